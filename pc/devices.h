@@ -1,0 +1,20 @@
+// Power-on of the PC's devices, in the order the machine calls them.
+#pragma once
+
+namespace pc {
+
+void initMemory();
+void initInterrupts();
+void initPit();
+void initVga();
+void initBios();
+void initDos();
+void initDisplay();
+void initSoundKit();
+
+}  // namespace pc
+
+namespace pc {
+// The display learns of a mode set so it starts or stops presenting.
+void displayModeChanged();
+}  // namespace pc

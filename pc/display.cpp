@@ -1,0 +1,96 @@
+// Presents the VGA's picture to the host at each vertical retrace when it changed, and takes
+// the screenshots the host options ask for.
+#include <cstdio>
+#include <string>
+
+#include "pc/devices.h"
+#include "pc/display.h"
+#include "pc/host.h"
+#include "pc/machine.h"
+#include "pc/options.h"
+#include "pc/trace.h"
+#include "pc/vga.h"
+
+namespace pc {
+namespace {
+
+struct Display {
+  int64_t nextRetrace = kNever;
+  size_t nextScreenshot = 0;
+};
+
+Display& display() {
+  static auto* d = new Display;
+  return *d;
+}
+
+int64_t nextDue() {
+  const Display& d = display();
+  int64_t due = d.nextRetrace;
+  const auto& shots = hostOptions().screenshots;
+  if (d.nextScreenshot < shots.size() && shots[d.nextScreenshot].atNs < due) due = shots[d.nextScreenshot].atNs;
+  return due;
+}
+
+void service(int64_t t) {
+  Display& d = display();
+  if (t >= d.nextRetrace) {
+    presentIfChanged();
+    d.nextRetrace = vgaGraphics() ? nextRetraceAfter(t) : kNever;
+  }
+  const auto& shots = hostOptions().screenshots;
+  while (d.nextScreenshot < shots.size() && shots[d.nextScreenshot].atNs <= t) {
+    takeScreenshot(shots[d.nextScreenshot].path);
+    ++d.nextScreenshot;
+  }
+}
+
+}  // namespace
+
+std::string pictureHash(const Picture& picture) {
+  uint64_t hash = 0xcbf29ce484222325ull;
+  const auto mix = [&hash](uint8_t byte) {
+    hash ^= byte;
+    hash *= 0x100000001b3ull;
+  };
+  for (uint32_t pixel : picture.rgb) {
+    mix(static_cast<uint8_t>(pixel >> 16));
+    mix(static_cast<uint8_t>(pixel >> 8));
+    mix(static_cast<uint8_t>(pixel));
+  }
+  char text[17];
+  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+  return text;
+}
+
+void presentIfChanged() {
+  if (!vgaGraphics() || !displayChanged()) return;
+  markPresented();
+  const Picture picture = renderPicture();
+  if (tracing()) {
+    traceLine("frame " + std::to_string(picture.width) + "x" + std::to_string(picture.height) + " " +
+              pictureHash(picture));
+  }
+  host().present(picture);
+}
+
+bool takeScreenshot(const std::string& path) {
+  const Picture picture = renderPicture();
+  const bool ok = !picture.rgb.empty() && host().screenshot(path, picture);
+  if (tracing()) traceLine("screenshot " + path + (ok ? " " + pictureHash(picture) : " failed"));
+  if (!ok) std::fprintf(stderr, "pelk: screenshot %s could not be written\n", path.c_str());
+  return ok;
+}
+
+void displayModeChanged() {
+  Display& d = display();
+  d.nextRetrace = vgaGraphics() ? nextRetraceAfter(now()) : kNever;
+  rescheduled();
+}
+
+void initDisplay() {
+  display() = Display{};
+  addTimedDevice({nextDue, service});
+}
+
+}  // namespace pc

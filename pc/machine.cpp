@@ -1,0 +1,247 @@
+#include "pc/machine.h"
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <stdexcept>
+#include <vector>
+
+#include "pc/devices.h"
+#include "pc/host.h"
+#include "pc/interrupts.h"
+#include "pc/options.h"
+#include "pc/trace.h"
+
+extern char** environ;
+
+namespace pc {
+namespace {
+
+struct Machine {
+  bool on = false;
+  bool ending = false;
+  bool virtualClock = true;
+  int64_t virtualNow = 0;
+  timespec realStart{};
+  int64_t nextDue = kNever;
+  bool servicing = false;
+  std::vector<TimedDevice> devices;
+  std::vector<void (*)(int)> endHooks;
+  std::unique_ptr<Host> host;
+  HostOptions options;
+};
+
+Machine& machine() {
+  // Never destroyed: the PC outlives the game's globals, whose destructors may still call it.
+  static Machine* m = new Machine;
+  return *m;
+}
+
+volatile std::sig_atomic_t signalled = 0;
+void onSignal(int) { signalled = 1; }
+
+int64_t realNow() {
+  timespec t{};
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  const Machine& m = machine();
+  return (t.tv_sec - m.realStart.tv_sec) * kNsPerSecond + (t.tv_nsec - m.realStart.tv_nsec);
+}
+
+void recomputeNextDue() {
+  Machine& m = machine();
+  int64_t due = kNever;
+  for (const TimedDevice& d : m.devices) {
+    const int64_t t = d.nextDue();
+    if (t < due) due = t;
+  }
+  if (m.host) {
+    const int64_t t = m.host->nextEvent();
+    if (t < due) due = t;
+  }
+  if (m.options.runLimitNs > 0 && m.options.runLimitNs < due) due = m.options.runLimitNs;
+  m.nextDue = due;
+}
+
+void service() {
+  Machine& m = machine();
+  if (m.servicing) return;  // a device's own port access while it is being serviced
+  m.servicing = true;
+  const int64_t t = now();
+  if (m.options.runLimitNs > 0 && t >= m.options.runLimitNs) {
+    if (tracing()) traceLine("run limit reached");
+    m.servicing = false;
+    endProgram(kExitRunLimit);
+  }
+  if (signalled) {
+    m.servicing = false;
+    endProgram(kExitHostClosed);
+  }
+  for (const TimedDevice& d : m.devices) {
+    if (d.nextDue() <= t) d.service(t);
+  }
+  if (m.host) m.host->pump();
+  recomputeNextDue();
+  m.servicing = false;
+  deliverInterrupts();
+}
+
+std::map<std::string, std::string> environmentMap() {
+  std::map<std::string, std::string> env;
+  for (char** e = environ; e && *e; ++e) {
+    const std::string entry = *e;
+    const auto eq = entry.find('=');
+    if (eq != std::string::npos && entry.rfind("PELK_", 0) == 0) env[entry.substr(0, eq)] = entry.substr(eq + 1);
+  }
+  return env;
+}
+
+std::string settingsText(const std::map<std::string, std::string>& env) {
+  std::string path;
+  if (auto it = env.find("PELK_SETTINGS"); it != env.end()) {
+    path = it->second;
+  } else if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg) {
+    path = std::string(xdg) + "/pelk/settings";
+  } else if (const char* home = std::getenv("HOME"); home && *home) {
+    path = std::string(home) + "/.config/pelk/settings";
+  }
+  if (path.empty()) return {};
+  std::ifstream in(path);
+  if (!in) {
+    if (env.count("PELK_SETTINGS")) throw std::runtime_error("settings file " + path + " cannot be read");
+    return {};
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void bootDevices() {
+  initMemory();
+  initInterrupts();
+  initPit();
+  initVga();
+  initBios();
+  initDos();
+  initDisplay();
+  initSoundKit();
+}
+
+}  // namespace
+
+void powerOn() {
+  Machine& m = machine();
+  if (m.on) return;
+  m.on = true;
+  try {
+    const auto env = environmentMap();
+    m.options = parseHostOptions(env, settingsText(env));
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "pelk: %s\n", e.what());
+    std::exit(kExitBadHostOption);
+  }
+  setHostOptionsForTest(m.options);
+  if (m.options.host == "sdl") {
+    m.host = makeSdlHost();
+    if (!m.host) {
+      std::fprintf(stderr, "pelk: this build has no window (SDL2 was missing); running headless\n");
+      m.options.host = "headless";
+      setHostOptionsForTest(m.options);
+    }
+  }
+  if (!m.host) m.host = makeHeadlessHost();
+  m.virtualClock = !m.host->realTime();
+  if (m.virtualClock && m.options.runLimitNs == 0) m.options.runLimitNs = 600 * kNsPerSecond;
+  clock_gettime(CLOCK_MONOTONIC, &m.realStart);
+  std::signal(SIGINT, onSignal);
+  std::signal(SIGTERM, onSignal);
+  bootDevices();
+  if (!m.options.traceFile.empty()) openTrace(m.options.traceFile);
+  recomputeNextDue();
+}
+
+void resetForTest() {
+  Machine& m = machine();
+  HostOptions options;
+  options.host = "headless";
+  m.options = options;
+  setHostOptionsForTest(options);
+  m.on = true;
+  m.host = makeHeadlessHost();
+  m.virtualClock = true;
+  m.virtualNow = 0;
+  m.devices.clear();
+  bootDevices();
+  recomputeNextDue();
+}
+
+bool virtualTime() {
+  powerOn();
+  return machine().virtualClock;
+}
+
+int64_t now() {
+  Machine& m = machine();
+  return m.virtualClock ? m.virtualNow : realNow();
+}
+
+void poll() {
+  Machine& m = machine();
+  if (!m.on) powerOn();
+  if (signalled || now() >= m.nextDue) service();
+}
+
+void spend(int64_t ns) {
+  Machine& m = machine();
+  if (m.virtualClock) m.virtualNow += ns;
+}
+
+void addTimedDevice(TimedDevice device) {
+  machine().devices.push_back(device);
+  recomputeNextDue();
+}
+
+void rescheduled() { recomputeNextDue(); }
+
+void atEnd(void (*hook)(int status)) { machine().endHooks.push_back(hook); }
+
+Host& host() {
+  powerOn();
+  return *machine().host;
+}
+
+}  // namespace pc
+
+void idle() {
+  using namespace pc;
+  Machine& m = machine();
+  if (!m.on) powerOn();
+  if (m.virtualClock) {
+    if (m.nextDue == kNever) {
+      // Nothing will ever happen again: the run limit ends it (always set in virtual time).
+      m.virtualNow = m.options.runLimitNs;
+    } else if (m.nextDue > m.virtualNow) {
+      m.virtualNow = m.nextDue;
+    }
+  } else {
+    const int64_t due = m.nextDue;
+    if (due > realNow()) m.host->waitUntil(due);
+  }
+  service();
+}
+
+void endProgram(int status) {
+  using namespace pc;
+  Machine& m = machine();
+  if (m.ending) std::_Exit(status);
+  m.ending = true;
+  for (auto it = m.endHooks.rbegin(); it != m.endHooks.rend(); ++it) (*it)(status);
+  if (m.host) m.host->shutdown();
+  if (tracing()) traceLine("end status " + std::to_string(status));
+  closeTrace();
+  std::fflush(stdout);
+  std::exit(status);
+}

@@ -1,0 +1,53 @@
+// The stand-in PC as a whole: power-on, the clock, poll points, waiting and the one clean end.
+#pragma once
+#include <cstdint>
+
+// The game's own entry point. The stand-in PC owns the process's `main`: it powers the PC on,
+// runs this, and ends cleanly with its result as the exit status.
+int programMain(int argc, char** argv);
+
+// The idle call every busy-wait makes: a poll point that lets time pass. The real-time host
+// sleeps until the next interrupt or input is due; the virtual clock jumps there.
+void idle();
+
+// The one clean end, callable from anywhere: shuts the host down in order, flushes the trace
+// and exits with `status`. The stand-in PC itself stays usable for static destructors.
+[[noreturn]] void endProgram(int status);
+
+// Exit statuses of programs that the host ended.
+constexpr int kExitHostClosed = 90;  // window closed, SIGINT or SIGTERM
+constexpr int kExitRunLimit = 91;    // the run limit of the host options was reached
+constexpr int kExitBadHostOption = 92;
+
+namespace pc {
+
+constexpr int64_t kNsPerSecond = 1'000'000'000;
+constexpr int64_t kNever = INT64_MAX;
+
+// Powers the PC on if it is not yet (idempotent). Everything else calls it implicitly.
+void powerOn();
+bool virtualTime();
+// Current time in ns since power-on.
+int64_t now();
+// A poll point without waiting (port accesses call it).
+void poll();
+// Moves the virtual clock on by `ns` (a port access costs about 1 us); no effect in real time.
+void spend(int64_t ns);
+
+// Devices and hosts with timed events tell the machine when they next need servicing.
+struct TimedDevice {
+  int64_t (*nextDue)();     // kNever when nothing is scheduled
+  void (*service)(int64_t now);
+};
+void addTimedDevice(TimedDevice device);
+// A device whose next due time moved earlier calls this so waits notice it.
+void rescheduled();
+
+// Hooks run by endProgram before exiting, latest first (hosts, trace).
+void atEnd(void (*hook)(int status));
+
+// Restores power-on state for unit tests: vectors, PIT, VGA, BIOS data area, virtual clock
+// at 0 (the options stay). Only for tests that run the PC inside one process many times.
+void resetForTest();
+
+}  // namespace pc

@@ -1,0 +1,43 @@
+// Host options: PELK_* environment variables, then an optional settings file; the environment
+// wins. The programs' own command lines are never touched.
+#pragma once
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace pc {
+
+struct Screenshot {
+  int64_t atNs;
+  std::string path;
+};
+
+struct HostOptions {
+  std::string host = "sdl";      // sdl | headless
+  int scale = 0;                 // window scale; 0 picks the largest that fits the desktop
+  bool fullscreen = false;
+  bool aspect = true;            // show mode 13h pixels 1:1.2 as a monitor did
+  std::string traceFile;         // empty: no trace
+  std::vector<Screenshot> screenshots;
+  int64_t runLimitNs = 0;        // 0: none in real time; headless default 600 s
+  int64_t clockStart = 946684800;  // DOS clock at power-on in the headless host (2000-01-01)
+  std::string soundFont;
+  int audioBuffer = 512;         // samples per audio callback
+  int audioRate = 44100;
+  std::map<std::string, std::string> raw;  // every option as given, for later devices
+};
+
+// Parses the environment and the settings file. Throws std::runtime_error with a clear message
+// naming the option on a bad value.
+HostOptions parseHostOptions(const std::map<std::string, std::string>& environment,
+                             const std::string& settingsText);
+
+// The options the PC powered on with.
+const HostOptions& hostOptions();
+void setHostOptionsForTest(const HostOptions& options);
+
+// "12.5" seconds to ns; throws on anything else.
+int64_t parseSeconds(const std::string& text);
+
+}  // namespace pc

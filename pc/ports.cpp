@@ -1,0 +1,60 @@
+#include "pc/ports.h"
+
+#include <array>
+
+#include "pc/machine.h"
+
+namespace pc {
+namespace {
+
+constexpr int64_t kPortAccessNs = 1000;  // the virtual clock's cost of one port access
+
+struct PortHandlers {
+  PortReader reader = nullptr;
+  PortWriter writer = nullptr;
+};
+
+std::array<PortHandlers, 0x10000>& ports() {
+  static auto* table = new std::array<PortHandlers, 0x10000>{};
+  return *table;
+}
+
+void (*portLog)(const PortAccess&) = nullptr;
+
+}  // namespace
+
+void claimPorts(uint16_t first, uint16_t last, PortReader reader, PortWriter writer) {
+  for (uint32_t p = first; p <= last; ++p) ports()[p] = {reader, writer};
+}
+
+void attachPortLog(void (*log)(const PortAccess&)) { portLog = log; }
+
+}  // namespace pc
+
+uint8_t inp(uint16_t port) {
+  pc::spend(pc::kPortAccessNs);
+  pc::poll();
+  const auto& h = pc::ports()[port];
+  const uint8_t value = h.reader ? h.reader(port) : 0xFF;
+  if (pc::portLog) pc::portLog({false, port, value});
+  return value;
+}
+
+void outp(uint16_t port, uint8_t value) {
+  pc::spend(pc::kPortAccessNs);
+  pc::poll();
+  if (pc::portLog) pc::portLog({true, port, value});
+  const auto& h = pc::ports()[port];
+  if (h.writer) h.writer(port, value);
+}
+
+uint16_t inpw(uint16_t port) {
+  const uint8_t low = inp(port);
+  const uint8_t high = inp(static_cast<uint16_t>(port + 1));
+  return static_cast<uint16_t>(low | (high << 8));
+}
+
+void outpw(uint16_t port, uint16_t value) {
+  outp(port, static_cast<uint8_t>(value & 0xFF));
+  outp(static_cast<uint16_t>(port + 1), static_cast<uint8_t>(value >> 8));
+}

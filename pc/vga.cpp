@@ -1,0 +1,300 @@
+#include "pc/vga.h"
+
+#include <array>
+#include <cstring>
+#include <vector>
+
+#include "pc/devices.h"
+#include "pc/machine.h"
+#include "pc/ports.h"
+#include "pc/wide.h"
+#include "pc/vga_defaults.h"
+
+namespace pc {
+namespace {
+
+struct Vga {
+  std::vector<uint8_t> memory = std::vector<uint8_t>(kVramSize, 0);
+  std::array<uint8_t, 768> dac{};
+  std::array<uint8_t, 0x19> crtc{};
+  std::array<uint8_t, 5> sequencer{};
+  std::array<uint8_t, 9> graphics{};
+  std::array<uint8_t, 0x15> attribute{};
+  uint8_t misc = 0;
+  uint8_t crtcIndex = 0, sequencerIndex = 0, graphicsIndex = 0, attributeIndex = 0;
+  bool attributeFlipFlop = false;  // false: next 3C0 write is an index
+  int dacWriteIndex = 0, dacReadIndex = 0, dacWriteComponent = 0, dacReadComponent = 0;
+  uint8_t dacPending[3]{};
+  bool dacReading = false;
+  uint8_t pelMask = 0xFF;
+  VideoMode mode = VideoMode::Text03;
+  uint64_t generation = 1;  // bumped by every register or DAC change
+  uint64_t presentedGeneration = 0;
+  std::vector<uint8_t> presentedMemory;
+};
+
+Vga& vga() {
+  static auto* v = new Vga;
+  return *v;
+}
+
+int64_t lineCount(int64_t t) {
+  return static_cast<int64_t>(static_cast<Wide>(t) * kLineRateHz / kNsPerSecond);
+}
+
+bool inShownArea(int64_t t, const BeamTiming& b) {
+  const Wide scaled = static_cast<Wide>(t) * kLineRateHz;
+  const int64_t line = static_cast<int64_t>(scaled / kNsPerSecond) % b.totalLines;
+  const int64_t fraction = static_cast<int64_t>(scaled % kNsPerSecond);
+  if (line >= b.shownLines) return false;
+  return static_cast<Wide>(fraction) * b.hTotalDots <
+         static_cast<Wide>(kNsPerSecond) * b.hShownDots;
+}
+
+bool inVerticalRetrace(int64_t t, const BeamTiming& b) {
+  const int64_t line = lineCount(t) % b.totalLines;
+  return line >= b.retraceStart && line < b.retraceEnd;
+}
+
+uint8_t readStatus() {
+  Vga& v = vga();
+  v.attributeFlipFlop = false;
+  const BeamTiming b = beamTiming();
+  const int64_t t = now();
+  uint8_t value = 0;
+  if (!inShownArea(t, b)) value |= 0x01;
+  if (inVerticalRetrace(t, b)) value |= 0x08;
+  return value;
+}
+
+uint8_t readDac() {
+  Vga& v = vga();
+  const uint8_t value = v.dac[static_cast<size_t>(v.dacReadIndex * 3 + v.dacReadComponent)];
+  if (++v.dacReadComponent == 3) {
+    v.dacReadComponent = 0;
+    v.dacReadIndex = (v.dacReadIndex + 1) & 0xFF;
+  }
+  return value;
+}
+
+void writeDac(uint8_t value) {
+  Vga& v = vga();
+  v.dacPending[v.dacWriteComponent] = value & 0x3F;
+  if (++v.dacWriteComponent == 3) {
+    v.dacWriteComponent = 0;
+    std::memcpy(&v.dac[static_cast<size_t>(v.dacWriteIndex * 3)], v.dacPending, 3);
+    v.dacWriteIndex = (v.dacWriteIndex + 1) & 0xFF;
+    v.generation++;
+  }
+}
+
+void writeCrtc(uint8_t value) {
+  Vga& v = vga();
+  if (v.crtcIndex >= v.crtc.size()) return;
+  const bool locked = (v.crtc[0x11] & 0x80) != 0;
+  if (locked && v.crtcIndex <= 0x07) {
+    // With the protect bit set only the line-compare bit of the overflow register is writable.
+    if (v.crtcIndex == 0x07) v.crtc[7] = static_cast<uint8_t>((v.crtc[7] & ~0x10) | (value & 0x10));
+    return;
+  }
+  v.crtc[v.crtcIndex] = value;
+  v.generation++;
+}
+
+uint8_t readPort(uint16_t port) {
+  Vga& v = vga();
+  switch (port) {
+    case 0x3C0: return v.attributeIndex;
+    case 0x3C1: return v.attributeIndex < v.attribute.size() ? v.attribute[v.attributeIndex] : 0;
+    case 0x3C4: return v.sequencerIndex;
+    case 0x3C5: return v.sequencerIndex < v.sequencer.size() ? v.sequencer[v.sequencerIndex] : 0;
+    case 0x3C6: return v.pelMask;
+    case 0x3C7: return v.dacReading ? 0x00 : 0x03;
+    case 0x3C8: return static_cast<uint8_t>(v.dacWriteIndex);
+    case 0x3C9: return readDac();
+    case 0x3CC: return v.misc;
+    case 0x3CE: return v.graphicsIndex;
+    case 0x3CF: return v.graphicsIndex < v.graphics.size() ? v.graphics[v.graphicsIndex] : 0;
+    case 0x3D4: return v.crtcIndex;
+    case 0x3D5: return v.crtcIndex < v.crtc.size() ? v.crtc[v.crtcIndex] : 0;
+    case 0x3DA: return readStatus();
+    default: return 0xFF;
+  }
+}
+
+void writePort(uint16_t port, uint8_t value) {
+  Vga& v = vga();
+  switch (port) {
+    case 0x3C0:
+      if (!v.attributeFlipFlop) {
+        v.attributeIndex = value & 0x1F;
+      } else if (v.attributeIndex < v.attribute.size()) {
+        v.attribute[v.attributeIndex] = value;
+        v.generation++;
+      }
+      v.attributeFlipFlop = !v.attributeFlipFlop;
+      break;
+    case 0x3C2: v.misc = value; break;
+    case 0x3C4: v.sequencerIndex = value; break;
+    case 0x3C5:
+      if (v.sequencerIndex < v.sequencer.size()) v.sequencer[v.sequencerIndex] = value;
+      v.generation++;
+      break;
+    case 0x3C6: v.pelMask = value; v.generation++; break;
+    case 0x3C7:
+      v.dacReadIndex = value;
+      v.dacReadComponent = 0;
+      v.dacReading = true;
+      break;
+    case 0x3C8:
+      v.dacWriteIndex = value;
+      v.dacWriteComponent = 0;
+      v.dacReading = false;
+      break;
+    case 0x3C9: writeDac(value); break;
+    case 0x3CE: v.graphicsIndex = value; break;
+    case 0x3CF:
+      if (v.graphicsIndex < v.graphics.size()) v.graphics[v.graphicsIndex] = value;
+      v.generation++;
+      break;
+    case 0x3D4: v.crtcIndex = value; break;
+    case 0x3D5: writeCrtc(value); break;
+    default: break;
+  }
+}
+
+int verticalDisplayEnd(const Vga& v) {
+  return v.crtc[0x12] | ((v.crtc[0x07] & 0x02) << 7) | ((v.crtc[0x07] & 0x40) << 3);
+}
+
+}  // namespace
+
+void initVga() {
+  Vga& v = vga();
+  v = Vga{};
+  claimPorts(0x3C0, 0x3CF, readPort, writePort);
+  claimPorts(0x3D4, 0x3D5, readPort, writePort);
+  claimPorts(0x3DA, 0x3DA, readPort, writePort);
+  vgaSetMode(VideoMode::Text03);
+}
+
+void vgaSetMode(VideoMode mode) {
+  Vga& v = vga();
+  const ModeRegisters& r = modeRegisters(mode);
+  v.mode = mode;
+  v.misc = r.misc;
+  std::memcpy(v.sequencer.data(), r.sequencer, v.sequencer.size());
+  std::memcpy(v.crtc.data(), r.crtc, v.crtc.size());
+  std::memcpy(v.graphics.data(), r.graphics, v.graphics.size());
+  std::memcpy(v.attribute.data(), r.attribute, v.attribute.size());
+  std::fill(v.memory.begin(), v.memory.end(), 0);
+  defaultDac(mode, v.dac.data());
+  v.pelMask = 0xFF;
+  v.attributeFlipFlop = false;
+  v.generation++;
+}
+
+VideoMode vgaMode() { return vga().mode; }
+bool vgaGraphics() { return (vga().attribute[0x10] & 0x01) != 0; }
+
+uint8_t* vgaWindow(uint32_t offset) { return vga().memory.data() + (offset & 0xFFFF); }
+uint8_t* vram() { return vga().memory.data(); }
+const uint8_t* dac() { return vga().dac.data(); }
+
+void setDacEntry(int index, uint8_t r, uint8_t g, uint8_t b) {
+  Vga& v = vga();
+  uint8_t* e = &v.dac[static_cast<size_t>((index & 0xFF) * 3)];
+  e[0] = r & 0x3F;
+  e[1] = g & 0x3F;
+  e[2] = b & 0x3F;
+  v.generation++;
+}
+
+uint8_t crtcRegister(int index) { return vga().crtc[static_cast<size_t>(index)]; }
+uint8_t sequencerRegister(int index) { return vga().sequencer[static_cast<size_t>(index)]; }
+
+BeamTiming beamTiming() {
+  const Vga& v = vga();
+  BeamTiming b{};
+  const int total = v.crtc[0x06] | ((v.crtc[0x07] & 0x01) << 8) | ((v.crtc[0x07] & 0x20) << 4);
+  b.totalLines = total + 2 >= 100 ? total + 2 : 449;
+  b.shownLines = std::min(verticalDisplayEnd(v) + 1, b.totalLines);
+  b.retraceStart = v.crtc[0x10] | ((v.crtc[0x07] & 0x04) << 6) | ((v.crtc[0x07] & 0x80) << 2);
+  // The retrace ends when the line counter's low four bits match register 11h.
+  const int endLow = v.crtc[0x11] & 0x0F;
+  b.retraceEnd = b.retraceStart + ((endLow - b.retraceStart) & 0x0F);
+  if (b.retraceEnd == b.retraceStart) b.retraceEnd += 16;
+  if (b.retraceStart >= b.totalLines) b.retraceStart = b.retraceEnd = b.totalLines;
+  b.hTotalDots = (v.crtc[0x00] + 5) * 8;
+  b.hShownDots = std::min((v.crtc[0x01] + 1) * 8, b.hTotalDots);
+  return b;
+}
+
+int64_t nextRetraceAfter(int64_t t) {
+  const BeamTiming b = beamTiming();
+  const int64_t line = lineCount(t);
+  int64_t frame = line / b.totalLines;
+  int64_t start = frame * b.totalLines + b.retraceStart;
+  if (start <= line) start += b.totalLines;
+  // First ns at which lineCount reaches `start`.
+  const Wide scaled = static_cast<Wide>(start) * kNsPerSecond;
+  int64_t at = static_cast<int64_t>(scaled / kLineRateHz);
+  if (static_cast<Wide>(at) * kLineRateHz < scaled) ++at;
+  return at > t ? at : t + 1;
+}
+
+Picture renderPicture() {
+  const Vga& v = vga();
+  Picture p;
+  if (!vgaGraphics()) return p;
+  const bool colour256 = (v.attribute[0x10] & 0x40) != 0;
+  const int maxScan = (v.crtc[0x09] & 0x1F) + 1;
+  const int doubleScan = (v.crtc[0x09] & 0x80) ? 2 : 1;
+  const int shownScanLines = verticalDisplayEnd(v) + 1;
+  const int rows = shownScanLines / (maxScan * doubleScan);
+  const int dotsPerPixel = colour256 ? 2 : 1;
+  const int columns = (v.crtc[0x01] + 1) * 8 / dotsPerPixel;
+  const uint32_t start = static_cast<uint32_t>((v.crtc[0x0C] << 8) | v.crtc[0x0D]);
+  const uint32_t offset = v.crtc[0x13];
+  p.width = columns;
+  p.height = rows;
+  p.pixelAspect = static_cast<double>(maxScan * doubleScan) / dotsPerPixel * 480.0 / shownScanLines;
+  p.rgb.resize(static_cast<size_t>(columns) * static_cast<size_t>(rows));
+  uint32_t palette[256];
+  for (int i = 0; i < 256; ++i) {
+    const uint8_t* e = &v.dac[static_cast<size_t>(i * 3)];
+    palette[i] = (uint32_t{dacTo8(e[0])} << 16) | (uint32_t{dacTo8(e[1])} << 8) | dacTo8(e[2]);
+  }
+  const uint8_t* mem = v.memory.data();
+  for (int y = 0; y < rows; ++y) {
+    uint32_t* out = &p.rgb[static_cast<size_t>(y) * static_cast<size_t>(columns)];
+    if (colour256) {
+      const uint32_t base = start * 4 + static_cast<uint32_t>(y) * offset * 8;
+      for (int x = 0; x < columns; ++x) out[x] = palette[mem[(base + static_cast<uint32_t>(x)) % kVramSize] & v.pelMask];
+    } else {
+      const uint32_t base = start + static_cast<uint32_t>(y) * offset * 2;
+      for (int x = 0; x < columns; ++x) {
+        const uint32_t o = (base + static_cast<uint32_t>(x) / 8) % (kVramSize / 4);
+        const int bit = 7 - (x & 7);
+        int value = 0;
+        for (int plane = 0; plane < 4; ++plane) value |= ((mem[o * 4 + static_cast<uint32_t>(plane)] >> bit) & 1) << plane;
+        value &= v.attribute[0x12] & 0x0F;
+        out[x] = palette[v.attribute[static_cast<size_t>(value)] & 0x3F & v.pelMask];
+      }
+    }
+  }
+  return p;
+}
+
+bool displayChanged() {
+  const Vga& v = vga();
+  return v.generation != v.presentedGeneration || v.presentedMemory != v.memory;
+}
+
+void markPresented() {
+  Vga& v = vga();
+  v.presentedGeneration = v.generation;
+  v.presentedMemory = v.memory;
+}
+
+}  // namespace pc

@@ -1,0 +1,53 @@
+// The emulated VGA: registers, DAC, the beam, and 256 KiB of video memory held as four 64 KiB
+// planes interleaved (plane p, offset o at byte 4o + p), so the chain-4 window of the
+// 256-colour modes is plain memory.
+#pragma once
+#include <cstdint>
+
+#include "pc/host.h"
+
+namespace pc {
+
+constexpr uint32_t kVramSize = 256 * 1024;
+
+enum class VideoMode { Text03, Planar12, Chain13 };
+
+// Power-on state of a BIOS mode: registers, cleared memory, default DAC.
+void vgaSetMode(VideoMode mode);
+VideoMode vgaMode();
+bool vgaGraphics();
+
+// Host pointer for byte `offset` of the 0xA0000 window in the chain-4 modes.
+uint8_t* vgaWindow(uint32_t offset);
+uint8_t* vram();
+
+// The DAC as 256 × {R, G, B}, 6-bit components.
+const uint8_t* dac();
+void setDacEntry(int index, uint8_t r, uint8_t g, uint8_t b);
+// 6-bit component to 8-bit: (v << 2) | (v >> 4).
+inline uint8_t dacTo8(uint8_t v) { return static_cast<uint8_t>((v << 2) | (v >> 4)); }
+
+uint8_t crtcRegister(int index);
+uint8_t sequencerRegister(int index);
+
+// Beam timing in the clock's time.
+struct BeamTiming {
+  int totalLines;      // 449 at 70 Hz (400-line modes), 525 at 60 Hz (mode 12h)
+  int shownLines;      // scan lines with display enabled
+  int retraceStart;    // first line of vertical retrace
+  int retraceEnd;      // first line after it
+  int hTotalDots;
+  int hShownDots;
+};
+BeamTiming beamTiming();
+constexpr int64_t kLineRateHz = 31469;
+// Time of the next start of vertical retrace after `t`.
+int64_t nextRetraceAfter(int64_t t);
+
+// The picture the monitor shows now (text mode: an empty picture).
+Picture renderPicture();
+// True when memory, DAC or registers may have changed since the last `markPresented`.
+bool displayChanged();
+void markPresented();
+
+}  // namespace pc

@@ -1,0 +1,68 @@
+// Sets the game's 256 × 200 mode, paints every colour in bands, fades in, cycles a range,
+// fades out and goes back to text mode: the display path of the game without the game.
+#include <cstdio>
+#include <cstring>
+
+#include "engine/palette.h"
+#include "engine/video.h"
+#include "pc/machine.h"
+#include "pc/memory.h"
+#include "pc/soundkit.h"
+#include "tests/programs/fade_demo_picture.h"
+
+namespace {
+
+void waitTicks(int32_t ticks) {
+  const int32_t start = tickCount;
+  while (tickCount - start < ticks) idle();
+}
+
+void fadePowerOnColoursToBlack() {
+  uint8_t shown[768];
+  Registers r;
+  r.eax = 0x1017;
+  r.ebx = 0;
+  r.ecx = 256;
+  r.buffer = shown;
+  callVideoBios(r);
+  palette.setColors(shown);
+  palette.fillTargetRange(0, 256, 0, 0, 0);
+  palette.fadeToTarget(0);
+}
+
+}  // namespace
+
+int programMain(int, char**) {
+  modInstallTickTimer();
+  fadePowerOnColoursToBlack();
+
+  Registers mode;
+  mode.eax = 0x13;
+  callVideoBios(mode);
+  setMode256();
+  setLineWidth(256);
+  fade_demo::paint(linear(0xA0000));
+
+  uint8_t colours[768];
+  fade_demo::targetPalette(colours);
+  palette.setTarget(colours);
+  const int32_t fadeStart = tickCount;
+  palette.fadeToTarget(0);
+  std::printf("fade-in ticks %d\n", tickCount - fadeStart);
+  std::fflush(stdout);
+
+  waitTicks(fade_demo::kHoldTicks);
+  for (int frame = 0; frame < fade_demo::kCycleFrames; ++frame) {
+    const int32_t start = tickCount;
+    palette.rotateRangeLeft(fade_demo::kCycleFirst, fade_demo::kCycleCount);
+    while (tickCount - start < 15) idle();
+  }
+
+  palette.fillTargetRange(0, 256, 0, 0, 0);
+  palette.fadeToTarget(0);
+  Registers text;
+  text.eax = 0x03;
+  callVideoBios(text);
+  modRemoveTickTimer();
+  return 0;
+}

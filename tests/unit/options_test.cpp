@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "pc/options.h"
+
+using pc::parseHostOptions;
+
+TEST(HostOptions, EnvironmentWinsOverTheSettingsFile) {
+  const auto o = parseHostOptions({{"PELK_SCALE", "3"}}, "# window\nscale = 2\nfullscreen = 1\n");
+  EXPECT_EQ(o.scale, 3);
+  EXPECT_TRUE(o.fullscreen);
+}
+
+TEST(HostOptions, ScreenshotsAreSortedByTime) {
+  const auto o = parseHostOptions({{"PELK_SCREENSHOTS", "2:b.png,0.5:a.png"}}, "");
+  ASSERT_EQ(o.screenshots.size(), 2u);
+  EXPECT_EQ(o.screenshots[0].atNs, 500'000'000);
+  EXPECT_EQ(o.screenshots[0].path, "a.png");
+  EXPECT_EQ(o.screenshots[1].path, "b.png");
+}
+
+TEST(HostOptions, BadValuesNameTheOption) {
+  const struct {
+    const char* name;
+    const char* value;
+  } cases[] = {{"PELK_SCALE", "-1"},      {"PELK_SCALE", "2x"},          {"PELK_HOST", "x11"},
+               {"PELK_FULLSCREEN", "maybe"}, {"PELK_RUN_LIMIT", "soon"},  {"PELK_SCREENSHOTS", "1.0"},
+               {"PELK_AUDIO_BUFFER", "99999"}, {"PELK_NO_SUCH", "1"}};
+  for (const auto& c : cases) {
+    try {
+      parseHostOptions({{c.name, c.value}}, "");
+      ADD_FAILURE() << c.name << "=" << c.value << " was accepted";
+    } catch (const std::runtime_error& e) {
+      EXPECT_NE(std::string(e.what()).find(c.name), std::string::npos) << e.what();
+    }
+  }
+  EXPECT_THROW(parseHostOptions({}, "scale 3\n"), std::runtime_error);
+}
