@@ -1,6 +1,184 @@
-// Placeholder until the SDL host lands.
+// The SDL host: the stand-in PC on the real clock, with a window. Waits sleep (the game's frame
+// loops busy-wait on the tick counter, and on a real PC that cost nothing), the window opens
+// with the first graphics mode, and host events are looked at on the game's own thread.
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <memory>
+
 #include "pc/host.h"
+#include "pc/machine.h"
+#include "pc/sdl/sdl_screen.h"
+#include "pc/vga.h"
 
 namespace pc {
-std::unique_ptr<Host> makeSdlHost() { return nullptr; }
+namespace {
+
+constexpr int64_t kNsPerMs = 1'000'000;
+// The longest the game thread sleeps in one go, so the window keeps answering its desktop.
+constexpr int64_t kLongestSleepNs = 10 * kNsPerMs;
+// A busy loop reaches its poll points far more often than anything can happen on the desktop;
+// SDL's queue is looked at no more often than this.
+constexpr int64_t kPollIntervalNs = kNsPerMs;
+// SDL waits in whole milliseconds and may wake a little late; the last part of a wait is
+// slept precisely instead, so timer interrupts come on time.
+constexpr int64_t kPreciseTailNs = kNsPerMs / 2;
+
+void sleepFor(int64_t ns) {
+  const timespec span{static_cast<time_t>(ns / kNsPerSecond), static_cast<long>(ns % kNsPerSecond)};
+  clock_nanosleep(CLOCK_MONOTONIC, 0, &span, nullptr);
+}
+
+class SdlHost final : public Host {
+ public:
+  bool realTime() const override { return true; }
+  void waitUntil(int64_t deadlineNs) override;
+  // Even with no timer running, the machine comes back to `pump` this often.
+  int64_t nextEvent() const override { return now() + kLongestSleepNs; }
+  void pump() override;
+  void modeSet(bool graphics) override;
+  void present(const Picture& picture) override;
+  bool screenshot(const std::string& path, const Picture& picture) override;
+  void shutdown() override;
+
+ private:
+  void openWindow(int width, int height, double pixelAspect);
+  // Alt+Enter belongs to the host: it switches fullscreen, and neither its Enter press, nor
+  // the repeats, nor the release ever reach the game. True when the event was taken.
+  bool takeAltEnter(const SDL_KeyboardEvent& key);
+
+  // Where host input will be handed to the PC (keyboard controller, INT 33h mouse, game
+  // port). Nothing is delivered yet.
+  void onKeyEvent(const SDL_KeyboardEvent&) {}
+  void onMouseEvent(const SDL_Event&) {}
+  void onGamepadEvent(const SDL_Event&) {}
+
+  // The audio device (one callback for the sample mixer and MIDI) will live next to the
+  // screen, opened with SDL_INIT_AUDIO and closed before it in `shutdown`.
+  sdl::Screen screen_;
+  bool sdlUp_ = true;
+  bool windowFailed_ = false;
+  int64_t nextPoll_ = 0;
+  SDL_Scancode swallowing_ = SDL_SCANCODE_UNKNOWN;
+};
+
+void SdlHost::waitUntil(int64_t deadlineNs) {
+  const int64_t start = now();
+  if (deadlineNs <= start) return;
+  const int64_t end = std::min(deadlineNs, start + kLongestSleepNs);
+  const int64_t waitMs = (end - start - kPreciseTailNs) / kNsPerMs;
+  if (screen_.isOpen() && waitMs >= 1) {
+    // Sleeps in the window system's own wait, so a key press or the close button ends it.
+    if (SDL_WaitEventTimeout(nullptr, static_cast<int>(waitMs)) == 1) {
+      nextPoll_ = 0;  // something came: the next pump must not skip it
+      return;
+    }
+  }
+  const int64_t rest = end - now();
+  if (rest > 0) sleepFor(rest);
+}
+
+void SdlHost::pump() {
+  const int64_t t = now();
+  if (t < nextPoll_) return;
+  nextPoll_ = t + kPollIntervalNs;
+  bool redraw = false;
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    switch (event.type) {
+      case SDL_QUIT:
+        endProgram(kExitHostClosed);
+      case SDL_WINDOWEVENT:
+        // The picture is only sent when it changes: a window the desktop uncovered or
+        // resized needs the last one again.
+        if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+          redraw = true;
+        }
+        break;
+      case SDL_KEYDOWN:
+      case SDL_KEYUP:
+        if (!takeAltEnter(event.key)) onKeyEvent(event.key);
+        break;
+      case SDL_MOUSEMOTION:
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        onMouseEvent(event);
+        break;
+      case SDL_CONTROLLERDEVICEADDED:
+      case SDL_CONTROLLERDEVICEREMOVED:
+      case SDL_CONTROLLERAXISMOTION:
+      case SDL_CONTROLLERBUTTONDOWN:
+      case SDL_CONTROLLERBUTTONUP:
+        onGamepadEvent(event);
+        break;
+      default:
+        break;
+    }
+  }
+  if (redraw) screen_.redraw();
+}
+
+bool SdlHost::takeAltEnter(const SDL_KeyboardEvent& key) {
+  const SDL_Scancode code = key.keysym.scancode;
+  if (code != SDL_SCANCODE_UNKNOWN && code == swallowing_) {
+    if (key.type == SDL_KEYUP) swallowing_ = SDL_SCANCODE_UNKNOWN;
+    return true;
+  }
+  if (key.type != SDL_KEYDOWN || code != SDL_SCANCODE_RETURN || (key.keysym.mod & KMOD_ALT) == 0) return false;
+  swallowing_ = code;
+  if (!key.repeat) screen_.toggleFullscreen();
+  return true;
+}
+
+void SdlHost::openWindow(int width, int height, double pixelAspect) {
+  if (screen_.isOpen() || windowFailed_) return;
+  // A window that cannot open says so once; the program runs on without one.
+  if (!screen_.open({width, height}, pixelAspect)) windowFailed_ = true;
+}
+
+void SdlHost::modeSet(bool graphics) {
+  if (!graphics) {
+    screen_.showBlack();
+    return;
+  }
+  // The mode is already set: its picture gives the window its first size.
+  const Picture picture = renderPicture();
+  if (picture.width > 0 && picture.height > 0) {
+    openWindow(picture.width, picture.height, picture.pixelAspect);
+  } else {
+    openWindow(320, 200, 1.2);
+  }
+}
+
+void SdlHost::present(const Picture& picture) {
+  openWindow(picture.width, picture.height, picture.pixelAspect);
+  screen_.show(picture);
+}
+
+bool SdlHost::screenshot(const std::string& path, const Picture& picture) {
+  // What the player sees is the window; before it has shown anything, it shows this picture.
+  if (!screen_.isOpen()) present(picture);
+  return screen_.writeScreenshot(path);
+}
+
+void SdlHost::shutdown() {
+  screen_.close();
+  if (sdlUp_) SDL_Quit();
+  sdlUp_ = false;
+}
+
+}  // namespace
+
+std::unique_ptr<Host> makeSdlHost() {
+  // SIGINT and SIGTERM are the machine's: they end the program through its one clean end.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    std::fprintf(stderr, "pelk: no window can be opened here (%s)\n", SDL_GetError());
+    return nullptr;
+  }
+  return std::make_unique<SdlHost>();
+}
+
 }  // namespace pc

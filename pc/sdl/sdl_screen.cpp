@@ -57,7 +57,7 @@ bool Screen::open(Size picture, double pixelAspect) {
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer_, &info) == 0) {
     maxTexture_ = {info.max_texture_width, info.max_texture_height};
-    if ((info.flags & SDL_RENDERER_TARGETTEXTURE) == 0) maxTexture_ = {-1, -1};
+    targets_ = (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
   }
   redraw();
   return true;
@@ -73,6 +73,7 @@ void Screen::close() {
   renderer_ = nullptr;
   window_ = nullptr;
   pictureSize_ = prescaledSize_ = corrected_ = maxTexture_ = {};
+  targets_ = false;
   haveFrame_ = false;
 }
 
@@ -113,6 +114,7 @@ bool Screen::makeTextures(Size picture) {
   if (!picture_) {
     std::fprintf(stderr, "pelk: no %dx%d picture in the window: %s\n", picture.width, picture.height, SDL_GetError());
     pictureSize_ = {};
+    haveFrame_ = false;
     return false;
   }
   SDL_SetTextureScaleMode(picture_, SDL_ScaleModeNearest);
@@ -151,9 +153,8 @@ void Screen::draw() {
   SDL_GetRendererOutputSize(renderer_, &width, &height);
   const Rect rect = outputRect(corrected_, {width, height});
   const SDL_Rect dst{rect.x, rect.y, rect.width, rect.height};
-  const bool targets = maxTexture_.width >= 0;
   SDL_Texture* source = picture_;
-  if (haveFrame_ && targets && !wholeMultiple(pictureSize_, {rect.width, rect.height})) {
+  if (haveFrame_ && targets_ && !wholeMultiple(pictureSize_, {rect.width, rect.height})) {
     // Sharp stretch: whole pixels by nearest into the prescaled texture, then the small
     // remainder smoothly, so rows neither blur nor come out unevenly tall.
     const Size factors = prescaleFactors(pictureSize_, {rect.width, rect.height}, maxTexture_);

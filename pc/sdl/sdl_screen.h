@@ -52,7 +52,8 @@ class Screen {
   Size pictureSize_;
   Size prescaledSize_;
   Size corrected_;
-  Size maxTexture_;
+  Size maxTexture_;                   // 0 x 0: the renderer sets no limit
+  bool targets_ = false;              // the renderer can draw into textures
   bool haveFrame_ = false;
 };
 
