@@ -78,6 +78,11 @@ void biosTimerHandler() {
 
 InterruptHandler powerOnVector(int vector) { return powerOnVectors()[static_cast<size_t>(vector & 0xFF)]; }
 
+void registerPowerOnVector(int vector, InterruptHandler handler) {
+  powerOnVectors()[static_cast<size_t>(vector & 0xFF)] = handler;
+  setVector(vector, handler);
+}
+
 void initBios() {
   setBiosWord(kBiosKeyboardHead, 0x1E);
   setBiosWord(kBiosKeyboardTail, 0x1E);
@@ -89,8 +94,7 @@ void initBios() {
   setBiosDword(kBiosTimerTicks, static_cast<uint32_t>(seconds * kTicksPerDay / 86400));
   setSoftwareInterrupt(0x10, videoBios);
   powerOnVectors().fill(nullptr);
-  powerOnVectors()[0x08] = biosTimerHandler;
-  setVector(0x08, biosTimerHandler);
+  registerPowerOnVector(0x08, biosTimerHandler);
 }
 
 }  // namespace pc

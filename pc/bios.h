@@ -16,5 +16,7 @@ constexpr uint32_t kBiosTimerTicks = 0x46C;
 // The power-on handler of vector 08h: advances the tick count at 0x46C and acknowledges.
 void biosTimerHandler();
 InterruptHandler powerOnVector(int vector);
+// A device's power-on handler: installed now and remembered as the vector's original.
+void registerPowerOnVector(int vector, InterruptHandler handler);
 
 }  // namespace pc

@@ -11,6 +11,10 @@ void initBios();
 void initDos();
 void initDisplay();
 void initSoundKit();
+void initKeyboardController();
+void initBiosKeyboard();
+void initMouseDriver();
+void initGamePort();
 
 }  // namespace pc
 

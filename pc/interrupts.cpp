@@ -6,6 +6,7 @@
 
 #include "pc/bios.h"
 #include "pc/devices.h"
+#include "pc/keyboard_controller.h"
 #include "pc/machine.h"
 #include "pc/ports.h"
 #include "pc/trace.h"
@@ -46,6 +47,7 @@ void endOfInterrupt(bool slave) {
   for (int i = first; i < first + 8; ++i) {
     if (c.inService & (1u << i)) {
       c.inService = static_cast<uint16_t>(c.inService & ~(1u << i));
+      if (i == 1) keyboardEndOfInterrupt();  // the controller offers its next byte only now
       break;
     }
   }
@@ -79,11 +81,13 @@ void raiseIrq(int irq) {
   Controller& c = pic();
   if (irq < 0 || irq > 15) return;
   c.pending[static_cast<size_t>(irq)].push_back(now());
+  wake();
 }
 
 void raiseIrqAt(int irq, int64_t dueNs) {
   if (irq < 0 || irq > 15) return;
   pic().pending[static_cast<size_t>(irq)].push_back(dueNs);
+  wake();
 }
 
 int64_t interruptDueTime() {
@@ -117,7 +121,7 @@ void deliverInterrupts() {
     if (handler) {
       handler();
     } else {
-      c.inService = static_cast<uint16_t>(c.inService & ~(1u << chosen));  // no handler: as if EOI'd
+      endOfInterrupt(chosen >= 8);  // no handler: as if acknowledged at once
     }
     c.enabled = true;  // IRET restores the flag
     c.currentDue = previousDue;

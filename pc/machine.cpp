@@ -128,6 +128,10 @@ void bootDevices() {
   initDos();
   initDisplay();
   initSoundKit();
+  initKeyboardController();
+  initBiosKeyboard();
+  initMouseDriver();
+  initGamePort();
 }
 
 }  // namespace
@@ -152,7 +156,12 @@ void powerOn() {
       setHostOptionsForTest(m.options);
     }
   }
-  if (!m.host) m.host = makeHeadlessHost();
+  try {
+    if (!m.host) m.host = makeHeadlessHost();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "pelk: %s\n", e.what());
+    std::exit(kExitBadHostOption);
+  }
   m.virtualClock = !m.host->realTime();
   if (m.virtualClock && m.options.runLimitNs == 0) m.options.runLimitNs = 600 * kNsPerSecond;
   clock_gettime(CLOCK_MONOTONIC, &m.realStart);
@@ -163,9 +172,11 @@ void powerOn() {
   recomputeNextDue();
 }
 
-void resetForTest() {
+void resetForTest() { resetForTest(HostOptions{}); }
+
+void resetForTest(const HostOptions& given) {
   Machine& m = machine();
-  HostOptions options;
+  HostOptions options = given;
   options.host = "headless";
   m.options = options;
   setHostOptionsForTest(options);
@@ -205,6 +216,8 @@ void addTimedDevice(TimedDevice device) {
 }
 
 void rescheduled() { recomputeNextDue(); }
+
+void wake() { machine().nextDue = 0; }
 
 void atEnd(void (*hook)(int status)) { machine().endHooks.push_back(hook); }
 

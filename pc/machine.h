@@ -42,12 +42,17 @@ struct TimedDevice {
 void addTimedDevice(TimedDevice device);
 // A device whose next due time moved earlier calls this so waits notice it.
 void rescheduled();
+// Something is waiting for delivery now (an IRQ was raised): the next poll point services it.
+void wake();
 
 // Hooks run by endProgram before exiting, latest first (hosts, trace).
 void atEnd(void (*hook)(int status));
 
 // Restores power-on state for unit tests: vectors, PIT, VGA, BIOS data area, virtual clock
-// at 0 (the options stay). Only for tests that run the PC inside one process many times.
+// at 0, with the given options on the headless host. Only for tests that run the PC inside
+// one process many times.
+struct HostOptions;
+void resetForTest(const HostOptions& options);
 void resetForTest();
 
 }  // namespace pc

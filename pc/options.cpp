@@ -13,7 +13,11 @@
 namespace pc {
 namespace {
 
-HostOptions currentOptions;
+// Leaked on purpose, like everything of the PC: static destructors of the game may still use it.
+HostOptions& currentOptions() {
+  static auto* options = new HostOptions;
+  return *options;
+}
 
 [[noreturn]] void bad(const std::string& name, const std::string& value, const std::string& expected) {
   throw std::runtime_error(name + ": '" + value + "' is not " + expected);
@@ -59,7 +63,7 @@ using Setter = std::function<void(HostOptions&, const std::string& name, const s
 
 // Every option the stand-in PC knows. Devices added later read their own entries from `raw`.
 const std::map<std::string, Setter>& setters() {
-  static const std::map<std::string, Setter> table = {
+  static const auto* table = new std::map<std::string, Setter>{
       {"PELK_HOST", [](HostOptions& o, const std::string& n, const std::string& v) {
          if (v != "sdl" && v != "headless") bad(n, v, "sdl or headless");
          o.host = v;
@@ -80,9 +84,19 @@ const std::map<std::string, Setter>& setters() {
       {"PELK_SOUNDFONT", [](HostOptions& o, const std::string&, const std::string& v) { o.soundFont = v; }},
       {"PELK_AUDIO_BUFFER", [](HostOptions& o, const std::string& n, const std::string& v) { o.audioBuffer = static_cast<int>(wholeNumber(n, v, 64, 8192)); }},
       {"PELK_AUDIO_RATE", [](HostOptions& o, const std::string& n, const std::string& v) { o.audioRate = static_cast<int>(wholeNumber(n, v, 8000, 96000)); }},
+      {"PELK_NUMLOCK", [](HostOptions& o, const std::string& n, const std::string& v) { o.numLock = flag(n, v); }},
+      {"PELK_MOUSE", [](HostOptions& o, const std::string& n, const std::string& v) { o.mousePresent = flag(n, v); }},
+      {"PELK_INPUT", [](HostOptions& o, const std::string&, const std::string& v) { o.inputScript = v; }},
+      {"PELK_MOUSE_SPEED", [](HostOptions& o, const std::string& n, const std::string& v) {
+         errno = 0;
+         char* end = nullptr;
+         const double speed = std::strtod(v.c_str(), &end);
+         if (v.empty() || errno || *end || !(speed >= 0.1 && speed <= 20)) bad(n, v, "a number from 0.1 to 20");
+         o.mouseSpeed = speed;
+       }},
       {"PELK_SETTINGS", [](HostOptions&, const std::string&, const std::string&) {}},
   };
-  return table;
+  return *table;
 }
 
 std::string trim(const std::string& s) {
@@ -131,7 +145,7 @@ HostOptions parseHostOptions(const std::map<std::string, std::string>& environme
   return options;
 }
 
-const HostOptions& hostOptions() { return currentOptions; }
-void setHostOptionsForTest(const HostOptions& options) { currentOptions = options; }
+const HostOptions& hostOptions() { return currentOptions(); }
+void setHostOptionsForTest(const HostOptions& options) { currentOptions() = options; }
 
 }  // namespace pc

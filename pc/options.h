@@ -25,6 +25,10 @@ struct HostOptions {
   std::string soundFont;
   int audioBuffer = 512;         // samples per audio callback
   int audioRate = 44100;
+  bool numLock = true;           // NumLock at power-on, as most BIOSes leave it
+  bool mousePresent = true;      // whether a mouse driver answers INT 33h
+  std::string inputScript;       // headless: timed key, mouse and joystick events
+  double mouseSpeed = 1.0;       // window host: pointer motion to mickeys
   std::map<std::string, std::string> raw;  // every option as given, for later devices
 };
 

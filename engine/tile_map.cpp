@@ -1,0 +1,3 @@
+#include "engine/tile_map.h"
+
+int32_t stageProgress = 0;

@@ -1,0 +1,188 @@
+#include "pc/bios_keyboard.h"
+
+#include "pc/bios.h"
+#include "pc/devices.h"
+#include "pc/interrupts.h"
+#include "pc/machine.h"
+#include "pc/memory.h"
+#include "pc/options.h"
+#include "pc/ports.h"
+
+namespace pc {
+namespace {
+
+// Shift flag bits at 0x417, and the "lock key held" bits at 0x418 that stop repeats toggling.
+constexpr uint8_t kRightShift = 0x01, kLeftShift = 0x02, kCtrl = 0x04, kAlt = 0x08;
+constexpr uint8_t kScrollLock = 0x10, kNumLock = 0x20, kCapsLock = 0x40;
+constexpr uint32_t kHeldFlags = 0x418;
+
+// US layout, scan codes 00h-39h: plain and shifted characters.
+constexpr char kPlain[] =
+    "\0\x1b"
+    "1234567890-=\b\tqwertyuiop[]\r\0asdfghjkl;'`\0\\zxcvbnm,./\0*\0 ";
+constexpr char kShifted[] =
+    "\0\x1b"
+    "!@#$%^&*()_+\b\tQWERTYUIOP{}\r\0ASDFGHJKL:\"~\0|ZXCVBNM<>?\0*\0 ";
+static_assert(sizeof kPlain == 0x3A + 1 && sizeof kShifted == 0x3A + 1);
+
+// Keypad 47h-53h with NumLock: 7 8 9 - 4 5 6 + 1 2 3 0 .
+constexpr char kKeypad[] = "789-456+1230.";
+
+bool extendedPrefix = false;
+
+bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+void appendKey(uint16_t word) {
+  const uint16_t head = biosWord(kBiosKeyboardHead);
+  const uint16_t tail = biosWord(kBiosKeyboardTail);
+  uint16_t next = static_cast<uint16_t>(tail + 2);
+  if (next >= 0x3E) next = 0x1E;
+  if (next == head) return;  // ring full: the key is lost, as the BIOS beeps and drops it
+  if (tail < 0x1E || tail > 0x3C) return;  // a program left the tail out of the ring
+  setBiosWord(kBiosDataArea + tail, word);
+  setBiosWord(kBiosKeyboardTail, next);
+}
+
+// Shift and lock keys: true when the code was one of them.
+bool updateFlags(uint8_t code, bool released, bool extended) {
+  uint8_t flags = biosByte(kBiosKeyboardFlags);
+  uint8_t held = biosByte(kHeldFlags);
+  uint8_t bit = 0;
+  uint8_t lock = 0;
+  switch (code) {
+    case 0x2A: bit = kLeftShift; break;
+    case 0x36: bit = kRightShift; break;
+    case 0x1D: bit = kCtrl; break;
+    case 0x38: bit = kAlt; break;
+    case 0x45: lock = kNumLock; break;
+    case 0x46: lock = kScrollLock; break;
+    case 0x3A: lock = kCapsLock; break;
+    default: return false;
+  }
+  if (extended && lock) return false;  // E0 45/46 are not the lock keys
+  if (bit) {
+    flags = released ? static_cast<uint8_t>(flags & ~bit) : static_cast<uint8_t>(flags | bit);
+  } else if (released) {
+    held = static_cast<uint8_t>(held & ~lock);
+  } else if (!(held & lock)) {  // toggles once per press, not on repeats
+    held = static_cast<uint8_t>(held | lock);
+    flags ^= lock;
+  }
+  setBiosByte(kBiosKeyboardFlags, flags);
+  setBiosByte(kHeldFlags, held);
+  return true;
+}
+
+}  // namespace
+
+uint16_t biosKeyWord(uint8_t code, bool extended, uint8_t flags) {
+  const bool shift = (flags & (kLeftShift | kRightShift)) != 0;
+  const auto word = [code](int character) { return static_cast<uint16_t>((code << 8) | (character & 0xFF)); };
+  if (extended) {
+    if (code == 0x1C) return word('\r');  // keypad Enter
+    if (code == 0x35) return word('/');   // keypad /
+    if (code >= 0x47 && code <= 0x53) return word(0);  // grey cursor and editing keys
+    return 0;
+  }
+  if (code >= 0x47 && code <= 0x53) {
+    const char c = kKeypad[code - 0x47];
+    const bool digits = ((flags & kNumLock) != 0) != shift;
+    return (c == '-' || c == '+' || digits) ? word(c) : word(0);
+  }
+  if (code >= 0x3B && code <= 0x44) return word(0);      // F1-F10
+  if (code == 0x57 || code == 0x58) return static_cast<uint16_t>((code + 0x2E) << 8);  // F11, F12
+  if (code == 0x56) return word(shift ? '|' : '\\');     // the ISO key
+  if (code >= sizeof kPlain - 1 || kPlain[code] == 0) return 0;
+  char c = shift ? kShifted[code] : kPlain[code];
+  if ((flags & kCapsLock) && isLetter(c)) c = static_cast<char>(c ^ 0x20);
+  if (flags & kAlt) return word(0);
+  if ((flags & kCtrl) && isLetter(c)) return word((c & 0x1F));
+  return word(c);
+}
+
+void biosKeyboardHandler() {
+  const uint8_t byte = inp(0x60);
+  if (byte == 0xE0) {
+    extendedPrefix = true;
+  } else {
+    const bool extended = extendedPrefix;
+    extendedPrefix = false;
+    const auto code = static_cast<uint8_t>(byte & 0x7F);
+    const bool released = (byte & 0x80) != 0;
+    if (!updateFlags(code, released, extended) && !released) {
+      if (const uint16_t word = biosKeyWord(code, extended, biosByte(kBiosKeyboardFlags))) appendKey(word);
+    }
+  }
+  outp(0x20, 0x20);
+}
+
+namespace {
+
+bool ringEmpty() { return biosWord(kBiosKeyboardHead) == biosWord(kBiosKeyboardTail); }
+
+uint16_t peekKey() {
+  const uint16_t head = biosWord(kBiosKeyboardHead);
+  return (head >= 0x1E && head <= 0x3C) ? biosWord(kBiosDataArea + head) : 0;
+}
+
+uint16_t takeKey() {
+  while (ringEmpty()) idle();
+  const uint16_t word = peekKey();
+  uint16_t head = static_cast<uint16_t>(biosWord(kBiosKeyboardHead) + 2);
+  if (head >= 0x3E || head < 0x1E) head = 0x1E;
+  setBiosWord(kBiosKeyboardHead, head);
+  return word;
+}
+
+void keyboardBios(Registers& r) {
+  switch (r.ah()) {
+    case 0x00:
+    case 0x10: r.setAx(takeKey()); break;
+    case 0x01:
+    case 0x11:
+      poll();
+      r.zero = ringEmpty();
+      if (!r.zero) r.setAx(peekKey());
+      break;
+    case 0x02: r.setAx(static_cast<uint16_t>((r.ax() & 0xFF00) | biosByte(kBiosKeyboardFlags))); break;
+    default: break;
+  }
+}
+
+int pendingScan = -1;  // the scan code getch owes after returning 0
+
+}  // namespace
+
+void initBiosKeyboard() {
+  extendedPrefix = false;
+  pendingScan = -1;
+  const bool numLock = hostOptions().numLock;
+  setBiosByte(kBiosKeyboardFlags, numLock ? kNumLock : 0);
+  setBiosByte(kHeldFlags, 0);
+  setSoftwareInterrupt(0x16, keyboardBios);
+  registerPowerOnVector(0x09, biosKeyboardHandler);
+}
+
+}  // namespace pc
+
+int kbhit() {
+  if (pc::pendingScan >= 0) return 1;
+  Registers r;
+  r.eax = 0x0100;
+  callInterrupt(0x16, r);
+  return r.zero ? 0 : 1;
+}
+
+int getch() {
+  if (pc::pendingScan >= 0) {
+    const int scan = pc::pendingScan;
+    pc::pendingScan = -1;
+    return scan;
+  }
+  Registers r;
+  r.eax = 0;
+  callInterrupt(0x16, r);
+  const int character = r.al();
+  if (character == 0 || character == 0xE0) pc::pendingScan = r.ah();
+  return character == 0xE0 ? 0 : character;
+}
