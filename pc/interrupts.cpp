@@ -157,7 +157,9 @@ void enableInterrupts() {
 bool interruptsEnabled() { return pc::pic().enabled; }
 
 void callInterrupt(int vector, Registers& registers) {
-  pc::powerOn();
+  // A PC that never powered on has no services: only a static destructor of a test binary
+  // that never used the PC gets here, and it must not start a host at exit.
+  if (!pc::poweredOn()) return;
   pc::poll();
   if (auto service = pc::pic().services[static_cast<size_t>(vector & 0xFF)]) service(registers);
 }

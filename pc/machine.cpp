@@ -189,6 +189,8 @@ void resetForTest(const HostOptions& given) {
   recomputeNextDue();
 }
 
+bool poweredOn() { return machine().on; }
+
 bool virtualTime() {
   powerOn();
   return machine().virtualClock;

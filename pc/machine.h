@@ -26,6 +26,7 @@ constexpr int64_t kNever = INT64_MAX;
 
 // Powers the PC on if it is not yet (idempotent). Everything else calls it implicitly.
 void powerOn();
+bool poweredOn();
 bool virtualTime();
 // Current time in ns since power-on.
 int64_t now();
