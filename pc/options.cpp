@@ -80,6 +80,7 @@ const std::map<std::string, Setter>& setters() {
       {"PELK_SOUNDFONT", [](HostOptions& o, const std::string&, const std::string& v) { o.soundFont = v; }},
       {"PELK_AUDIO_BUFFER", [](HostOptions& o, const std::string& n, const std::string& v) { o.audioBuffer = static_cast<int>(wholeNumber(n, v, 64, 8192)); }},
       {"PELK_AUDIO_RATE", [](HostOptions& o, const std::string& n, const std::string& v) { o.audioRate = static_cast<int>(wholeNumber(n, v, 8000, 96000)); }},
+      {"PELK_DPMI_FREE_KB", [](HostOptions& o, const std::string& n, const std::string& v) { o.dpmiFreeKb = static_cast<uint32_t>(wholeNumber(n, v, 0, 4194303)); }},
       {"PELK_SETTINGS", [](HostOptions&, const std::string&, const std::string&) {}},
   };
   return table;

@@ -25,6 +25,7 @@ struct HostOptions {
   std::string soundFont;
   int audioBuffer = 512;         // samples per audio callback
   int audioRate = 44100;
+  uint32_t dpmiFreeKb = 8192;    // DPMI 0500h's largest free block; the extender ran with maxmem#8192
   std::map<std::string, std::string> raw;  // every option as given, for later devices
 };
 
