@@ -12,9 +12,7 @@ std::string failure;
 
 bool validIndex(int32_t index) { return archiveFile && index >= 0 && index < kArchiveEntries; }
 
-int64_t entryEnd(int32_t index) {
-  return int64_t{archiveDirectory[index].offset} + archiveDirectory[index].size;
-}
+int64_t entryEnd(int32_t index) { return int64_t{archiveDirectory[index].offset} + archiveDirectory[index].size; }
 
 bool fail(std::string why) {
   failure = std::move(why);
@@ -99,10 +97,17 @@ int32_t getArchiveByte(int32_t index) {
 void seekArchiveEntry(int32_t index, int32_t offset, int32_t whence) {
   if (!validIndex(index)) return;
   switch (whence) {
-    case 0: archivePositions[index] = int64_t{archiveDirectory[index].offset} + offset; break;
-    case 1: archivePositions[index] += offset; break;
-    case 2: archivePositions[index] = entryEnd(index) + offset; break;
-    default: break;
+    case 0:
+      archivePositions[index] = int64_t{archiveDirectory[index].offset} + offset;
+      break;
+    case 1:
+      archivePositions[index] += offset;
+      break;
+    case 2:
+      archivePositions[index] = entryEnd(index) + offset;
+      break;
+    default:
+      break;
   }
 }
 

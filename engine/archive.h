@@ -16,7 +16,7 @@
 // Reader state, one set per program.
 extern std::unique_ptr<DosFile> archiveFile;
 extern ArchiveEntry archiveDirectory[kArchiveEntries];  // names unscrambled
-extern int64_t archivePositions[kArchiveEntries];      // absolute file offsets
+extern int64_t archivePositions[kArchiveEntries];       // absolute file offsets
 
 // Opens the archive and reads its directory. False when the file is missing, shorter than its
 // directory, or has a record whose data lies outside the file; `archiveFailure` then says why,

@@ -11,7 +11,7 @@ struct PcxPicture {
   int32_t width = 0;            // xMax − xMin + 1 from the header
   int32_t height = 0;           // yMax − yMin + 1
   uint8_t header[128] = {};
-  uint8_t palette[768] = {};    // the file's palette with 6-bit components
+  uint8_t palette[768] = {};  // the file's palette with 6-bit components
 };
 
 // Decodes an 8-bit single-plane picture: the header, run-length data from offset 128 up to the

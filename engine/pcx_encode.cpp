@@ -11,11 +11,16 @@ void putWord(std::array<uint8_t, 128>& header, int offset, int value) {
 int planesFor(int colours) {
   switch (colours) {
     case 1:
-    case 2: return 1;
-    case 4: return 2;
-    case 8: return 3;
-    case 16: return 4;
-    default: return 0;
+    case 2:
+      return 1;
+    case 4:
+      return 2;
+    case 8:
+      return 3;
+    case 16:
+      return 4;
+    default:
+      return 0;
   }
 }
 

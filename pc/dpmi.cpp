@@ -117,10 +117,18 @@ void dpmiService(Registers& r) {
     return;
   }
   switch (r.ax()) {
-    case 0x0100: allocate(r); break;
-    case 0x0101: release(r); break;
-    case 0x0500: freeMemoryInformation(r); break;
-    default: fail(r, 0x8001); break;  // unsupported function
+    case 0x0100:
+      allocate(r);
+      break;
+    case 0x0101:
+      release(r);
+      break;
+    case 0x0500:
+      freeMemoryInformation(r);
+      break;
+    default:
+      fail(r, 0x8001);
+      break;  // unsupported function
   }
 }
 

@@ -2,14 +2,13 @@
 // offsets and sizes, or raw bytes), then lookups, reads, byte reads and seeks. Every read is
 // checked against the file itself: it must deliver the entry's own bytes and stop at its end.
 #include <fuzzer/FuzzedDataProvider.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "engine/archive.h"
 
@@ -105,7 +104,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (byte >= 0) check(valid(index) && at < entryEnd(index) && byte == file[static_cast<size_t>(at)]);
         break;
       }
-      case 3: seekArchiveEntry(anIndex(in), in.ConsumeIntegral<int32_t>(), in.ConsumeIntegralInRange<int32_t>(-1, 3)); break;
+      case 3:
+        seekArchiveEntry(anIndex(in), in.ConsumeIntegral<int32_t>(), in.ConsumeIntegralInRange<int32_t>(-1, 3));
+        break;
       case 4: {
         const int32_t index = anIndex(in);
         check(archiveEntrySize(index) == (valid(index) ? archiveDirectory[index].size : 0u));
@@ -113,7 +114,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         check(atEnd == 0 || atEnd == 1);
         break;
       }
-      default: check(openArchive(archivePath().c_str())); break;
+      default:
+        check(openArchive(archivePath().c_str()));
+        break;
     }
   }
   closeArchive();

@@ -1,4 +1,6 @@
 // The archive reader and builder: the directory format, lookups, entry reads and damaged files.
+#include "engine/archive.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -6,7 +8,6 @@
 #include <fstream>
 #include <vector>
 
-#include "engine/archive.h"
 #include "pc/trace.h"
 #include "tools/archive/archive_builder.h"
 
@@ -33,8 +34,8 @@ class ArchiveTest : public ::testing::Test {
 
   std::string write(const Bytes& bytes, const std::string& name = "tavrel.res") const {
     const std::string path = (folder_ / name).string();
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     return path;
   }
 
@@ -98,9 +99,17 @@ TEST_F(ArchiveTest, LookupComparesWholeNamesExactly) {
   const struct {
     const char* name;
     int32_t index;
-  } cases[] = {{"stage2.map", 1},    {"STAGE2.MAP", -1},     {"Stage2.map", -1}, {"stage2", -1},
-               {"stage2.map2", -1},  {"missing.pal", -1},    {"twin.wav", 2},    {"sortie6up.map", 0},
-               {"sortie6up.ma", -1}, {"sortie6up.map1", -1}, {"", -1}};
+  } cases[] = {{"stage2.map", 1},
+               {"STAGE2.MAP", -1},
+               {"Stage2.map", -1},
+               {"stage2", -1},
+               {"stage2.map2", -1},
+               {"missing.pal", -1},
+               {"twin.wav", 2},
+               {"sortie6up.map", 0},
+               {"sortie6up.ma", -1},
+               {"sortie6up.map1", -1},
+               {"", -1}};
   for (const auto& c : cases) EXPECT_EQ(openArchiveEntry(c.name), c.index) << c.name;
 }
 

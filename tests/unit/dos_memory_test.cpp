@@ -1,9 +1,10 @@
 // DOS memory blocks on the stand-in's DPMI: sizes, the 256-entry table and releases.
+#include "engine/dos_memory.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 
-#include "engine/dos_memory.h"
 #include "pc/dpmi.h"
 #include "pc/machine.h"
 #include "pc/memory.h"

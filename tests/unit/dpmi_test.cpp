@@ -1,9 +1,10 @@
 // The stand-in's DPMI: DOS blocks from conventional memory, first fit, and the free-memory figure.
+#include "pc/dpmi.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 
-#include "pc/dpmi.h"
 #include "pc/interrupts.h"
 #include "pc/machine.h"
 #include "pc/memory.h"

@@ -1,4 +1,6 @@
 // PCX pictures: decoding damaged and odd files, the line encoder, and showing a picture.
+#include "engine/pcx.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -7,7 +9,6 @@
 
 #include "engine/archive.h"
 #include "engine/palette.h"
-#include "engine/pcx.h"
 #include "engine/pcx_encode.h"
 #include "engine/video.h"
 #include "pc/machine.h"
@@ -161,8 +162,8 @@ class ShowPictureTest : public ::testing::Test {
     std::string why;
     ASSERT_TRUE(buildArchive(inputs, archive, why)) << why;
     const std::string path = (folder_ / "tavrel.res").string();
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(archive.data()),
-                                                static_cast<std::streamsize>(archive.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(archive.data()), static_cast<std::streamsize>(archive.size()));
     ASSERT_TRUE(openArchive(path.c_str())) << archiveFailure();
   }
 

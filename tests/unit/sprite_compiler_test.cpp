@@ -1,5 +1,7 @@
 // The sprite compiler: catalogues it refuses, and the frames it builds, replayed and compared
 // with their images.
+#include "tools/sprites/sprite_compiler.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -11,7 +13,6 @@
 #include "engine/frame.h"
 #include "frames/fixture.h"
 #include "tools/files/indexed_png.h"
-#include "tools/sprites/sprite_compiler.h"
 
 namespace {
 
@@ -134,8 +135,8 @@ TEST(CompiledFrames, TwoRunsGiveIdenticalSources) {
   fs::remove_all(base);
   for (const char* run : {"a", "b"}) {
     fs::create_directories(base / run);
-    const std::string command = std::string(SPRITEC) + " fixture " + SPRITE_FIXTURES + "/fixture.catalogue " +
-                                (base / run).string();
+    const std::string command =
+        std::string(SPRITEC) + " fixture " + SPRITE_FIXTURES + "/fixture.catalogue " + (base / run).string();
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
   }
   for (const char* file : {"fixture.h", "fixture.cpp"}) {
@@ -183,7 +184,8 @@ TEST_F(CatalogueTest, BadCataloguesAreRefusedNamingFileAndLine) {
       {2, "frame f a.png 5 3 box 0 0 5 3 hit box offset 1 0", "drawing offset 1 0 is not the box's left and top"},
       {2, "frame f a.png 5 3 box 0 0 5 3 hit -100 0 1 1 offset 0 0", "-100"},
       {2, "frame f a.png 5 3 box -100 0 -95 3 hit box offset -100 0", "-100"},
-      {2, "frame f a.png 5 3 box 0 0 5 3 hit 3 0 1 1 offset 0 0", "hit rectangle 0 (3 0 1 1) has its edges out of order"},
+      {2, "frame f a.png 5 3 box 0 0 5 3 hit 3 0 1 1 offset 0 0",
+       "hit rectangle 0 (3 0 1 1) has its edges out of order"},
       {2, "frame f a.png 5 3 box 0 0 5 3 hit 0 0 1 1 0 0 1 1 0 2 1 1 offset 0 0", "hit rectangle 2"},
       {2, "frame f a.png 5 3 box 0 0 5 3 hit 0 0 1 1 0 0 1 1 offset 0 0", "one rectangle or three"},
       {2, "frame f a.png 5 3 box 0 0 5 3 hit box", "expected: frame"},
@@ -224,9 +226,9 @@ TEST(ShadowCheck, RefusesShadowsThatLeaveTheHalfBox) {
     bool inside;
   } cases[] = {
       {{{0, 0, 4}}, true},
-      {{{0, 0, 5}}, false},                    // column 3
-      {{{2 * 400, 2 * 320, 4}}, true},         // the half-box's last row
-      {{{3 * 400, 3 * 320, 1}}, false},        // one row further
+      {{{0, 0, 5}}, false},                                 // column 3
+      {{{2 * 400, 2 * 320, 4}}, true},                      // the half-box's last row
+      {{{3 * 400, 3 * 320, 1}}, false},                     // one row further
       {{{0, 0, 1}, {400 - 1 + 3, 320 - 1 + 3, 2}}, false},  // next row, columns 3 and 4
       {{{0, 0, 4}, {396 + 4, 316 + 4, 0}}, true},           // a length-0 span stores nothing
   };

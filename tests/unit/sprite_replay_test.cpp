@@ -31,7 +31,8 @@ TEST(SpriteReplay, StoresOpaquePixelsAtTheirPlacesAndClipsAtTheTargetsEdges) {
 
     // The model: a corner left of column 0 lies at the end of the line above, as D names it.
     const int64_t corner = d - kSpriteBias;
-    const int64_t line0 = corner >= 0 ? corner / kSpriteLineBytes : -((-corner + kSpriteLineBytes - 1) / kSpriteLineBytes);
+    const int64_t line0 =
+        corner >= 0 ? corner / kSpriteLineBytes : -((-corner + kSpriteLineBytes - 1) / kSpriteLineBytes);
     const int64_t column0 = corner - line0 * kSpriteLineBytes;
     std::vector<uint8_t> expected(buffer.size(), 0xEE);
     for (int i = 0; i < kImageHeight; ++i) {

@@ -37,7 +37,8 @@ bool buildArchive(const std::vector<ArchiveInput>& inputs, std::vector<uint8_t>&
   for (size_t i = 0; i < inputs.size(); ++i) {
     const ArchiveInput& input = inputs[i];
     if (input.name.empty() || input.name.size() > kArchiveNameSize || input.name.find('\0') != std::string::npos) {
-      why = input.where + ": \"" + input.name + "\" is not a name of 1 to " + std::to_string(kArchiveNameSize) + " bytes";
+      why =
+          input.where + ": \"" + input.name + "\" is not a name of 1 to " + std::to_string(kArchiveNameSize) + " bytes";
       return false;
     }
     if (const auto [it, fresh] = seen.emplace(input.name, input.where); !fresh) {

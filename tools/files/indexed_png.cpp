@@ -61,7 +61,8 @@ bool readIndexedPng(const std::string& path, IndexedImage& image, std::string& w
       int count = 0;
       png_get_PLTE(png, info, &colours, &count);
       image.palette.clear();
-      for (int i = 0; i < count; ++i) image.palette.insert(image.palette.end(), {colours[i].red, colours[i].green, colours[i].blue});
+      for (int i = 0; i < count; ++i)
+        image.palette.insert(image.palette.end(), {colours[i].red, colours[i].green, colours[i].blue});
       ok = true;
     }
   }

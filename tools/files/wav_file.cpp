@@ -19,12 +19,12 @@ std::vector<uint8_t> encodeWav(const std::vector<uint8_t>& samples, uint32_t sam
   putText(out, 8, "WAVE");
   putText(out, 12, "fmt ");
   writeLittle32(out.data() + 16, 16);  // the format chunk's length
-  writeLittle16(out.data() + 20, 1);                   // PCM
-  writeLittle16(out.data() + 22, 1);                   // mono
+  writeLittle16(out.data() + 20, 1);   // PCM
+  writeLittle16(out.data() + 22, 1);   // mono
   writeLittle32(out.data() + 24, sampleRate);
   writeLittle32(out.data() + 28, sampleRate);  // bytes a second
-  writeLittle16(out.data() + 32, 1);                           // bytes a sample frame
-  writeLittle16(out.data() + 34, 8);                           // bits a sample
+  writeLittle16(out.data() + 32, 1);           // bytes a sample frame
+  writeLittle16(out.data() + 34, 8);           // bits a sample
   putText(out, 36, "data");
   writeLittle32(out.data() + 40, length);
   out.insert(out.end(), samples.begin(), samples.end());

@@ -135,7 +135,8 @@ bool parseCatalogue(const std::string& text, const std::string& fileName, Catalo
     } else if (w.take("step")) {
       StepSpec s;
       s.where = where;
-      if (!w.number(s.dx) || !w.number(s.dy) || !w.next(s.frame) || !w.number(s.shown) || !w.number(s.next) || !w.done())
+      if (!w.number(s.dx) || !w.number(s.dy) || !w.next(s.frame) || !w.number(s.shown) || !w.number(s.next) ||
+          !w.done())
         return fail("expected: step <dx> <dy> <frame> <frames shown> <next>");
       if (catalogue.animations.empty()) return fail("a step belongs under an animation line");
       catalogue.animations.back().steps.push_back(s);

@@ -79,7 +79,8 @@ std::string emitSource(const std::string& set, const std::string& catalogueName,
         << (c.runs.empty() ? "nullptr, nullptr" : n + "Runs, " + n + "Pixels") << "};\n";
     if (!c.spans.empty()) {
       out << "constexpr ShadowSpan " << n << "Spans[] = {\n";
-      for (const ShadowSpan& s : c.spans) out << "    {" << s.destSkip << ", " << s.sourceSkip << ", " << s.length << "},\n";
+      for (const ShadowSpan& s : c.spans)
+        out << "    {" << s.destSkip << ", " << s.sourceSkip << ", " << s.length << "},\n";
       out << "};\n";
     }
     out << "constexpr ShadowSpanList " << n << "Shadow = {" << c.spans.size() << ", "
@@ -185,10 +186,10 @@ bool checkFrame(const FrameSpec& f, std::string& why) {
   if (f.offsetX != f.box.left || f.offsetY != f.box.top)
     return fail("drawing offset " + std::to_string(f.offsetX) + " " + std::to_string(f.offsetY) +
                 " is not the box's left and top");
-  const int32_t values[] = {f.box.left,       f.box.top,       f.box.right,      f.box.bottom,     f.hit[0].left,
-                            f.hit[0].top,     f.hit[0].right,  f.hit[0].bottom,  f.hit[1].left,    f.hit[1].top,
-                            f.hit[1].right,   f.hit[1].bottom, f.hit[2].left,    f.hit[2].top,     f.hit[2].right,
-                            f.hit[2].bottom,  f.offsetX,       f.offsetY};
+  const int32_t values[] = {f.box.left,      f.box.top,       f.box.right,     f.box.bottom,  f.hit[0].left,
+                            f.hit[0].top,    f.hit[0].right,  f.hit[0].bottom, f.hit[1].left, f.hit[1].top,
+                            f.hit[1].right,  f.hit[1].bottom, f.hit[2].left,   f.hit[2].top,  f.hit[2].right,
+                            f.hit[2].bottom, f.offsetX,       f.offsetY};
   for (int32_t v : values)
     if (v == kInvisibleMark) return fail("-100 marks the rectangles of invisible objects and cannot be stored");
   for (int k = 0; k < 3; ++k)

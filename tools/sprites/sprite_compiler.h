@@ -26,8 +26,8 @@ bool checkShadowInsideHalfBox(const FrameSpec& frame, const std::vector<ShadowSp
 bool checkAnimations(const Catalogue& catalogue, std::string& why);
 
 struct FrameSetSources {
-  std::string header;  // frames/<set>.h
-  std::string source;  // frames/<set>.cpp
+  std::string header;               // frames/<set>.h
+  std::string source;               // frames/<set>.cpp
   std::vector<std::string> inputs;  // the catalogue and every image read
 };
 
