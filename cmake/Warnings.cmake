@@ -8,4 +8,8 @@ if(PELK_SANITIZE)
     -fno-sanitize-recover=undefined)
   target_link_options(pelk_settings INTERFACE -fsanitize=address,undefined)
 endif()
+if(PELK_FUZZ)
+  # Coverage for libFuzzer in every library the fuzz targets link, not only in the targets.
+  target_compile_options(pelk_settings INTERFACE -fsanitize=fuzzer-no-link)
+endif()
 target_include_directories(pelk_settings INTERFACE ${PROJECT_SOURCE_DIR})

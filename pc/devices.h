@@ -9,6 +9,7 @@ void initPit();
 void initVga();
 void initBios();
 void initDos();
+void initDpmi();
 void initDisplay();
 void initSoundKit();
 void initKeyboardController();

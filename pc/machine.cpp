@@ -126,6 +126,7 @@ void bootDevices() {
   initVga();
   initBios();
   initDos();
+  initDpmi();
   initDisplay();
   initSoundKit();
   initKeyboardController();

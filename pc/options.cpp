@@ -94,6 +94,7 @@ const std::map<std::string, Setter>& setters() {
          if (v.empty() || errno || *end || !(speed >= 0.1 && speed <= 20)) bad(n, v, "a number from 0.1 to 20");
          o.mouseSpeed = speed;
        }},
+      {"PELK_DPMI_FREE_KB", [](HostOptions& o, const std::string& n, const std::string& v) { o.dpmiFreeKb = static_cast<uint32_t>(wholeNumber(n, v, 0, 4194303)); }},
       {"PELK_SETTINGS", [](HostOptions&, const std::string&, const std::string&) {}},
   };
   return *table;

@@ -29,6 +29,7 @@ struct HostOptions {
   bool mousePresent = true;      // whether a mouse driver answers INT 33h
   std::string inputScript;       // headless: timed key, mouse and joystick events
   double mouseSpeed = 1.0;       // window host: pointer motion to mickeys
+  uint32_t dpmiFreeKb = 8192;    // DPMI 0500h's largest free block; the extender ran with maxmem#8192
   std::map<std::string, std::string> raw;  // every option as given, for later devices
 };
 

@@ -27,5 +27,5 @@ pelk_install_packages() {
 
 PELK_BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libgtest-dev libpng-dev zlib1g-dev
   libsdl2-dev libfluidsynth-dev fluidsynth timgm6mb-soundfont)
-PELK_TEST_PACKAGES=(xvfb xauth xdotool)
+PELK_TEST_PACKAGES=(xvfb xauth xdotool clang libclang-rt-dev)
 PELK_PLAY_PACKAGES=(fluid-soundfont-gm)

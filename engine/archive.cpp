@@ -1,0 +1,133 @@
+#include "engine/archive.h"
+
+#include <cstring>
+
+std::unique_ptr<DosFile> archiveFile;
+ArchiveEntry archiveDirectory[kArchiveEntries];
+int64_t archivePositions[kArchiveEntries];
+
+namespace {
+
+std::string failure;
+
+bool validIndex(int32_t index) { return archiveFile && index >= 0 && index < kArchiveEntries; }
+
+int64_t entryEnd(int32_t index) { return int64_t{archiveDirectory[index].offset} + archiveDirectory[index].size; }
+
+bool fail(std::string why) {
+  failure = std::move(why);
+  archiveFile.reset();
+  return false;
+}
+
+}  // namespace
+
+bool openArchive(const char* fileName) {
+  closeArchive();
+  failure.clear();
+  archiveFile = DosFile::openForReading(fileName);
+  if (!archiveFile) return fail(std::string(fileName) + " cannot be opened");
+  uint8_t directory[kArchiveDirectorySize];
+  if (archiveFile->size() < kArchiveDirectorySize)
+    return fail(std::string(fileName) + " is " + std::to_string(archiveFile->size()) +
+                " bytes long, too short for its " + std::to_string(kArchiveDirectorySize) + "-byte directory");
+  if (archiveFile->read(directory, sizeof directory) != sizeof directory)
+    return fail(std::string(fileName) + ": the directory cannot be read");
+  for (int i = 0; i < kArchiveEntries; ++i) {
+    const ArchiveEntry entry = decodeArchiveRecord(i, directory + i * kArchiveRecordSize);
+    // Data inside the directory or past the end would be read as another entry's, or not at all.
+    const int64_t end = int64_t{entry.offset} + entry.size;
+    if (entry.offset < kArchiveDirectorySize || end > archiveFile->size())
+      return fail(std::string(fileName) + ": record " + std::to_string(i) + " (\"" + printableArchiveName(entry) +
+                  "\") lies outside the data: offset " + std::to_string(entry.offset) + ", size " +
+                  std::to_string(entry.size) + ", file " + std::to_string(archiveFile->size()) + " bytes");
+    archiveDirectory[i] = entry;
+    archivePositions[i] = entry.offset;
+  }
+  return true;
+}
+
+const std::string& archiveFailure() { return failure; }
+
+void closeArchive() { archiveFile.reset(); }
+
+int32_t openArchiveEntry(const char* name) {
+  if (!archiveFile) return -1;
+  const size_t length = std::strlen(name);
+  // An empty name is an unused record, never an entry.
+  if (length == 0 || length > kArchiveNameSize) return -1;
+  for (int32_t i = 0; i < kArchiveEntries; ++i) {
+    const ArchiveEntry& entry = archiveDirectory[i];
+    if (archiveNameLength(entry) == length && std::memcmp(entry.name, name, length) == 0) {
+      archiveFile->seek(entry.offset);
+      return i;
+    }
+  }
+  return -1;
+}
+
+size_t readArchiveEntry(void* buffer, size_t size, size_t count, int32_t index) {
+  if (size == 0 || count == 0) return 0;
+  if (count > SIZE_MAX / size) return 0;  // no buffer is that large
+  const size_t wanted = size * count;
+  size_t got = 0;
+  if (validIndex(index)) {
+    const int64_t position = archivePositions[index];
+    const int64_t end = entryEnd(index);
+    if (position >= archiveDirectory[index].offset && position < end) {
+      const size_t left = static_cast<size_t>(end - position);
+      if (archiveFile->seek(position)) got = archiveFile->read(buffer, wanted < left ? wanted : left);
+      archivePositions[index] = position + static_cast<int64_t>(got);
+    }
+  }
+  std::memset(static_cast<uint8_t*>(buffer) + got, 0, wanted - got);
+  return got / size;
+}
+
+int32_t getArchiveByte(int32_t index) {
+  if (!validIndex(index)) return -1;
+  const int64_t at = archiveFile->position();
+  if (at < archiveDirectory[index].offset || at >= entryEnd(index)) return -1;
+  uint8_t byte = 0;
+  if (archiveFile->read(&byte, 1) != 1) return -1;
+  ++archivePositions[index];
+  return byte;
+}
+
+void seekArchiveEntry(int32_t index, int32_t offset, int32_t whence) {
+  if (!validIndex(index)) return;
+  switch (whence) {
+    case 0:
+      archivePositions[index] = int64_t{archiveDirectory[index].offset} + offset;
+      break;
+    case 1:
+      archivePositions[index] += offset;
+      break;
+    case 2:
+      archivePositions[index] = entryEnd(index) + offset;
+      break;
+    default:
+      break;
+  }
+}
+
+uint32_t archiveEntrySize(int32_t index) { return validIndex(index) ? archiveDirectory[index].size : 0; }
+
+int32_t archiveEntryAtEnd(int32_t index) {
+  if (!validIndex(index)) return 1;
+  return archivePositions[index] >= entryEnd(index) ? 1 : 0;
+}
+
+std::string printableArchiveName(const ArchiveEntry& entry) {
+  std::string name;
+  for (size_t i = 0; i < archiveNameLength(entry); ++i) {
+    const uint8_t c = entry.name[i];
+    if (c >= 0x20 && c < 0x7F) {
+      name += static_cast<char>(c);
+    } else {
+      static const char* const kHex = "0123456789abcdef";
+      name += std::string("\\x") + kHex[c >> 4] + kHex[c & 15];
+    }
+  }
+  return name;
+}
