@@ -61,7 +61,8 @@ class ByteWriter {
     uint8_t* at = take(sizeof(T));
     if (!at) return false;
     auto v = static_cast<std::make_unsigned_t<T>>(value);
-    for (size_t i = 0; i < sizeof(T); ++i, v = static_cast<std::make_unsigned_t<T>>(v >> 8)) at[i] = static_cast<uint8_t>(v);
+    for (size_t i = 0; i < sizeof(T); ++i, v = static_cast<std::make_unsigned_t<T>>(v >> 8))
+      at[i] = static_cast<uint8_t>(v);
     return true;
   }
 

@@ -182,6 +182,7 @@ bool writeTitleConfig(const std::string& directory, const Config& config, std::s
   std::vector<uint8_t> bytes;
   if (!readAtLeast(directory, kTitleConfigSize, SIZE_MAX, bytes, error)) return false;
   ByteWriter out(std::span<uint8_t>(bytes).subspan(kTitleFieldsOffset, kTitleConfigSize - kTitleFieldsOffset));
-  for (int32_t field : {config.titleChoice, config.frameDelay, config.musicVolume, config.effectVolume}) out.write(field);
+  for (int32_t field : {config.titleChoice, config.frameDelay, config.musicVolume, config.effectVolume})
+    out.write(field);
   return save(directory, bytes, error);
 }

@@ -16,15 +16,15 @@ constexpr size_t kTitleConfigSize = 46;  // up to and with the effect volume
 
 // The fields in file order; the defaults are what the setup program starts from.
 struct Config {
-  uint8_t musicDevice = 1;  // 0 none, 1 Sound Blaster, 2 General MIDI, 3 "OKSORI professional"
-  uint8_t soundDevice = 1;  // 0 none, 1 Sound Blaster
+  uint8_t musicDevice = 1;               // 0 none, 1 Sound Blaster, 2 General MIDI, 3 "OKSORI professional"
+  uint8_t soundDevice = 1;               // 0 none, 1 Sound Blaster
   std::array<uint8_t, 2> controllers{};  // per player: 0 keyboard, 1 mouse, 2 joystick
   uint16_t sbPort = 0x220;
   uint8_t sbIrq = 7;
   uint8_t sbDma = 1;
   // Set-1 scan codes per player: up, down, left, right, fire, bomb.
-  std::array<std::array<uint8_t, 6>, 2> keys{{{0x48, 0x50, 0x4B, 0x4D, 0x38, 0x1D},
-                                              {0x17, 0x25, 0x24, 0x26, 0x2D, 0x2C}}};
+  std::array<std::array<uint8_t, 6>, 2> keys{
+      {{0x48, 0x50, 0x4B, 0x4D, 0x38, 0x1D}, {0x17, 0x25, 0x24, 0x26, 0x2D, 0x2C}}};
   int32_t joystickCentreX = 0;
   int32_t joystickCentreY = 0;
   // Bytes 28 and 29 hold 0x21 and 0x40, written by the setup program and read by nobody.

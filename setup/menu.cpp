@@ -38,8 +38,8 @@ int readCharacter() { return takeKey() & 0xFF; }
 
 }  // namespace
 
-void drawMenuItem(int x0, int y0, int centreColumn, int x1, const char* const* labels, int textColour,
-                  int fillColour, int index) {
+void drawMenuItem(int x0, int y0, int centreColumn, int x1, const char* const* labels, int textColour, int fillColour,
+                  int index) {
   const int top = y0 + kButtonPitch * index;
   drawBevelBox(x0, top, x1, top + kButtonPitch - 1, fillColour, kEdgeRaised, true);
   const char* label = labels[index];
@@ -57,12 +57,17 @@ int readMenuKey(int index, int count) {
     }
     switch (takeKey()) {
       case kUp:
-      case kLeft: return index == 0 ? count - 1 : index - 1;
+      case kLeft:
+        return index == 0 ? count - 1 : index - 1;
       case kDown:
-      case kRight: return index >= count - 1 ? 0 : index + 1;
-      case kEsc: return 0xFF;
-      case kEnter: return index + 0x80;
-      default: break;
+      case kRight:
+        return index >= count - 1 ? 0 : index + 1;
+      case kEsc:
+        return 0xFF;
+      case kEnter:
+        return index + 0x80;
+      default:
+        break;
     }
   }
 }

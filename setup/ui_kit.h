@@ -90,8 +90,8 @@ void printAtCursor(const char* text);
 
 // Button `index` of a list: a raised box in the fill colour from (x0, y0 + 26 index) to
 // (x1, y0 + 26 index + 25), its label centred on `centreColumn`, 5 rows below its top.
-void drawMenuItem(int x0, int y0, int centreColumn, int x1, const char* const* labels, int textColour,
-                  int fillColour, int index);
+void drawMenuItem(int x0, int y0, int centreColumn, int x1, const char* const* labels, int textColour, int fillColour,
+                  int index);
 // Waits for a menu key. Returns the new index (Up and Left go back, Down and Right on, both
 // wrapping), index + 0x80 for Enter, 0xFF for Esc. NumLock is kept off, so that the keypad's
 // arrows move the selection too.

@@ -17,7 +17,9 @@ constexpr uint8_t kBitMask = 8;
 constexpr uint8_t kFunctionXor = 3 << 3;
 constexpr int kBytesPerRow = 80;
 
-inline void setGraphics(uint8_t index, int value) { outpw(0x3CE, static_cast<uint16_t>(index | ((value & 0xFF) << 8))); }
+inline void setGraphics(uint8_t index, int value) {
+  outpw(0x3CE, static_cast<uint16_t>(index | ((value & 0xFF) << 8)));
+}
 inline void setMapMask(int planes) { outpw(0x3C4, static_cast<uint16_t>(0x02 | ((planes & 0x0F) << 8))); }
 
 // What every drawing operation leaves behind.

@@ -42,7 +42,8 @@ int saveWindowArea(int left, int top, int right, int bottom, int slot) {
   s->saved.reset(new (std::nothrow) uint8_t[perRow * static_cast<size_t>(rows) + 1]);
   if (!s->saved) return -1;
   s->busy = 1;
-  for (int row = 0; row < rows; ++row) saveRow(left, top + row, right, s->saved.get() + perRow * static_cast<size_t>(row));
+  for (int row = 0; row < rows; ++row)
+    saveRow(left, top + row, right, s->saved.get() + perRow * static_cast<size_t>(row));
   s->left = left;
   s->top = top;
   s->right = right;

@@ -8,8 +8,8 @@
 
 namespace {
 
-const char* const kLabels[] = {"Select Music card", "Select Sound card", "Select Controller",
-                               "Controller config", "Exit",              "Save Settings & Exit"};
+const char* const kLabels[] = {
+    "Select Music card", "Select Sound card", "Select Controller", "Controller config", "Exit", "Save Settings & Exit"};
 
 void waitBiosTicks(uint32_t ticks) {
   const auto now = [] {

@@ -34,8 +34,10 @@ TEST(KitDemoWindow, ShowsTheScreenAt640By480InAnSdlWindow) {
   if (!PELK_HAVE_SDL_HOST) GTEST_SKIP() << "built without SDL";
   if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
   const auto dir = freshDirectory();
-  const ProgramRun run = runProgram("xvfb-run -a -s '-screen 0 1280x1024x24' " + kDemo,
-                                    {{"PELK_HOST", "sdl"}, {"PELK_SCREENSHOTS", "1:window.png"}, {"LSAN_OPTIONS", "suppressions=" LSAN_SUPPRESSIONS}}, dir);
+  const ProgramRun run = runProgram(
+      "xvfb-run -a -s '-screen 0 1280x1024x24' " + kDemo,
+      {{"PELK_HOST", "sdl"}, {"PELK_SCREENSHOTS", "1:window.png"}, {"LSAN_OPTIONS", "suppressions=" LSAN_SUPPRESSIONS}},
+      dir);
   ASSERT_EQ(run.status, 0) << run.output;
   RgbImage shot;
   ASSERT_TRUE(readPng((dir / "window.png").string(), shot)) << run.output;

@@ -1,5 +1,7 @@
 // pelk.cfg as every program reads and writes it: the layout, the checks, and saves that never
 // leave a torn or lost file.
+#include "engine/config.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/config.h"
 #include "pc/files.h"
 
 namespace {
@@ -56,9 +57,9 @@ void putLe(Bytes& bytes, size_t at, int32_t value) {
 
 // The bytes of a first save of the defaults by a setup program at /opt/pelk/key.
 Bytes firstSaveOfDefaults() {
-  Bytes b = {0x01, 0x01, 0x00, 0x00, 0x20, 0x02, 0x07, 0x01, 0x48, 0x50, 0x4B, 0x4D, 0x38, 0x1D,
-             0x17, 0x25, 0x24, 0x26, 0x2D, 0x2C, 0, 0, 0, 0, 0, 0, 0, 0, 0x21, 0x40,
-             0, 0, 0, 0, 0x0F, 0, 0, 0, 0x7F, 0, 0, 0, 0xC8, 0, 0, 0, 0, 0, 0, 0};
+  Bytes b = {0x01, 0x01, 0x00, 0x00, 0x20, 0x02, 0x07, 0x01, 0x48, 0x50, 0x4B, 0x4D, 0x38, 0x1D, 0x17, 0x25, 0x24,
+             0x26, 0x2D, 0x2C, 0,    0,    0,    0,    0,    0,    0,    0,    0x21, 0x40, 0,    0,    0,    0,
+             0x0F, 0,    0,    0,    0x7F, 0,    0,    0,    0xC8, 0,    0,    0,    0,    0,    0,    0};
   const std::string dir = "/opt/pelk/";
   b.insert(b.end(), dir.begin(), dir.end());
   b.resize(100, 0);
@@ -198,9 +199,8 @@ TEST_F(ConfigFile, BadFiles) {
     size_t size;
     bool stageReads, titleReads;
   } rows[] = {
-      {"missing", false, 0, false, false},  {"empty", true, 0, false, false},
-      {"10 bytes", true, 10, false, false}, {"27 bytes", true, 27, false, false},
-      {"28 bytes", true, 28, true, false},  {"45 bytes", true, 45, true, false},
+      {"missing", false, 0, false, false},  {"empty", true, 0, false, false},    {"10 bytes", true, 10, false, false},
+      {"27 bytes", true, 27, false, false}, {"28 bytes", true, 28, true, false}, {"45 bytes", true, 45, true, false},
       {"46 bytes", true, 46, true, true},   {"whole", true, 100, true, true},
   };
   for (const auto& row : rows) {
@@ -301,7 +301,8 @@ TEST_F(ConfigFile, EveryReadChecksEveryFieldItCovers) {
   for (const auto& row : rows) {
     SCOPED_TRACE(std::string(row.field) + " = " + std::to_string(row.stored));
     Bytes b = sampleFile();
-    for (int i = 0; i < row.width; ++i) b[row.offset + static_cast<size_t>(i)] = static_cast<uint8_t>(static_cast<uint32_t>(row.stored) >> (8 * i));
+    for (int i = 0; i < row.width; ++i)
+      b[row.offset + static_cast<size_t>(i)] = static_cast<uint8_t>(static_cast<uint32_t>(row.stored) >> (8 * i));
     put(b);
     std::string error;
     Config setup, stage, title;

@@ -13,7 +13,8 @@ inline uint8_t pixel(int x, int y) {
   const uint32_t offset = static_cast<uint32_t>(y * 80 + x / 8);
   const int bit = 7 - (x & 7);
   uint8_t colour = 0;
-  for (uint32_t p = 0; p < 4; ++p) colour = static_cast<uint8_t>(colour | (((pc::vram()[offset * 4 + p] >> bit) & 1) << p));
+  for (uint32_t p = 0; p < 4; ++p)
+    colour = static_cast<uint8_t>(colour | (((pc::vram()[offset * 4 + p] >> bit) & 1) << p));
   return colour;
 }
 

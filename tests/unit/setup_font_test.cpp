@@ -14,7 +14,8 @@ TEST(SetupFont, PrintableGlyphsHaveInkAndDifferAndTheLastColumnIsBlank) {
     for (uint8_t row : setupFont[code]) EXPECT_EQ(row & 0x01, 0) << "code " << code;
   }
   for (int code = 33; code < 127; ++code) {
-    EXPECT_TRUE(std::any_of(std::begin(setupFont[code]), std::end(setupFont[code]), [](uint8_t row) { return row != 0; }))
+    EXPECT_TRUE(
+        std::any_of(std::begin(setupFont[code]), std::end(setupFont[code]), [](uint8_t row) { return row != 0; }))
         << "code " << code;
     for (int other = 32; other < code; ++other)
       EXPECT_NE(std::memcmp(setupFont[code], setupFont[other], 16), 0) << "codes " << other << " and " << code;

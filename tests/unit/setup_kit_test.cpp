@@ -48,7 +48,8 @@ void expectScreen(const std::vector<uint8_t>& before, const std::function<int(in
     for (int x = 0; x < 640; ++x) {
       const size_t i = static_cast<size_t>(y * 640 + x);
       const int want = expected(x, y, before[i]);
-      if (now[i] != want && ++wrong <= 5) ADD_FAILURE() << "pixel " << x << "," << y << " is " << int{now[i]} << ", not " << want;
+      if (now[i] != want && ++wrong <= 5)
+        ADD_FAILURE() << "pixel " << x << "," << y << " is " << int{now[i]} << ", not " << want;
     }
   }
   EXPECT_EQ(wrong, 0);
@@ -124,9 +125,11 @@ TEST_F(SetupKit, XorBarInvertsItsRectangleAndTwiceRestoresIt) {
 TEST_F(SetupKit, LinesIncludeBothEndsWithOnePixelPerStep) {
   const struct {
     int x0, y0, x1, y1;
-  } lines[] = {{10, 10, 10, 10}, {0, 5, 639, 5}, {7, 0, 7, 479}, {20, 20, 60, 40}, {60, 40, 20, 20}, {100, 10, 90, 200}};
+  } lines[] = {{10, 10, 10, 10}, {0, 5, 639, 5},   {7, 0, 7, 479},
+               {20, 20, 60, 40}, {60, 40, 20, 20}, {100, 10, 90, 200}};
   for (const auto& l : lines) {
-    SCOPED_TRACE(std::to_string(l.x0) + "," + std::to_string(l.y0) + " to " + std::to_string(l.x1) + "," + std::to_string(l.y1));
+    SCOPED_TRACE(std::to_string(l.x0) + "," + std::to_string(l.y0) + " to " + std::to_string(l.x1) + "," +
+                 std::to_string(l.y1));
     paintScreen(1);
     drawLine(l.x0, l.y0, l.x1, l.y1, 14);
     EXPECT_EQ(planar::pixel(l.x0, l.y0), 14);
@@ -241,13 +244,15 @@ TEST_F(SetupKit, SixteenPixelGlyphs) {
 TEST_F(SetupKit, TextCursorRules) {
   const struct {
     const char* text;
-    int column, row;    // text cursor afterwards
-    int inkColumn;      // where the last glyph landed
+    int column, row;  // text cursor afterwards
+    int inkColumn;    // where the last glyph landed
     int inkRow;
   } cases[] = {
       {"ab", 7, 100, 6, 100},
       {"a\nb", 1 + 1, 116, 1, 116},
-      {"a\xC4" "b", 7, 100, 7, 100},
+      {"a\xC4"
+       "b",
+       7, 100, 7, 100},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);

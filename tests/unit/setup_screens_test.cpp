@@ -21,8 +21,8 @@ namespace {
 const char* const kAudioLabels[] = {"None", "Sound Blaster", "General MIDI", "OKSORI professional"};
 const char* const kBlasterLabels[] = {"Detect", "PORT", "IRQ", "DMA"};
 const char* const kIrqLabels[] = {" 2", " 3", " 5", " 7", "11", "12", "15"};
-const char* const kMainLabels[] = {"Select Music card", "Select Sound card", "Select Controller",
-                                   "Controller config", "Exit",              "Save Settings & Exit"};
+const char* const kMainLabels[] = {
+    "Select Music card", "Select Sound card", "Select Controller", "Controller config", "Exit", "Save Settings & Exit"};
 
 // The hash of what the screen shows now; the picture goes to the golden folder for a look.
 std::string shown(const std::string& name) {
@@ -123,7 +123,8 @@ TEST(SetupScreens, Golden) {
   for (const auto& scene : scenes) {
     fresh();
     scene.draw();
-    EXPECT_EQ(shown(scene.name), scene.hash) << scene.name << ": look at " << PELK_GOLDEN_DIR << "/" << scene.name << ".png";
+    EXPECT_EQ(shown(scene.name), scene.hash)
+        << scene.name << ": look at " << PELK_GOLDEN_DIR << "/" << scene.name << ".png";
   }
 }
 

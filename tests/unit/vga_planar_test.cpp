@@ -6,9 +6,9 @@
 #include <array>
 #include <cstdint>
 
-#include "pc/memory.h"
 #include "pc/interrupts.h"
 #include "pc/machine.h"
+#include "pc/memory.h"
 #include "pc/ports.h"
 #include "pc/vga.h"
 
@@ -58,7 +58,8 @@ Pixels solid(uint8_t colour) {
 void setPixels(uint32_t offset, const Pixels& pixels) {
   for (uint32_t p = 0; p < 4; ++p) {
     uint8_t byte = 0;
-    for (int i = 0; i < 8; ++i) byte = static_cast<uint8_t>(byte | (((pixels[static_cast<size_t>(i)] >> p) & 1) << (7 - i)));
+    for (int i = 0; i < 8; ++i)
+      byte = static_cast<uint8_t>(byte | (((pixels[static_cast<size_t>(i)] >> p) & 1) << (7 - i)));
     pc::vram()[offset * 4 + p] = byte;
   }
 }
@@ -67,7 +68,8 @@ Pixels pixelsAt(uint32_t offset) {
   Pixels out{};
   for (uint32_t p = 0; p < 4; ++p)
     for (int i = 0; i < 8; ++i)
-      out[static_cast<size_t>(i)] = static_cast<uint8_t>(out[static_cast<size_t>(i)] | (((pc::vram()[offset * 4 + p] >> (7 - i)) & 1) << p));
+      out[static_cast<size_t>(i)] =
+          static_cast<uint8_t>(out[static_cast<size_t>(i)] | (((pc::vram()[offset * 4 + p] >> (7 - i)) & 1) << p));
   return out;
 }
 
@@ -219,7 +221,8 @@ TEST_F(PlanarVga, ModeSetClearsThePlanesAndShowsThemAt640By480) {
   EXPECT_DOUBLE_EQ(p.pixelAspect, 1.0);
   const uint32_t standard[16] = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
                                  0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
-  for (int colour = 0; colour < 16; ++colour) EXPECT_EQ(p.rgb[static_cast<size_t>(colour * 8 + 3)], standard[colour]) << colour;
+  for (int colour = 0; colour < 16; ++colour)
+    EXPECT_EQ(p.rgb[static_cast<size_t>(colour * 8 + 3)], standard[colour]) << colour;
   const pc::IndexImage image = pc::renderIndexImage();
   EXPECT_EQ(image.pixels[8 * 6], 6);
   EXPECT_EQ(image.pixels[640], 0);  // row 1 starts 80 bytes on
