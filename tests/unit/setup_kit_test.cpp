@@ -92,6 +92,17 @@ TEST_F(SetupKit, EveryOperationLeavesTheGraphicsControllerNeutral) {
   }
 }
 
+// The whole 64000 bytes of every plane, past the 38400 shown, and nothing beyond them.
+TEST_F(SetupKit, PaintScreenFillsEveryPlane) {
+  planar::randomise(5);
+  const auto before = planar::planes();
+  paintScreen(10);
+  for (uint32_t offset : {0u, 38399u, 38400u, 63999u})
+    for (uint32_t plane = 0; plane < 4; ++plane)
+      EXPECT_EQ(pc::vram()[offset * 4 + plane], (10 >> plane) & 1 ? 0xFF : 0x00) << offset << " plane " << plane;
+  for (uint32_t i = 64000 * 4; i < pc::kVramSize; ++i) ASSERT_EQ(pc::vram()[i], before[i]) << i;
+}
+
 TEST_F(SetupKit, FillSpanCoversExactlyItsPixels) {
   const struct {
     int x0, x1;
