@@ -47,20 +47,41 @@ void service(int64_t t) {
 
 }  // namespace
 
-std::string pictureHash(const Picture& picture) {
-  uint64_t hash = 0xcbf29ce484222325ull;
-  const auto mix = [&hash](uint8_t byte) {
-    hash ^= byte;
-    hash *= 0x100000001b3ull;
-  };
-  for (uint32_t pixel : picture.rgb) {
-    mix(static_cast<uint8_t>(pixel >> 16));
-    mix(static_cast<uint8_t>(pixel >> 8));
-    mix(static_cast<uint8_t>(pixel));
+namespace {
+
+// FNV-1a, as 16 hex digits.
+class Fnv {
+ public:
+  void mix(uint8_t byte) {
+    hash_ ^= byte;
+    hash_ *= 0x100000001b3ull;
   }
-  char text[17];
-  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
-  return text;
+  std::string hex() const {
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash_));
+    return text;
+  }
+
+ private:
+  uint64_t hash_ = 0xcbf29ce484222325ull;
+};
+
+}  // namespace
+
+std::string pictureHash(const Picture& picture) {
+  Fnv fnv;
+  for (uint32_t pixel : picture.rgb) {
+    fnv.mix(static_cast<uint8_t>(pixel >> 16));
+    fnv.mix(static_cast<uint8_t>(pixel >> 8));
+    fnv.mix(static_cast<uint8_t>(pixel));
+  }
+  return fnv.hex();
+}
+
+std::string indexImageHash(const IndexImage& image) {
+  Fnv fnv;
+  for (uint8_t index : image.pixels) fnv.mix(index);
+  return fnv.hex();
 }
 
 void presentIfChanged() {

@@ -1,12 +1,14 @@
-// The DOS file services as the programs use them. Names are the programs' own DOS names, looked
-// up from the current directory as DOS did. Every open goes into the trace, so a test sees which
-// files a program touched; writing, renaming and deleting join here when a program needs them.
+// The DOS file services as the programs use them, and the one way our programs write a file.
+// Names are the programs' own DOS names, looked up from the current directory as DOS did. Every
+// open, read and write goes into the trace, so a test sees which files a program touched.
 #pragma once
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <span>
 #include <string>
+#include <vector>
 
 class DosFile {
  public:
@@ -36,3 +38,20 @@ class DosFile {
   int64_t size_;
   int64_t position_ = 0;
 };
+
+namespace pc {
+
+// Reads at most `limit` bytes from the start of the file. Returns 0, or the errno of the open
+// or read that failed (ENOENT for a missing file).
+int readFile(const std::string& path, std::vector<uint8_t>& bytes, size_t limit);
+
+// Writes `bytes` to a temporary file beside `path` (its name plus ".tmp"), checks every write,
+// syncs it to the disk and renames it over `path`. Returns 0, or the errno of the step that
+// failed; then the temporary file is gone and the old file at `path` is as it was.
+int saveFileAtomically(const std::string& path, std::span<const uint8_t> bytes);
+
+// For tests: the saves that follow fail with ENOSPC after `bytes` bytes have gone to the disk,
+// as a full disk would fail them part way. A negative count turns the fault off.
+void failWritesAfterForTest(int64_t bytes);
+
+}  // namespace pc

@@ -27,6 +27,8 @@ struct Vga {
   uint8_t dacPending[3]{};
   bool dacReading = false;
   uint8_t pelMask = 0xFF;
+  // One byte of each plane, loaded by every CPU read of the window and only by reads.
+  std::array<uint8_t, 4> latches{};
   VideoMode mode = VideoMode::Text03;
   uint64_t generation = 1;  // bumped by every register or DAC change
   uint64_t presentedGeneration = 0;
@@ -190,6 +192,7 @@ void vgaSetMode(VideoMode mode) {
   std::fill(v.memory.begin(), v.memory.end(), 0);
   defaultDac(mode, v.dac.data());
   v.pelMask = 0xFF;
+  v.latches = {};
   v.attributeFlipFlop = false;
   v.generation++;
 }
@@ -198,6 +201,48 @@ VideoMode vgaMode() { return vga().mode; }
 bool vgaGraphics() { return (vga().attribute[0x10] & 0x01) != 0; }
 
 uint8_t* vgaWindow(uint32_t offset) { return vga().memory.data() + (offset & 0xFFFF); }
+
+namespace {
+
+bool chain4(const Vga& v) { return (v.sequencer[4] & 0x08) != 0; }
+
+// Read mode 0: the latches take one byte of every plane, the CPU gets the one that read map
+// select names. (Read mode 1, colour compare, has no user among our programs.)
+uint8_t planarRead(Vga& v, uint32_t offset) {
+  for (uint32_t p = 0; p < 4; ++p) v.latches[p] = v.memory[offset * 4 + p];
+  return v.latches[v.graphics[4] & 3];
+}
+
+// Write modes 0 and 2 through the function select, the bit mask and the map mask. The
+// latches are not touched: pixels outside the bit mask come from the last read.
+void planarWrite(Vga& v, uint32_t offset, uint8_t value) {
+  const int writeMode = v.graphics[5] & 3;
+  if (writeMode == 1 || writeMode == 3) return;  // no program of ours writes in these modes
+  const uint8_t setReset = v.graphics[0];
+  const uint8_t enableSetReset = v.graphics[1];
+  const int function = (v.graphics[3] >> 3) & 3;
+  const uint8_t bitMask = v.graphics[8];
+  const uint8_t mapMask = v.sequencer[2];
+  for (uint32_t p = 0; p < 4; ++p) {
+    if (!(mapMask & (1u << p))) continue;
+    uint8_t data;
+    if (writeMode == 2) {
+      data = (value >> p) & 1 ? 0xFF : 0x00;
+    } else {
+      data = (enableSetReset >> p) & 1 ? ((setReset >> p) & 1 ? 0xFF : 0x00) : value;
+    }
+    const uint8_t latch = v.latches[p];
+    switch (function) {
+      case 1: data &= latch; break;
+      case 2: data |= latch; break;
+      case 3: data ^= latch; break;
+      default: break;
+    }
+    v.memory[offset * 4 + p] = static_cast<uint8_t>((data & bitMask) | (latch & ~bitMask));
+  }
+}
+
+}  // namespace
 uint8_t* vram() { return vga().memory.data(); }
 const uint8_t* dac() { return vga().dac.data(); }
 
@@ -243,46 +288,88 @@ int64_t nextRetraceAfter(int64_t t) {
   return at > t ? at : t + 1;
 }
 
-Picture renderPicture() {
-  const Vga& v = vga();
-  Picture p;
-  if (!vgaGraphics()) return p;
-  const bool colour256 = (v.attribute[0x10] & 0x40) != 0;
+namespace {
+
+// Where the CRTC and the attribute controller take the shown picture from.
+struct ScanOut {
+  int columns = 0;
+  int rows = 0;
+  double pixelAspect = 1.0;
+  bool colour256 = false;
+  uint32_t start = 0;   // CRTC start address
+  uint32_t offset = 0;  // CRTC offset register: half the distance between lines, in words
+};
+
+ScanOut scanOut(const Vga& v) {
+  ScanOut s;
+  s.colour256 = (v.attribute[0x10] & 0x40) != 0;
   const int maxScan = (v.crtc[0x09] & 0x1F) + 1;
   const int doubleScan = (v.crtc[0x09] & 0x80) ? 2 : 1;
   const int shownScanLines = verticalDisplayEnd(v) + 1;
-  const int rows = shownScanLines / (maxScan * doubleScan);
-  const int dotsPerPixel = colour256 ? 2 : 1;
-  const int columns = (v.crtc[0x01] + 1) * 8 / dotsPerPixel;
-  const uint32_t start = static_cast<uint32_t>((v.crtc[0x0C] << 8) | v.crtc[0x0D]);
-  const uint32_t offset = v.crtc[0x13];
-  p.width = columns;
-  p.height = rows;
-  p.pixelAspect = static_cast<double>(maxScan * doubleScan) / dotsPerPixel * 480.0 / shownScanLines;
-  p.rgb.resize(static_cast<size_t>(columns) * static_cast<size_t>(rows));
+  const int dotsPerPixel = s.colour256 ? 2 : 1;
+  s.rows = shownScanLines / (maxScan * doubleScan);
+  s.columns = (v.crtc[0x01] + 1) * 8 / dotsPerPixel;
+  s.pixelAspect = static_cast<double>(maxScan * doubleScan) / dotsPerPixel * 480.0 / shownScanLines;
+  s.start = static_cast<uint32_t>((v.crtc[0x0C] << 8) | v.crtc[0x0D]);
+  s.offset = v.crtc[0x13];
+  return s;
+}
+
+}  // namespace
+
+IndexImage renderIndexImage() {
+  const Vga& v = vga();
+  IndexImage image;
+  if (!vgaGraphics()) return image;
+  const ScanOut s = scanOut(v);
+  image.width = s.columns;
+  image.height = s.rows;
+  image.pixels.resize(static_cast<size_t>(s.columns) * static_cast<size_t>(s.rows));
+  const uint8_t* mem = v.memory.data();
+  for (int y = 0; y < s.rows; ++y) {
+    uint8_t* out = &image.pixels[static_cast<size_t>(y) * static_cast<size_t>(s.columns)];
+    if (s.colour256) {
+      const uint32_t base = s.start * 4 + static_cast<uint32_t>(y) * s.offset * 8;
+      for (int x = 0; x < s.columns; ++x) out[x] = mem[(base + static_cast<uint32_t>(x)) % kVramSize];
+    } else {
+      // 16 colours: bit p of a pixel's index comes from plane p; the colour plane enable
+      // register says which planes take part.
+      const uint32_t base = s.start + static_cast<uint32_t>(y) * s.offset * 2;
+      const int planes = v.attribute[0x12] & 0x0F;
+      for (int x = 0; x < s.columns; ++x) {
+        const uint32_t o = (base + static_cast<uint32_t>(x) / 8) % kPlaneSize;
+        const int bit = 7 - (x & 7);
+        int value = 0;
+        for (int plane = 0; plane < 4; ++plane) value |= ((mem[o * 4 + static_cast<uint32_t>(plane)] >> bit) & 1) << plane;
+        out[x] = static_cast<uint8_t>(value & planes);
+      }
+    }
+  }
+  return image;
+}
+
+Picture renderPicture() {
+  const Vga& v = vga();
+  Picture p;
+  const IndexImage image = renderIndexImage();
+  if (image.pixels.empty()) return p;
+  const ScanOut s = scanOut(v);
+  p.width = image.width;
+  p.height = image.height;
+  p.pixelAspect = s.pixelAspect;
   uint32_t palette[256];
   for (int i = 0; i < 256; ++i) {
     const uint8_t* e = &v.dac[static_cast<size_t>(i * 3)];
     palette[i] = (uint32_t{dacTo8(e[0])} << 16) | (uint32_t{dacTo8(e[1])} << 8) | dacTo8(e[2]);
   }
-  const uint8_t* mem = v.memory.data();
-  for (int y = 0; y < rows; ++y) {
-    uint32_t* out = &p.rgb[static_cast<size_t>(y) * static_cast<size_t>(columns)];
-    if (colour256) {
-      const uint32_t base = start * 4 + static_cast<uint32_t>(y) * offset * 8;
-      for (int x = 0; x < columns; ++x) out[x] = palette[mem[(base + static_cast<uint32_t>(x)) % kVramSize] & v.pelMask];
-    } else {
-      const uint32_t base = start + static_cast<uint32_t>(y) * offset * 2;
-      for (int x = 0; x < columns; ++x) {
-        const uint32_t o = (base + static_cast<uint32_t>(x) / 8) % (kVramSize / 4);
-        const int bit = 7 - (x & 7);
-        int value = 0;
-        for (int plane = 0; plane < 4; ++plane) value |= ((mem[o * 4 + static_cast<uint32_t>(plane)] >> bit) & 1) << plane;
-        value &= v.attribute[0x12] & 0x0F;
-        out[x] = palette[v.attribute[static_cast<size_t>(value)] & 0x3F & v.pelMask];
-      }
-    }
+  // In the 16-colour modes the attribute controller's map picks the DAC entry of each index.
+  uint32_t colours[256];
+  for (int i = 0; i < 256; ++i) {
+    const int entry = s.colour256 ? i : v.attribute[static_cast<size_t>(i & 0x0F)] & 0x3F;
+    colours[i] = palette[entry & v.pelMask];
   }
+  p.rgb.resize(image.pixels.size());
+  for (size_t i = 0; i < image.pixels.size(); ++i) p.rgb[i] = colours[image.pixels[i]];
   return p;
 }
 
@@ -298,3 +385,43 @@ void markPresented() {
 }
 
 }  // namespace pc
+
+namespace pc {
+namespace {
+
+// Offsets are taken as 64-bit so that offset + 1 of a 16-bit access cannot wrap into the planes.
+uint8_t windowRead(uint64_t offset) {
+  powerOn();
+  if (offset >= kPlaneSize) return 0xFF;
+  Vga& v = vga();
+  const auto o = static_cast<uint32_t>(offset);
+  return chain4(v) ? v.memory[o] : planarRead(v, o);
+}
+
+void windowWrite(uint64_t offset, uint8_t value) {
+  powerOn();
+  if (offset >= kPlaneSize) return;
+  Vga& v = vga();
+  const auto o = static_cast<uint32_t>(offset);
+  if (chain4(v)) {
+    v.memory[o] = value;
+  } else {
+    planarWrite(v, o, value);
+  }
+}
+
+}  // namespace
+}  // namespace pc
+
+uint8_t vgaRead(uint32_t offset) { return pc::windowRead(offset); }
+void vgaWrite(uint32_t offset, uint8_t value) { pc::windowWrite(offset, value); }
+
+uint16_t vgaRead16(uint32_t offset) {
+  const uint8_t low = pc::windowRead(offset);
+  return static_cast<uint16_t>(low | (pc::windowRead(uint64_t{offset} + 1) << 8));
+}
+
+void vgaWrite16(uint32_t offset, uint16_t value) {
+  pc::windowWrite(offset, static_cast<uint8_t>(value));
+  pc::windowWrite(uint64_t{offset} + 1, static_cast<uint8_t>(value >> 8));
+}

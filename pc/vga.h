@@ -3,12 +3,14 @@
 // 256-colour modes is plain memory.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "pc/host.h"
 
 namespace pc {
 
 constexpr uint32_t kVramSize = 256 * 1024;
+constexpr uint32_t kPlaneSize = 64 * 1024;
 
 enum class VideoMode { Text03, Planar12, Chain13 };
 
@@ -17,7 +19,8 @@ void vgaSetMode(VideoMode mode);
 VideoMode vgaMode();
 bool vgaGraphics();
 
-// Host pointer for byte `offset` of the 0xA0000 window in the chain-4 modes.
+// Host pointer for byte `offset` of the 0xA0000 window in the chain-4 modes. The planar
+// mode 12h goes through vgaRead and vgaWrite instead (pc/memory.h).
 uint8_t* vgaWindow(uint32_t offset);
 uint8_t* vram();
 
@@ -43,6 +46,15 @@ BeamTiming beamTiming();
 constexpr int64_t kLineRateHz = 31469;
 // Time of the next start of vertical retrace after `t`.
 int64_t nextRetraceAfter(int64_t t);
+
+// The shown picture as colour indexes before the palette: plane bits 0-3 in the 16-colour
+// modes, the pixel byte in the 256-colour modes (text mode: an empty image).
+struct IndexImage {
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> pixels;
+};
+IndexImage renderIndexImage();
 
 // The picture the monitor shows now (text mode: an empty picture).
 Picture renderPicture();

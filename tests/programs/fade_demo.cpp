@@ -1,6 +1,7 @@
 // Sets the game's 256 × 200 mode, paints every colour in bands, fades in, cycles a range,
 // fades out and goes back to text mode: the display path of the game without the game.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "engine/palette.h"
@@ -32,7 +33,9 @@ void fadePowerOnColoursToBlack() {
 
 }  // namespace
 
-int programMain(int, char**) {
+// Argument: ticks to hold the faded-in picture before cycling (default half a second).
+int programMain(int argc, char** argv) {
+  const int holdTicks = argc > 1 ? std::atoi(argv[1]) : fade_demo::kHoldTicks;
   modInstallTickTimer();
   fadePowerOnColoursToBlack();
 
@@ -51,7 +54,7 @@ int programMain(int, char**) {
   std::printf("fade-in ticks %d\n", tickCount - fadeStart);
   std::fflush(stdout);
 
-  waitTicks(fade_demo::kHoldTicks);
+  waitTicks(holdTicks);
   for (int frame = 0; frame < fade_demo::kCycleFrames; ++frame) {
     const int32_t start = tickCount;
     palette.rotateRangeLeft(fade_demo::kCycleFirst, fade_demo::kCycleCount);

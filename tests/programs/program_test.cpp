@@ -77,20 +77,5 @@ TEST(FadeDemo, BadHostOptionIsRefusedWithItsName) {
   EXPECT_NE(run.output.find("PELK_SCALE"), std::string::npos) << run.output;
 }
 
-// The real window under a virtual X server: the demo's picture must reach it.
-TEST(FadeDemoWindow, ShowsThePictureInAnSdlWindow) {
-  if (!PELK_HAVE_SDL_HOST) GTEST_SKIP() << "built without SDL";
-  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
-  const auto dir = freshDirectory();
-  const ProgramRun run = runProgram("xvfb-run -a -s '-screen 0 1280x1024x24' " + kDemo,
-                                    {{"PELK_HOST", "sdl"}, {"PELK_SCREENSHOTS", "1.4:window.png"}}, dir);
-  ASSERT_EQ(run.status, 0) << run.output;
-  RgbImage shot;
-  ASSERT_TRUE(readPng((dir / "window.png").string(), shot)) << run.output;
-  EXPECT_GT(shot.width, fade_demo::kWidth) << "the screenshot must come from the scaled window";
-  int lit = 0;
-  for (uint32_t p : shot.rgb) lit += p != 0;
-  EXPECT_GT(lit, static_cast<int>(shot.rgb.size() / 2));
-}
 
 }  // namespace

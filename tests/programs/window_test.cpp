@@ -1,0 +1,53 @@
+// The real window under a virtual X server. These tests share one X server lock, since two
+// xvfb-run started at once can pick the same display.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "tests/programs/fade_demo_picture.h"
+#include "tests/programs/png_read.h"
+#include "tests/programs/run_program.h"
+
+namespace {
+
+const std::string kDemo = FADE_DEMO;
+const std::string kKitDemo = KIT_DEMO;
+
+// The real window under a virtual X server: the demo's picture must reach it.
+TEST(FadeDemoWindow, ShowsThePictureInAnSdlWindow) {
+  if (!PELK_HAVE_SDL_HOST) GTEST_SKIP() << "built without SDL";
+  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  const auto dir = freshDirectory();
+  // Held for eight seconds after the fade-in, so a slow machine still shows the picture at 4 s.
+  const ProgramRun run =
+      runProgram("xvfb-run -a -s '-screen 0 1280x1024x24' " + kDemo + " 4500",
+                 {{"PELK_HOST", "sdl"}, {"PELK_SCREENSHOTS", "4:window.png"}, {"LSAN_OPTIONS", "suppressions=" LSAN_SUPPRESSIONS}},
+                 dir);
+  ASSERT_EQ(run.status, 0) << run.output;
+  RgbImage shot;
+  ASSERT_TRUE(readPng((dir / "window.png").string(), shot)) << run.output;
+  EXPECT_GT(shot.width, fade_demo::kWidth) << "the screenshot must come from the scaled window";
+  int lit = 0;
+  for (uint32_t p : shot.rgb) lit += p != 0;
+  EXPECT_GT(lit, static_cast<int>(shot.rgb.size() / 2));
+}
+
+TEST(KitDemoWindow, ShowsTheScreenAt640By480InAnSdlWindow) {
+  if (!PELK_HAVE_SDL_HOST) GTEST_SKIP() << "built without SDL";
+  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  const auto dir = freshDirectory();
+  const ProgramRun run = runProgram(
+      "xvfb-run -a -s '-screen 0 1280x1024x24' " + kKitDemo,
+      {{"PELK_HOST", "sdl"}, {"PELK_SCREENSHOTS", "1:window.png"}, {"LSAN_OPTIONS", "suppressions=" LSAN_SUPPRESSIONS}},
+      dir);
+  ASSERT_EQ(run.status, 0) << run.output;
+  RgbImage shot;
+  ASSERT_TRUE(readPng((dir / "window.png").string(), shot)) << run.output;
+  // Square pixels at a whole scale: a 4:3 window, a multiple of 640 wide.
+  EXPECT_EQ(shot.width % 640, 0) << shot.width;
+  EXPECT_EQ(shot.width * 3, shot.height * 4) << shot.width << "x" << shot.height;
+  const int scale = shot.width / 640;
+  EXPECT_EQ(shot.rgb[static_cast<size_t>(5 * scale * shot.width + 5 * scale)], 0x5555FFu);
+}
+
+}  // namespace

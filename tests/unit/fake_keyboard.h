@@ -1,0 +1,32 @@
+// A stand-in for the BIOS keyboard service in unit tests of code that reads keys through
+// INT 16h: keys wait in the BIOS type-ahead ring at 0x41E, and the keys a test "types" arrive
+// there one at a time while the code under test polls, as a user's would.
+#pragma once
+#include <cstdint>
+#include <deque>
+#include <functional>
+
+namespace fake_keyboard {
+
+// A key the user strikes: its BIOS word, or for the keypad's 8 and 2 the scan code alone,
+// turned into a word by NumLock at the moment the key arrives.
+struct Key {
+  uint16_t word = 0;
+  bool keypad = false;
+};
+constexpr Key kUp{0x4800}, kDown{0x5000}, kLeft{0x4B00}, kRight{0x4D00}, kEsc{0x011B}, kEnter{0x1C0D};
+constexpr Key kKeypad8{0x48, true}, kKeypad2{0x50, true};
+constexpr Key typed(char c, uint8_t scan) { return Key{static_cast<uint16_t>((scan << 8) | static_cast<uint8_t>(c))}; }
+
+// Thrown when the code under test asks for a key after the last one: a test never hangs.
+struct OutOfKeys {};
+
+// Installs the service (after pc::resetForTest) with these keys still to be typed.
+void install(std::deque<Key> keys);
+// Puts a word straight into the ring, as if typed before the code under test ran.
+void typeAhead(uint16_t word);
+bool ringEmpty();
+// Runs once, at the first time the code under test waits for a key.
+void atFirstWait(std::function<void()> action);
+
+}  // namespace fake_keyboard
