@@ -2,6 +2,7 @@
 
 #include "pc/bios.h"
 #include "pc/devices.h"
+#include "pc/display.h"
 #include "pc/interrupts.h"
 #include "pc/machine.h"
 #include "pc/memory.h"
@@ -126,6 +127,7 @@ uint16_t peekKey() {
 }
 
 uint16_t takeKey() {
+  if (ringEmpty()) keyWaitStarted();
   while (ringEmpty()) idle();
   const uint16_t word = peekKey();
   uint16_t head = static_cast<uint16_t>(biosWord(kBiosKeyboardHead) + 2);

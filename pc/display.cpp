@@ -2,6 +2,7 @@
 // the screenshots the host options ask for.
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "pc/devices.h"
 #include "pc/display.h"
@@ -17,6 +18,7 @@ namespace {
 struct Display {
   int64_t nextRetrace = kNever;
   size_t nextScreenshot = 0;
+  std::vector<std::string> atKeyWait;
 };
 
 Display& display() {
@@ -101,6 +103,14 @@ bool takeScreenshot(const std::string& path) {
   if (tracing()) traceLine("screenshot " + path + (ok ? " " + pictureHash(picture) : " failed"));
   if (!ok) std::fprintf(stderr, "pelk: screenshot %s could not be written\n", path.c_str());
   return ok;
+}
+
+void screenshotAtNextKeyWait(const std::string& path) { display().atKeyWait.push_back(path); }
+
+void keyWaitStarted() {
+  auto paths = std::move(display().atKeyWait);
+  display().atKeyWait.clear();
+  for (const std::string& path : paths) takeScreenshot(path);
 }
 
 void displayModeChanged() {

@@ -13,5 +13,9 @@ std::string pictureHash(const Picture& picture);
 std::string indexImageHash(const IndexImage& image);
 void presentIfChanged();
 bool takeScreenshot(const std::string& path);
+// Screenshots taken when the program next waits for a key: a dialog is fully drawn by then.
+void screenshotAtNextKeyWait(const std::string& path);
+// The BIOS keyboard calls this when a program starts waiting for a key with none typed.
+void keyWaitStarted();
 
 }  // namespace pc

@@ -3,6 +3,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "pc/display.h"
 #include "pc/game_port.h"
 #include "pc/key_names.h"
 #include "pc/keyboard_controller.h"
@@ -82,6 +83,20 @@ std::function<void()> stickEvent(const std::vector<std::string>& args) {
   throw std::runtime_error("stick takes A or B, then plug, unplug, move X Y, press N or release N");
 }
 
+// "screenshot FILE" takes it at once; "screenshot FILE at-key-wait" when the program next
+// waits for a key, so a dialog is fully drawn.
+std::function<void()> screenshotEvent(const std::vector<std::string>& args) {
+  if (args.size() == 1) {
+    const std::string path = args[0];
+    return [path] { takeScreenshot(path); };
+  }
+  if (args.size() == 2 && args[1] == "at-key-wait") {
+    const std::string path = args[0];
+    return [path] { screenshotAtNextKeyWait(path); };
+  }
+  throw std::runtime_error("screenshot takes a file name, then optionally at-key-wait");
+}
+
 }  // namespace
 
 std::vector<InputEvent> parseInputScript(const std::string& text) {
@@ -113,6 +128,7 @@ std::vector<InputEvent> parseInputScript(const std::string& text) {
       else if (verb == "bytes") deliver = bytesEvent(args);
       else if (verb == "mouse") deliver = mouseEvent(args);
       else if (verb == "stick") deliver = stickEvent(args);
+      else if (verb == "screenshot") deliver = screenshotEvent(args);
       else throw std::runtime_error("unknown event '" + verb + "'");
       std::string shown;
       for (size_t i = 1; i < w.size(); ++i) shown += (i > 1 ? " " : "") + w[i];

@@ -1,10 +1,12 @@
 // Keys through the BIOS: the power-on INT 9 handler, INT 16h and the console reads.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <vector>
 
 #include "pc/bios.h"
 #include "pc/bios_keyboard.h"
+#include "pc/display.h"
 #include "pc/keyboard_controller.h"
 #include "pc/machine.h"
 #include "pc/memory.h"
@@ -96,6 +98,31 @@ TEST_F(BiosKeyboardTest, FunctionZeroWaitsForAKey) {
   r.eax = 0;
   callInterrupt(0x16, r);
   EXPECT_EQ(r.ax(), 0x1E61);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BiosKeyboardTest, ScreenshotAtKeyWaitIsTakenOnlyWhenTheProgramWaits) {
+  Registers mode;
+  mode.eax = 0x12;
+  callInterrupt(0x10, mode);
+  const auto dir = std::filesystem::temp_directory_path() / "pelk-keywait";
+  std::filesystem::create_directories(dir);
+  const auto path = dir / "dialog.png";
+  std::filesystem::remove(path);
+  pc::screenshotAtNextKeyWait(path.string());
+  send({0x1C, 0x9C});
+  Registers r;
+  r.eax = 0;
+  callInterrupt(0x16, r);  // a key is there: no wait, no screenshot
+  EXPECT_FALSE(std::filesystem::exists(path));
+  pc::keyWaitStarted();
+  EXPECT_TRUE(std::filesystem::exists(path));
+  std::filesystem::remove(path);
+  pc::keyWaitStarted();  // once only
+  EXPECT_FALSE(std::filesystem::exists(path));
 }
 
 }  // namespace
