@@ -1,0 +1,29 @@
+// The 24 directions shared by aimed shots and homing weapons: 0 points up and they count
+// clockwise (6 right, 12 down, 18 left; screen y grows downward). A vector is reduced to a
+// direction through a 7 × 7 grid whose border cell (directionDx[d], directionDy[d]) holds d.
+#pragma once
+#include <array>
+#include <cstdint>
+
+constexpr int32_t kDirections = 24;
+
+// The step of each direction: its border cell of the grid.
+inline constexpr int32_t directionDx[kDirections] = {0, 1,  2,  3,  3,  3,  3,  3,  3,  3,  2,  1,
+                                                     0, -1, -2, -3, -3, -3, -3, -3, -3, -3, -2, -1};
+inline constexpr int32_t directionDy[kDirections] = {-3, -3, -3, -3, -2, -1, 0, 1,  2,  3,  3,  3,
+                                                     3,  3,  3,  3,  2,  1,  0, -1, -2, -3, -3, -3};
+
+// Row dy + 3, column dx + 3. The centre holds −1; the inner cells are never looked up.
+using DirectionGrid = std::array<std::array<int32_t, 7>, 7>;
+extern const DirectionGrid directionGrid;
+
+// The direction from (x1, y1) toward (x2, y2); −1 when the points are equal.
+int32_t aimDirection(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+
+struct DirectionStep {
+  int32_t dx;
+  int32_t dy;
+};
+// The step of direction d, which must be 0-23: a −1 from aimDirection is the caller's to handle
+// (debug builds stop; others get no step).
+DirectionStep directionStep(int32_t d);

@@ -1,0 +1,105 @@
+// What the object tests share: a clean object core for every test, objects that report what the
+// list does to them, and a look at the back buffer.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <set>
+#include <vector>
+
+#include "engine/back_buffer.h"
+#include "engine/dirty_grid.h"
+#include "engine/enemy_bullet.h"
+#include "engine/game_object.h"
+#include "engine/object_list.h"
+#include "engine/profile.h"
+#include "engine/sound_bank.h"
+#include "engine/target.h"
+#include "frames/objects.h"
+#include "pc/machine.h"
+#include "player/player.h"
+
+// A plain object: counts its updates and runs what the test asks of it.
+struct Probe : GameObject {
+  explicit Probe(int32_t atX = 0, int32_t atY = 0, const AnimStep* table = frames::objects::still) {
+    setAnimation(table);
+    setPosition(atX, atY);
+  }
+  void update() override {
+    ++updates;
+    if (onUpdate) onUpdate(*this);
+  }
+  std::function<void(Probe&)> onUpdate;
+  int32_t updates = 0;
+};
+
+// A target that records the damage it takes and, when asked, rams the ships in its update.
+struct Dummy : Target {
+  explicit Dummy(int32_t atX = 0, int32_t atY = 0) {
+    setAnimation(frames::objects::still);
+    setPosition(atX, atY);
+    setHitPoints(10);
+  }
+  void hit(int32_t damage) override { damage_.push_back(damage); }
+  void update() override {
+    if (rams && rammedShip()) return;
+    ++updatesFinished;
+  }
+  const std::vector<int32_t>& damage() const { return damage_; }
+  bool rams = false;
+  int32_t updatesFinished = 0;
+
+ private:
+  std::vector<int32_t> damage_;
+};
+
+// Each test starts with the stage-2 profile (or its own), an empty list, table and bullet marks,
+// no ships, a fresh dirty grid, a clear back buffer and no sounds; whatever objects are left
+// listed or registered at its end, and the ships, are unlisted and deleted.
+class ObjectCoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    pc::resetForTest();
+    initObjectList();
+    initTargetTable();
+    std::memset(enemyBulletSlots, 0, sizeof enemyBulletSlots);
+    installEngineProfile(profile());
+    initDirtyGrid(dirtyGrid);
+    std::memset(viewRing, 0, sizeof viewRing);
+    scrollLine = 200;
+    viewOrigin = viewRing + scrollLine * kViewLineBytes;
+    cameraX = 32;
+    soundRequestLog = {};
+    player1 = player2 = nullptr;
+  }
+
+  void TearDown() override {
+    std::set<GameObject*> left(std::begin(objectList.slots), std::end(objectList.slots));
+    left.insert(std::begin(targetTable.slots), std::end(targetTable.slots));
+    left.insert(player1);
+    left.insert(player2);
+    left.erase(nullptr);
+    initObjectList();
+    initTargetTable();
+    std::memset(enemyBulletSlots, 0, sizeof enemyBulletSlots);
+    player1 = player2 = nullptr;
+    for (GameObject* object : left) delete object;
+  }
+
+  virtual EngineProfile profile() const { return kStage2; }
+
+  // The back buffer at view row y, playfield column x.
+  static uint8_t viewPixel(int32_t x, int32_t y) {
+    return viewOrigin[kViewCorner + static_cast<ptrdiff_t>(y) * kViewLineBytes + x];
+  }
+
+  // The slot that holds the object; -1 when none does.
+  static int32_t slotOf(const GameObject* object) {
+    for (int32_t i = 0; i < kObjectSlots; ++i)
+      if (objectList.slots[i] == object) return i;
+    return -1;
+  }
+
+  static std::vector<GameObject*> listSnapshot() { return {std::begin(objectList.slots), std::end(objectList.slots)}; }
+};

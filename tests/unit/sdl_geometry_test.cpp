@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "pc/sdl/window_geometry.h"
+
+using pc::sdl::correctedSize;
+using pc::sdl::outputRect;
+using pc::sdl::prescaleFactors;
+using pc::sdl::Rect;
+using pc::sdl::Size;
+using pc::sdl::wholeMultiple;
+using pc::sdl::windowScale;
+
+TEST(WindowGeometry, CorrectedSizeIsWhatTheMonitorShowed) {
+  const struct {
+    int width, height;
+    double pixelAspect;
+    bool aspect;
+    Size shown;
+  } cases[] = {
+      {256, 200, 1.2, true, {256, 240}},   // the game's mode
+      {320, 200, 1.2, true, {320, 240}},   // plain 13h
+      {640, 480, 1.0, true, {640, 480}},   // 12h has square pixels
+      {256, 200, 1.2, false, {256, 200}},  // correction off
+      {320, 400, 0.6, true, {320, 240}},   // rounds, does not truncate
+      {256, 201, 1.2, true, {256, 241}},   // 241.2
+      {256, 199, 1.2, true, {256, 239}},   // 238.8
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(correctedSize(c.width, c.height, c.pixelAspect, c.aspect), c.shown)
+        << c.width << "x" << c.height << " aspect " << c.pixelAspect << (c.aspect ? " on" : " off");
+  }
+}
+
+TEST(WindowGeometry, ScaleZeroPicksTheLargestThatFitsTheDesktop) {
+  const struct {
+    int option;
+    Size corrected, desktop;
+    int scale;
+  } cases[] = {
+      {0, {256, 240}, {1280, 1024}, 4},  // height limits: 1024 / 240
+      {0, {256, 240}, {1920, 1040}, 4},  // a desktop with a panel
+      {0, {640, 480}, {1280, 1024}, 2},  // mode 12h
+      {0, {640, 480}, {1919, 1439}, 2},  // one pixel short of 3 in both directions
+      {0, {640, 480}, {1920, 1440}, 3},  // and exactly 3
+      {0, {640, 480}, {600, 400}, 1},    // too small a desktop still gets a window
+      {0, {256, 240}, {0, 0}, 1},        // desktop unknown
+      {3, {256, 240}, {1280, 1024}, 3},  // asked for: taken as asked
+      {6, {256, 240}, {1280, 1024}, 6},  // even when it does not fit
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(windowScale(c.option, c.corrected, c.desktop), c.scale)
+        << "option " << c.option << ", " << c.corrected.width << "x" << c.corrected.height << " on " << c.desktop.width
+        << "x" << c.desktop.height;
+  }
+}
+
+TEST(WindowGeometry, OutputRectIsAWholeMultipleInTheMiddle) {
+  const struct {
+    Size corrected, output;
+    Rect rect;
+  } cases[] = {
+      {{256, 240}, {1024, 960}, {0, 0, 1024, 960}},      // the window made for it
+      {{256, 240}, {1280, 1024}, {128, 32, 1024, 960}},  // fullscreen: bars all round
+      {{640, 480}, {1280, 1024}, {0, 32, 1280, 960}},
+      {{256, 240}, {1920, 1080}, {448, 60, 1024, 960}},  // 4, not 4.5
+      {{256, 240}, {1025, 961}, {0, 0, 1024, 960}},      // odd leftovers go right and down
+      // Smaller than one copy: the largest of the same shape, never cut off.
+      {{640, 480}, {320, 400}, {0, 80, 320, 240}},
+      {{640, 480}, {800, 300}, {200, 0, 400, 300}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(outputRect(c.corrected, c.output), c.rect)
+        << c.corrected.width << "x" << c.corrected.height << " in " << c.output.width << "x" << c.output.height;
+  }
+  EXPECT_EQ(outputRect({256, 240}, {0, 0}), Rect{});  // a minimised window draws nothing
+}
+
+TEST(WindowGeometry, SharpStretchSplitsIntoWholePixelsAndTheRest) {
+  const struct {
+    Size picture, rect, maxTexture, factors;
+    bool whole;
+  } cases[] = {
+      {{256, 200}, {1024, 960}, {0, 0}, {4, 4}, false},  // 4 x 4.8: nearest to 4, smooth for .8
+      {{256, 200}, {256, 240}, {0, 0}, {1, 1}, false},
+      {{256, 200}, {1280, 1200}, {0, 0}, {5, 6}, true},      // 5 x 6 is exact: one nearest pass
+      {{256, 200}, {1024, 800}, {0, 0}, {4, 4}, true},       // correction off
+      {{256, 200}, {1024, 960}, {512, 512}, {2, 2}, false},  // kept inside the renderer's limit
+      {{640, 480}, {320, 240}, {0, 0}, {1, 1}, false},       // shrinking: no whole part
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(prescaleFactors(c.picture, c.rect, c.maxTexture), c.factors)
+        << c.picture.width << "x" << c.picture.height << " onto " << c.rect.width << "x" << c.rect.height;
+    EXPECT_EQ(wholeMultiple(c.picture, c.rect), c.whole)
+        << c.picture.width << "x" << c.picture.height << " onto " << c.rect.width << "x" << c.rect.height;
+  }
+}
