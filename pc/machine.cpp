@@ -152,7 +152,7 @@ void powerOn() {
   if (m.options.host == "sdl") {
     m.host = makeSdlHost();
     if (!m.host) {
-      std::fprintf(stderr, "pelk: this build has no window (SDL2 was missing); running headless\n");
+      std::fprintf(stderr, "pelk: no window can be opened here (no display, or a build without SDL2); running headless\n");
       m.options.host = "headless";
       setHostOptionsForTest(m.options);
     }

@@ -5,12 +5,14 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <memory>
 
 #include "pc/host.h"
 #include "pc/machine.h"
 #include "pc/sdl/sdl_screen.h"
+#include "pc/sdl/system_leaks.h"
 #include "pc/vga.h"
 
 namespace pc {
@@ -22,6 +24,11 @@ constexpr int64_t kLongestSleepNs = 10 * kNsPerMs;
 // A busy loop reaches its poll points far more often than anything can happen on the desktop;
 // SDL's queue is looked at no more often than this.
 constexpr int64_t kPollIntervalNs = kNsPerMs;
+// A new picture is drawn this long after the retrace that showed it, not inside it: drawing
+// and presenting can take milliseconds without a GPU, and a game waiting for the retrace (a
+// few lines, under 0.6 ms in every mode) would miss it and lose a frame. Later in the frame
+// the same work only makes the PC seem a little slower.
+constexpr int64_t kDrawDelayNs = kNsPerMs;
 // SDL waits in whole milliseconds and may wake a little late; the last part of a wait is
 // slept precisely instead, so timer interrupts come on time.
 constexpr int64_t kPreciseTailNs = kNsPerMs / 2;
@@ -35,8 +42,9 @@ class SdlHost final : public Host {
  public:
   bool realTime() const override { return true; }
   void waitUntil(int64_t deadlineNs) override;
-  // Even with no timer running, the machine comes back to `pump` this often.
-  int64_t nextEvent() const override { return now() + kLongestSleepNs; }
+  // Even with no timer running, the machine comes back to `pump` this often, and sooner when
+  // a picture waits to be drawn.
+  int64_t nextEvent() const override { return std::min(now() + kLongestSleepNs, drawDue_); }
   void pump() override;
   void modeSet(bool graphics) override;
   void present(const Picture& picture) override;
@@ -45,6 +53,7 @@ class SdlHost final : public Host {
 
  private:
   void openWindow(int width, int height, double pixelAspect);
+  void drawPending();
   // Alt+Enter belongs to the host: it switches fullscreen, and neither its Enter press, nor
   // the repeats, nor the release ever reach the game. True when the event was taken.
   bool takeAltEnter(const SDL_KeyboardEvent& key);
@@ -61,6 +70,8 @@ class SdlHost final : public Host {
   bool sdlUp_ = true;
   bool windowFailed_ = false;
   int64_t nextPoll_ = 0;
+  Picture pending_;  // presented at the last retrace, drawn at `drawDue_`
+  int64_t drawDue_ = kNever;
   SDL_Scancode swallowing_ = SDL_SCANCODE_UNKNOWN;
 };
 
@@ -82,6 +93,7 @@ void SdlHost::waitUntil(int64_t deadlineNs) {
 
 void SdlHost::pump() {
   const int64_t t = now();
+  if (t >= drawDue_) drawPending();
   if (t < nextPoll_) return;
   nextPoll_ = t + kPollIntervalNs;
   bool redraw = false;
@@ -140,6 +152,7 @@ void SdlHost::openWindow(int width, int height, double pixelAspect) {
 
 void SdlHost::modeSet(bool graphics) {
   if (!graphics) {
+    drawDue_ = kNever;
     screen_.showBlack();
     return;
   }
@@ -153,19 +166,30 @@ void SdlHost::modeSet(bool graphics) {
 }
 
 void SdlHost::present(const Picture& picture) {
-  openWindow(picture.width, picture.height, picture.pixelAspect);
-  screen_.show(picture);
+  // A copy costs microseconds; a later picture before the draw simply replaces it.
+  pending_ = picture;
+  if (drawDue_ == kNever) drawDue_ = now() + kDrawDelayNs;
+}
+
+void SdlHost::drawPending() {
+  if (drawDue_ == kNever) return;
+  drawDue_ = kNever;
+  openWindow(pending_.width, pending_.height, pending_.pixelAspect);
+  screen_.show(pending_);
 }
 
 bool SdlHost::screenshot(const std::string& path, const Picture& picture) {
   // What the player sees is the window; before it has shown anything, it shows this picture.
-  if (!screen_.isOpen()) present(picture);
+  if (!screen_.isOpen() && drawDue_ == kNever) present(picture);
+  drawPending();
   return screen_.writeScreenshot(path);
 }
 
 void SdlHost::shutdown() {
   screen_.close();
-  if (sdlUp_) SDL_Quit();
+  if (!sdlUp_) return;
+  sdl::checkLeaksNow();
+  SDL_Quit();
   sdlUp_ = false;
 }
 
@@ -174,8 +198,18 @@ void SdlHost::shutdown() {
 std::unique_ptr<Host> makeSdlHost() {
   // SIGINT and SIGTERM are the machine's: they end the program through its one clean end.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  const sdl::IgnoreSystemLeaks ignore;
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "pelk: no window can be opened here (%s)\n", SDL_GetError());
+    return nullptr;
+  }
+  // Without a display SDL settles for a window nobody sees; running on the real clock then
+  // only makes the program slow. Unless someone asked for that driver, it counts as none.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const bool invisible = driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+  if (invisible && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+    std::fprintf(stderr, "pelk: no display to open a window on\n");
+    SDL_Quit();
     return nullptr;
   }
   return std::make_unique<SdlHost>();

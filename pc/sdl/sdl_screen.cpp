@@ -1,7 +1,11 @@
 #include "pc/sdl/sdl_screen.h"
 
+#include <SDL_opengl.h>
+
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <string_view>
 
 #include "pc/options.h"
 #include "pc/png.h"
@@ -20,17 +24,41 @@ Size usableDesktop(SDL_Window* window) {
   return {};  // unknown: the picture at scale 1
 }
 
+// True when the "accelerated" renderer is a GL done by the CPU after all (Mesa's llvmpipe
+// under Xvfb, in a virtual machine, or without a GPU driver).
+bool drawsOnTheCpu(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return false;
+  using GetString = const unsigned char* (*)(unsigned int);
+  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  if (!getString) return false;
+  const auto* name = reinterpret_cast<const char*>(getString(GL_RENDERER));
+  if (!name) return false;
+  const std::string_view rendererName(name);
+  for (const char* cpu : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"}) {
+    if (rendererName.find(cpu) != std::string_view::npos) return true;
+  }
+  return false;
+}
+
 SDL_Renderer* makeRenderer(SDL_Window* window) {
   // No vsync: the stand-in PC presents at its own retrace, and presenting must never wait for
-  // the host's monitor or the game's timing would follow it. Xvfb and machines without a GPU
-  // driver only have the software renderer.
+  // the host's monitor or the game's timing would follow it.
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+  constexpr Uint32 kSoftware = SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE;
   if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE)) {
-    return r;
+    // Whoever names a driver gets it. Otherwise a GL drawn by the CPU is dropped: SDL's own
+    // software renderer, straight into the window's shared image, does the same with far less
+    // work and without a crowd of threads fighting the game for the processor.
+    if (SDL_GetHint(SDL_HINT_RENDER_DRIVER) || !drawsOnTheCpu(r)) return r;
+    SDL_DestroyRenderer(r);
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (SDL_Renderer* software = SDL_CreateRenderer(window, -1, kSoftware)) return software;
+    // A desktop that cannot take the shared image (Wayland): back to what worked.
+    SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
   }
-  if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE)) {
-    return r;
-  }
+  if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, kSoftware)) return r;
   return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
 
@@ -86,9 +114,15 @@ Size Screen::windowedSize() const {
   return {corrected_.width * scale, corrected_.height * scale};
 }
 
-void Screen::resizeWindow() {
+void Screen::resizeWindow(bool centre) {
   if (!window_ || fullscreen()) return;
   const Size size = windowedSize();
+  const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
+  if (centre) {
+    SDL_SetWindowSize(window_, size.width, size.height);
+    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+    return;
+  }
   int x = 0;
   int y = 0;
   int oldWidth = 0;
@@ -100,7 +134,7 @@ void Screen::resizeWindow() {
   x += (oldWidth - size.width) / 2;
   y += (oldHeight - size.height) / 2;
   SDL_Rect bounds;
-  if (SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &bounds) == 0) {
+  if (SDL_GetDisplayUsableBounds(display, &bounds) == 0) {
     x = std::max(bounds.x, std::min(x, bounds.x + bounds.w - size.width));
     y = std::max(bounds.y, std::min(y, bounds.y + bounds.h - size.height));
   }
@@ -108,7 +142,7 @@ void Screen::resizeWindow() {
   SDL_SetWindowPosition(window_, x, y);
 }
 
-bool Screen::makeTextures(Size picture) {
+bool Screen::makePictureTexture(Size picture) {
   if (picture_) SDL_DestroyTexture(picture_);
   picture_ = SDL_CreateTexture(renderer_, kPixelFormat, SDL_TEXTUREACCESS_STREAMING, picture.width, picture.height);
   if (!picture_) {
@@ -129,12 +163,12 @@ void Screen::show(const Picture& picture) {
   }
   const Size size{picture.width, picture.height};
   if (!picture_ || size != pictureSize_) {
-    if (!makeTextures(size)) return;
+    if (!makePictureTexture(size)) return;
   }
   const Size corrected = correctedSize(picture.width, picture.height, picture.pixelAspect, hostOptions().aspect);
   if (corrected != corrected_) {
     corrected_ = corrected;
-    resizeWindow();
+    resizeWindow(false);
   }
   SDL_UpdateTexture(picture_, nullptr, picture.rgb.data(), picture.width * static_cast<int>(sizeof(uint32_t)));
   haveFrame_ = true;
@@ -186,8 +220,9 @@ void Screen::toggleFullscreen() {
   if (!window_) return;
   if (fullscreen()) {
     SDL_SetWindowFullscreen(window_, 0);
-    // The picture may have changed shape while the window filled the desktop.
-    resizeWindow();
+    // The picture may have changed shape while the window filled the desktop; where the
+    // window was before means little by now, so it comes back in the middle.
+    resizeWindow(true);
   } else {
     SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
   }
@@ -196,6 +231,9 @@ void Screen::toggleFullscreen() {
 
 bool Screen::writeScreenshot(const std::string& path) {
   if (!renderer_) return false;
+  // A resize the window system has done but SDL has not yet heard of would be read back at
+  // the old size; the queued events reach our own pump afterwards all the same.
+  SDL_PumpEvents();
   // After a present the back buffer holds nothing reliable: draw the shown frame again, read
   // it before presenting, then present it so the window keeps showing the same thing.
   draw();
@@ -203,8 +241,8 @@ bool Screen::writeScreenshot(const std::string& path) {
   int height = 0;
   if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0 || width <= 0 || height <= 0) return false;
   std::vector<uint32_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
-  const int read = SDL_RenderReadPixels(renderer_, nullptr, kPixelFormat, pixels.data(),
-                                        width * static_cast<int>(sizeof(uint32_t)));
+  const int read =
+      SDL_RenderReadPixels(renderer_, nullptr, kPixelFormat, pixels.data(), width * static_cast<int>(sizeof(uint32_t)));
   SDL_RenderPresent(renderer_);
   if (read != 0) {
     std::fprintf(stderr, "pelk: the window cannot be read back: %s\n", SDL_GetError());

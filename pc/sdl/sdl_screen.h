@@ -35,13 +35,13 @@ class Screen {
   // Reads back what the window shows now and writes it as PNG.
   bool writeScreenshot(const std::string& path);
 
-  SDL_Window* window() const { return window_; }
-
  private:
   bool fullscreen() const;
   Size windowedSize() const;
-  void resizeWindow();
-  bool makeTextures(Size picture);
+  // The windowed size for the current picture; `centre` puts it in the middle of its display,
+  // else its middle stays where it was.
+  void resizeWindow(bool centre);
+  bool makePictureTexture(Size picture);
   // Draws into the back buffer without presenting it.
   void draw();
 
@@ -52,8 +52,8 @@ class Screen {
   Size pictureSize_;
   Size prescaledSize_;
   Size corrected_;
-  Size maxTexture_;                   // 0 x 0: the renderer sets no limit
-  bool targets_ = false;              // the renderer can draw into textures
+  Size maxTexture_;       // 0 x 0: the renderer sets no limit
+  bool targets_ = false;  // the renderer can draw into textures
   bool haveFrame_ = false;
 };
 
