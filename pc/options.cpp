@@ -1,5 +1,6 @@
 #include "pc/options.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cmath>
@@ -59,6 +60,35 @@ std::vector<Screenshot> screenshotList(const std::string& name, const std::strin
   return shots;
 }
 
+// "fire=a,x;bomb=b,y": the gamepad buttons that press the joystick's fire and bomb buttons.
+void padMapping(HostOptions& o, const std::string& name, const std::string& value) {
+  static const std::vector<std::string> kButtons = {
+      "a", "b", "x", "y", "back", "guide", "start", "leftstick", "rightstick", "leftshoulder", "rightshoulder",
+      "dpup", "dpdown", "dpleft", "dpright", "misc1", "paddle1", "paddle2", "paddle3", "paddle4", "touchpad",
+      "lefttrigger", "righttrigger"};
+  const std::string expected = "'fire=BUTTONS;bomb=BUTTONS' with buttons among a, b, x, y, back, start, "
+                               "leftshoulder, rightshoulder, lefttrigger, righttrigger, leftstick, rightstick";
+  std::vector<std::string> fire, bomb;
+  std::stringstream parts(value);
+  std::string part;
+  while (std::getline(parts, part, ';')) {
+    const auto eq = part.find('=');
+    if (eq == std::string::npos) bad(name, value, expected);
+    const std::string role = part.substr(0, eq);
+    std::vector<std::string>* into = role == "fire" ? &fire : role == "bomb" ? &bomb : nullptr;
+    if (!into) bad(name, value, expected);
+    std::stringstream buttons(part.substr(eq + 1));
+    std::string button;
+    while (std::getline(buttons, button, ',')) {
+      if (std::find(kButtons.begin(), kButtons.end(), button) == kButtons.end()) bad(name, value, expected);
+      into->push_back(button);
+    }
+  }
+  if (fire.empty() || bomb.empty()) bad(name, value, expected);
+  o.padFire = fire;
+  o.padBomb = bomb;
+}
+
 using Setter = std::function<void(HostOptions&, const std::string& name, const std::string& value)>;
 
 // Every option the stand-in PC knows. Devices added later read their own entries from `raw`.
@@ -95,6 +125,7 @@ const std::map<std::string, Setter>& setters() {
          o.mouseSpeed = speed;
        }},
       {"PELK_DPMI_FREE_KB", [](HostOptions& o, const std::string& n, const std::string& v) { o.dpmiFreeKb = static_cast<uint32_t>(wholeNumber(n, v, 0, 4194303)); }},
+      {"PELK_PAD_MAP", padMapping},
       {"PELK_SETTINGS", [](HostOptions&, const std::string&, const std::string&) {}},
   };
   return *table;

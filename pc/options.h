@@ -29,6 +29,9 @@ struct HostOptions {
   bool mousePresent = true;      // whether a mouse driver answers INT 33h
   std::string inputScript;       // headless: timed key, mouse and joystick events
   double mouseSpeed = 1.0;       // window host: pointer motion to mickeys
+  // Window host: gamepad buttons for the joystick's two buttons, as SDL names them.
+  std::vector<std::string> padFire = {"a", "x"};
+  std::vector<std::string> padBomb = {"b", "y"};
   uint32_t dpmiFreeKb = 8192;    // DPMI 0500h's largest free block; the extender ran with maxmem#8192
   std::map<std::string, std::string> raw;  // every option as given, for later devices
 };

@@ -11,6 +11,7 @@
 
 #include "pc/host.h"
 #include "pc/machine.h"
+#include "pc/sdl/sdl_input.h"
 #include "pc/sdl/sdl_screen.h"
 #include "pc/sdl/system_leaks.h"
 #include "pc/vga.h"
@@ -58,15 +59,10 @@ class SdlHost final : public Host {
   // the repeats, nor the release ever reach the game. True when the event was taken.
   bool takeAltEnter(const SDL_KeyboardEvent& key);
 
-  // Where host input will be handed to the PC (keyboard controller, INT 33h mouse, game
-  // port). Nothing is delivered yet.
-  void onKeyEvent(const SDL_KeyboardEvent&) {}
-  void onMouseEvent(const SDL_Event&) {}
-  void onGamepadEvent(const SDL_Event&) {}
-
   // The audio device (one callback for the sample mixer and MIDI) will live next to the
   // screen, opened with SDL_INIT_AUDIO and closed before it in `shutdown`.
   sdl::Screen screen_;
+  sdl::Input input_;
   bool sdlUp_ = true;
   bool windowFailed_ = false;
   int64_t nextPoll_ = 0;
@@ -108,28 +104,31 @@ void SdlHost::pump() {
         if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
           redraw = true;
         }
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input_.focusLost();
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) input_.focusGained();
         break;
       case SDL_KEYDOWN:
       case SDL_KEYUP:
-        if (!takeAltEnter(event.key)) onKeyEvent(event.key);
+        if (!takeAltEnter(event.key)) input_.key(event.key);
         break;
       case SDL_MOUSEMOTION:
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
-        onMouseEvent(event);
+        input_.mouse(event);
         break;
       case SDL_CONTROLLERDEVICEADDED:
       case SDL_CONTROLLERDEVICEREMOVED:
       case SDL_CONTROLLERAXISMOTION:
       case SDL_CONTROLLERBUTTONDOWN:
       case SDL_CONTROLLERBUTTONUP:
-        onGamepadEvent(event);
+        input_.gamepad(event);
         break;
       default:
         break;
     }
   }
   if (redraw) screen_.redraw();
+  if (screen_.isOpen()) input_.updateCapture();
 }
 
 bool SdlHost::takeAltEnter(const SDL_KeyboardEvent& key) {
@@ -186,6 +185,7 @@ bool SdlHost::screenshot(const std::string& path, const Picture& picture) {
 }
 
 void SdlHost::shutdown() {
+  SDL_SetRelativeMouseMode(SDL_FALSE);
   screen_.close();
   if (!sdlUp_) return;
   sdl::checkLeaksNow();

@@ -1,6 +1,7 @@
 // Reads keys the BIOS way, then through the game's own handler with the mouse and joystick,
 // printing every change, then the BIOS way again: the input path of the game without the game.
-// Argument "mouse-init" only runs the game's mouse start-up (for the missing-driver test).
+// Argument "mouse-init" only runs the game's mouse start-up (for the missing-driver test);
+// "window" sets a graphics mode first, so the window host opens its window for the keys.
 #include <cstdio>
 #include <cstring>
 
@@ -42,6 +43,11 @@ int programMain(int argc, char** argv) {
     std::printf("mouse ready\n");
     return 0;
   }
+  if (argc > 1 && std::strcmp(argv[1], "window") == 0) {
+    Registers mode;  // a graphics mode opens the window that takes the keys
+    mode.eax = 0x13;
+    callInterrupt(0x10, mode);
+  }
   readBiosKeys("before", 3);
   readConsoleKeys(3);
 
@@ -52,7 +58,7 @@ int programMain(int argc, char** argv) {
   Mouse last = mouse;
   int lastX = joystickAxisX(), lastY = joystickAxisY(), lastButtons = joystickButtonA() | joystickButtonB();
   std::printf("joystick %d %d buttons %02X\n", lastX, lastY, lastButtons);
-  for (int frame = 0; frame < 120 && !keyDown[1]; ++frame) {
+  for (int frame = 0; frame < 120 && !keyPressed[1]; ++frame) {
     const int32_t start = tickCount;
     printChanges(frame, down, pressed);
     for (int code = 0; code < 128; ++code) {

@@ -12,6 +12,7 @@ namespace {
 
 const std::string kDemo = FADE_DEMO;
 const std::string kKitDemo = KIT_DEMO;
+const std::string kInputDemo = INPUT_DEMO;
 
 // The real window under a virtual X server: the demo's picture must reach it.
 TEST(FadeDemoWindow, ShowsThePictureInAnSdlWindow) {
@@ -48,6 +49,27 @@ TEST(KitDemoWindow, ShowsTheScreenAt640By480InAnSdlWindow) {
   EXPECT_EQ(shot.width * 3, shot.height * 4) << shot.width << "x" << shot.height;
   const int scale = shot.width / 640;
   EXPECT_EQ(shot.rgb[static_cast<size_t>(5 * scale * shot.width + 5 * scale)], 0x5555FFu);
+}
+
+// Keys typed into the real window by xdotool reach the BIOS and the game's handler as set-1
+// codes, the arrows behind E0.
+TEST(InputDemoWindow, KeysTypedIntoTheWindowArriveAsSetOneCodes) {
+  if (!PELK_HAVE_SDL_HOST) GTEST_SKIP() << "built without SDL";
+  if (std::system("command -v xvfb-run >/dev/null 2>&1 && command -v xdotool >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "xvfb-run or xdotool is not installed";
+  const auto dir = freshDirectory();
+  const std::string typing =
+      "xdotool search --sync --name Pelk windowfocus --sync; sleep 0.5; "
+      "xdotool key Escape Up Down h Up; sleep 1.5; xdotool keydown p; sleep 0.3; xdotool keyup p; sleep 0.5; "
+      "xdotool key Escape; sleep 0.5; xdotool key a";
+  const ProgramRun run = runProgram(
+      "xvfb-run -a -s '-screen 0 1280x1024x24' sh -c '" + kInputDemo + " window > output.txt & " + typing + "; wait'",
+      {{"PELK_HOST", "sdl"}, {"LSAN_OPTIONS", "suppressions=" LSAN_SUPPRESSIONS}}, dir);
+  ASSERT_EQ(run.status, 0) << run.output;
+  const std::string output = readText(dir / "output.txt");
+  for (const char* line : {"before int16 011B\n", "before int16 4800\n", "before int16 5000\n", "console 104\n",
+                           "console 0\nconsole 72\n", "key 19 down 1 pressed 1\n", "after int16 1E61\n"})
+    EXPECT_NE(output.find(line), std::string::npos) << line << " in\n" << output << run.output;
 }
 
 }  // namespace
