@@ -10,6 +10,7 @@
 
 #include "pc/host.h"
 #include "pc/machine.h"
+#include "pc/sdl/sdl_audio.h"
 #include "pc/sdl/sdl_screen.h"
 #include "pc/vga.h"
 
@@ -41,6 +42,8 @@ class SdlHost final : public Host {
   void modeSet(bool graphics) override;
   void present(const Picture& picture) override;
   bool screenshot(const std::string& path, const Picture& picture) override;
+  // The audio device lives in sdl_audio.cpp; the machine closes it before `shutdown`.
+  std::unique_ptr<AudioOutput> openAudioOutput() override { return sdl::openAudio(); }
   void shutdown() override;
 
  private:
