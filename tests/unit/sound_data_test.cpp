@@ -10,15 +10,10 @@
 
 #include "engine/archive.h"
 #include "engine/sound_loaders.h"
+#include "engine/stage_effects.h"
 
 namespace {
 
-// The stage programs' load order: sound ids 0-24.
-const char* const kEffects[] = {"bombpan2.wav", "bombshot.wav", "boom1.wav",  "boom2.wav",   "eneshot.wav",
-                                "e_crash.wav",  "hlaser.wav",   "hmissile.wav", "item1.wav", "item2.wav",
-                                "item3.wav",    "item4.wav",    "laser.wav",  "laserv.wav",  "level.wav",
-                                "missile.wav",  "pang1.wav",    "pang2.wav",  "pangs2.wav",  "powerup.wav",
-                                "ready.wav",    "whoosh.wav",   "shot.wav",   "warp.wav",    "fly.wav"};
 
 struct SampleDeleter {
   void operator()(ModSample* s) const { freeSample(s); }
@@ -61,7 +56,7 @@ TEST_F(SoundData, TheEmptyModuleAndEveryEffectLoad) {
   freeModule(module);
 
   int underOneSecond = 0;
-  for (const char* name : kEffects) {
+  for (const char* name : kStageEffects) {
     const Sample s = load(name);
     ASSERT_NE(s, nullptr) << name;
     EXPECT_EQ(s->period, 447) << name;
