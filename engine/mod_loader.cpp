@@ -21,6 +21,7 @@ constexpr size_t kRows = 64;
 constexpr size_t kCellSize = 4;
 
 // Seven octaves of twelve notes, highest period first.
+// clang-format off
 constexpr uint16_t kPeriods[84] = {
     3424, 3232, 3048, 2880, 2712, 2560, 2416, 2280, 2152, 2032, 1920, 1812,  //
     1712, 1616, 1524, 1440, 1356, 1280, 1208, 1140, 1076, 1016, 960,  906,   //
@@ -29,6 +30,7 @@ constexpr uint16_t kPeriods[84] = {
     214,  202,  190,  180,  170,  160,  151,  143,  135,  127,  120,  113,   //
     107,  101,  95,   90,   85,   80,   75,   71,   67,   63,   60,   56,    //
     53,   50,   47,   45,   42,   40,   37,   35,   33,   31,   30,   28};
+// clang-format on
 
 uint16_t big16(const uint8_t* p) { return static_cast<uint16_t>((p[0] << 8) | p[1]); }
 

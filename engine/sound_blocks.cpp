@@ -1,6 +1,7 @@
+#include "engine/sound_blocks.h"
+
 #include <cstdlib>
 
-#include "engine/sound_blocks.h"
 #include "engine/sound_loaders.h"
 
 namespace {

@@ -15,7 +15,9 @@ namespace {
 constexpr size_t kHeaderSize = 44;
 constexpr uint32_t kPeriodClock = 3579364;
 
-bool tagAt(std::span<const uint8_t> file, size_t at, const char* tag) { return std::memcmp(file.data() + at, tag, 4) == 0; }
+bool tagAt(std::span<const uint8_t> file, size_t at, const char* tag) {
+  return std::memcmp(file.data() + at, tag, 4) == 0;
+}
 
 }  // namespace
 

@@ -95,7 +95,8 @@ void HeadlessAudio::renderUpTo(int64_t ns) {
 HeadlessAudio::~HeadlessAudio() {
   renderUpTo(now());
   const std::vector<uint8_t> header = waveHeader(static_cast<uint32_t>(rate_), static_cast<uint32_t>(dataBytes_));
-  bool ok = ok_ && std::fseek(file_, 0, SEEK_SET) == 0 && std::fwrite(header.data(), 1, header.size(), file_) == header.size();
+  bool ok = ok_ && std::fseek(file_, 0, SEEK_SET) == 0 &&
+            std::fwrite(header.data(), 1, header.size(), file_) == header.size();
   ok = std::fflush(file_) == 0 && ok;
   ok = std::fclose(file_) == 0 && ok;
   if (ok) ok = std::rename(temporary().c_str(), path_.c_str()) == 0;

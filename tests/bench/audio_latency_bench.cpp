@@ -54,7 +54,8 @@ int programMain(int argc, char** argv) {
     const int64_t started = pc::soundKitProbe().startedAt;
     const int32_t giveUp = tickCount + 561;
     pc::SoundKitProbe probe;
-    while ((probe = pc::soundKitProbe()).startedAt == started && probe.firstMixedAt < started && tickCount < giveUp) idle();
+    while ((probe = pc::soundKitProbe()).startedAt == started && probe.firstMixedAt < started && tickCount < giveUp)
+      idle();
     if (probe.startedAt != started || probe.firstMixedAt < started) {
       std::printf("trial %d: not mixed within a second\n", i);
       modStop();

@@ -37,8 +37,8 @@ int programMain(int, char**) {
   for (int32_t id = 0; id < kStageEffectCount; ++id) {
     const ModSample* sample = soundBank.samples[id];
     const double seconds = sample ? sample->length * sample->period / 3579364.0 : 0;
-    std::printf("%2d %-13s at %.6f lasts %.3f\n", id, kStageEffects[id], static_cast<double>(pc::now()) / pc::kNsPerSecond,
-                seconds);
+    std::printf("%2d %-13s at %.6f lasts %.3f\n", id, kStageEffects[id],
+                static_cast<double>(pc::now()) / pc::kNsPerSecond, seconds);
     soundBank.playOn(id, 4);
     waitTicks(static_cast<int32_t>((seconds + kGap) * kTicksPerSecond));
   }

@@ -120,7 +120,7 @@ TEST_F(SoundBankTest, TheMusicIdIsTheOneReturnedAndNeverPlaysOnAnEffectVoice) {
   }
   const std::vector<int> all = {0, 1, 2, 3, 4, 5, 6, 7};
   const std::vector<int> musicVoices = {0, 1, 2, 3};
-  std::vector<int> expected = all;                                               // effects and music
+  std::vector<int> expected = all;                                          // effects and music
   expected.insert(expected.end(), musicVoices.begin(), musicVoices.end());  // music alone
   expected.insert(expected.end(), all.begin(), all.end());                  // effects alone
   EXPECT_EQ(voicesPlayed(), expected);

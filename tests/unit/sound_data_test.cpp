@@ -14,7 +14,6 @@
 
 namespace {
 
-
 struct SampleDeleter {
   void operator()(ModSample* s) const { freeSample(s); }
 };

@@ -214,8 +214,7 @@ TEST(WavLoader, FilesTheKitCannotPlayAreRefused) {
     const char* what;
     Bytes file;
   } cases[] = {
-      {"a chunk between fmt and data",
-       edit([](Bytes& b) {
+      {"a chunk between fmt and data", edit([](Bytes& b) {
          b.insert(b.begin() + 36, {'L', 'I', 'S', 'T', 4, 0, 0, 0, 'I', 'N', 'F', 'O'});
        })},
       {"stereo", edit([](Bytes& b) { writeLittle16(b.data() + 22, 2); })},

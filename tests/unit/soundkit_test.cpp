@@ -1,5 +1,7 @@
 // The sound kit on the headless PC: its tick timer, start and stop, the Sound Blaster it finds,
 // and the mixer's output as rendered PCM.
+#include "pc/soundkit.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,7 +20,6 @@
 #include "pc/memory.h"
 #include "pc/options.h"
 #include "pc/pit.h"
-#include "pc/soundkit.h"
 
 namespace {
 
@@ -305,7 +306,7 @@ TEST(AudioCapture, TheHeadlessRunIsRenderedInVirtualTimeIntoAWavFile) {
   std::vector<uint8_t> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   ASSERT_GE(file.size(), 44u);
   EXPECT_EQ(std::memcmp(file.data(), "RIFF", 4), 0);
-  EXPECT_EQ(file[22], 2);                      // stereo
+  EXPECT_EQ(file[22], 2);                       // stereo
   EXPECT_EQ(file[24] | (file[25] << 8), 8000);  // rate
   EXPECT_EQ(file[34], 16);
   const size_t frames = (file.size() - 44) / 4;

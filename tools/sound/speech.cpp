@@ -38,9 +38,9 @@ bool capture(const std::vector<std::string>& arguments, std::vector<uint8_t>& ou
   int status = 0;
   waitpid(child, &status, 0);
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    why = arguments[0] + (WIFEXITED(status) && WEXITSTATUS(status) == 127
-                              ? " is not installed (Debian package espeak-ng)"
-                              : " failed");
+    why =
+        arguments[0] +
+        (WIFEXITED(status) && WEXITSTATUS(status) == 127 ? " is not installed (Debian package espeak-ng)" : " failed");
     return false;
   }
   return true;

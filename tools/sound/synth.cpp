@@ -70,7 +70,8 @@ bool renderLayer(const Layer& layer, uint32_t seed, std::vector<double>& mix, st
   for (size_t i = first; i < mix.size(); ++i) {
     const double t = static_cast<double>(i - first) / kRate;
     double frequency = curveAt(layer.pitch, t, true);
-    if (layer.vibratoRate > 0) frequency *= std::exp2(layer.vibratoDepth * std::sin(kTwoPi * layer.vibratoRate * t) / 12);
+    if (layer.vibratoRate > 0)
+      frequency *= std::exp2(layer.vibratoDepth * std::sin(kTwoPi * layer.vibratoRate * t) / 12);
     if (!layer.notes.empty()) {
       const auto n = std::min(static_cast<size_t>(t / layer.noteLength), layer.notes.size() - 1);
       frequency *= std::exp2(layer.notes[n] / 12);
@@ -123,7 +124,8 @@ std::vector<double> decimationFilter() {
   for (int n = 0; n < kTaps; ++n) {
     const double m = n - (kTaps - 1) / 2.0;
     const double sinc = m == 0 ? 2 * kCutoff : std::sin(kTwoPi * kCutoff * m) / (std::numbers::pi * m);
-    const double window = 0.42 - 0.5 * std::cos(kTwoPi * n / (kTaps - 1)) + 0.08 * std::cos(2 * kTwoPi * n / (kTaps - 1));
+    const double window =
+        0.42 - 0.5 * std::cos(kTwoPi * n / (kTaps - 1)) + 0.08 * std::cos(2 * kTwoPi * n / (kTaps - 1));
     taps[static_cast<size_t>(n)] = sinc * window;
     sum += sinc * window;
   }
