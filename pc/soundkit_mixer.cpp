@@ -3,9 +3,9 @@
 // audio output's frames. The card's DMA and the kit's own mixing interrupt are the host's audio
 // callback here.
 #include <cstdio>
+#include <string>
 
 #include "pc/audio_output.h"
-#include "pc/devices.h"
 #include "pc/machine.h"
 #include "pc/sound_blaster.h"
 #include "pc/soundkit.h"
