@@ -113,6 +113,15 @@ void seekArchiveEntry(int32_t index, int32_t offset, int32_t whence) {
 
 uint32_t archiveEntrySize(int32_t index) { return validIndex(index) ? archiveDirectory[index].size : 0; }
 
+bool readWholeArchiveEntry(const char* name, std::vector<uint8_t>& bytes) {
+  const int32_t entry = openArchiveEntry(name);
+  if (entry < 0) return false;
+  bytes.resize(archiveEntrySize(entry));
+  seekArchiveEntry(entry, 0, 0);
+  readArchiveEntry(bytes.data(), 1, bytes.size(), entry);
+  return true;
+}
+
 int32_t archiveEntryAtEnd(int32_t index) {
   if (!validIndex(index)) return 1;
   return archivePositions[index] >= entryEnd(index) ? 1 : 0;

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/archive_format.h"
 #include "pc/files.h"
@@ -43,6 +44,8 @@ int32_t getArchiveByte(int32_t index);
 void seekArchiveEntry(int32_t index, int32_t offset, int32_t whence);
 
 uint32_t archiveEntrySize(int32_t index);
+// The whole entry `name` from its first byte; false when there is no such entry.
+bool readWholeArchiveEntry(const char* name, std::vector<uint8_t>& bytes);
 // 1 when the read position is at or past the entry's end. An index that names no entry has
 // nothing to read, so it is at its end: no loop waits on it.
 int32_t archiveEntryAtEnd(int32_t index);

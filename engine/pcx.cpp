@@ -54,11 +54,8 @@ bool decodePcx(std::span<const uint8_t> file, PcxPicture& picture, std::string& 
 }
 
 void showPicture(PcxPicture& picture, const char* name) {
-  const int32_t entry = openArchiveEntry(name);
-  if (entry < 0) return;
-  std::vector<uint8_t> file(archiveEntrySize(entry));
-  seekArchiveEntry(entry, 0, 0);
-  readArchiveEntry(file.data(), 1, file.size(), entry);
+  std::vector<uint8_t> file;
+  if (!readWholeArchiveEntry(name, file)) return;
   std::string why;
   if (!decodePcx(file, picture, why)) {
     std::fprintf(stderr, "%s: %s\n", name, why.c_str());

@@ -8,6 +8,8 @@
 
 namespace pc {
 
+class AudioOutput;
+
 // What the display shows, as RGB pixels (0xRRGGBB), with the pixel aspect of the mode.
 struct Picture {
   int width = 0;
@@ -34,6 +36,9 @@ class Host {
   virtual void present(const Picture& picture) = 0;
   // Writes a screenshot: the headless host the picture itself, the SDL host the window.
   virtual bool screenshot(const std::string& path, const Picture& picture) = 0;
+  // The audio device, opened when something first needs to sound; nullptr when there is none
+  // (the PC then plays silently).
+  virtual std::unique_ptr<AudioOutput> openAudioOutput();
   // Ends the host in order (window, audio) before the process exits.
   virtual void shutdown() {}
 };

@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "pc/audio_output.h"
 #include "pc/devices.h"
 #include "pc/host.h"
 #include "pc/interrupts.h"
@@ -255,6 +256,7 @@ void endProgram(int status) {
   if (m.ending) std::_Exit(status);
   m.ending = true;
   for (auto it = m.endHooks.rbegin(); it != m.endHooks.rend(); ++it) (*it)(status);
+  closeAudio();  // before the host goes: the device stops, a capture is finished
   if (m.host) m.host->shutdown();
   if (tracing()) traceLine("end status " + std::to_string(status));
   closeTrace();

@@ -114,6 +114,14 @@ const std::map<std::string, Setter>& setters() {
       {"PELK_SOUNDFONT", [](HostOptions& o, const std::string&, const std::string& v) { o.soundFont = v; }},
       {"PELK_AUDIO_BUFFER", [](HostOptions& o, const std::string& n, const std::string& v) { o.audioBuffer = static_cast<int>(wholeNumber(n, v, 64, 8192)); }},
       {"PELK_AUDIO_RATE", [](HostOptions& o, const std::string& n, const std::string& v) { o.audioRate = static_cast<int>(wholeNumber(n, v, 8000, 96000)); }},
+      {"PELK_AUDIO_CAPTURE", [](HostOptions& o, const std::string&, const std::string& v) { o.audioCapture = v; }},
+      {"PELK_BLASTER", [](HostOptions& o, const std::string& n, const std::string& v) {
+         try {
+           o.blaster = parseBlasterCard(v);
+         } catch (const std::runtime_error&) {
+           bad(n, v, "a port in hexadecimal, an IRQ and a DMA channel (\"220,7,1\"), or off");
+         }
+       }},
       {"PELK_NUMLOCK", [](HostOptions& o, const std::string& n, const std::string& v) { o.numLock = flag(n, v); }},
       {"PELK_MOUSE", [](HostOptions& o, const std::string& n, const std::string& v) { o.mousePresent = flag(n, v); }},
       {"PELK_INPUT", [](HostOptions& o, const std::string&, const std::string& v) { o.inputScript = v; }},

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "pc/sound_blaster.h"
+
 namespace pc {
 
 struct Screenshot {
@@ -25,6 +27,8 @@ struct HostOptions {
   std::string soundFont;
   int audioBuffer = 512;         // samples per audio callback
   int audioRate = 44100;
+  std::string audioCapture;      // headless: a WAV file that receives everything the run played
+  BlasterCard blaster;           // the emulated Sound Blaster, or none
   bool numLock = true;           // NumLock at power-on, as most BIOSes leave it
   bool mousePresent = true;      // whether a mouse driver answers INT 33h
   std::string inputScript;       // headless: timed key, mouse and joystick events

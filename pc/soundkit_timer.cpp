@@ -2,6 +2,7 @@
 #include "pc/interrupts.h"
 #include "pc/ports.h"
 #include "pc/soundkit.h"
+#include "pc/soundkit_probe.h"
 #include "pc/trace.h"
 
 int32_t tickCount = 0;
@@ -24,12 +25,14 @@ void tickTimerHandler() {
   ++tickCount;
   // Pass on every 65536/2125-th interrupt on average so the BIOS clock keeps its 18.2 Hz.
   chainAccumulator += kTickDivisor;
-  if (chainAccumulator >= 65536 && previousTimer) {
+  if (chainAccumulator >= 65536) {
     chainAccumulator -= 65536;
-    previousTimer();  // the BIOS handler acknowledges the interrupt
-  } else {
-    outp(0x20, 0x20);
+    if (previousTimer) {
+      previousTimer();  // the BIOS handler acknowledges the interrupt
+      return;
+    }
   }
+  outp(0x20, 0x20);
 }
 
 }  // namespace
@@ -58,6 +61,7 @@ void modRemoveTickTimer() {
 
 namespace pc {
 void initSoundKit() {
+  initSoundKitMixer();
   tickCount = 0;
   previousTimer = nullptr;
   chainAccumulator = 0;

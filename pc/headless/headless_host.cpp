@@ -4,6 +4,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "pc/audio_output.h"
+#include "pc/headless/headless_audio.h"
 #include "pc/headless/input_script.h"
 #include "pc/host.h"
 #include "pc/machine.h"
@@ -33,6 +35,7 @@ class HeadlessHost final : public Host {
   bool screenshot(const std::string& path, const Picture& picture) override {
     return writePngRgb(path, picture.width, picture.height, picture.rgb);
   }
+  std::unique_ptr<AudioOutput> openAudioOutput() override { return makeHeadlessAudio(hostOptions()); }
 
  private:
   std::vector<InputEvent> events_;
@@ -42,6 +45,7 @@ class HeadlessHost final : public Host {
 }  // namespace
 
 int64_t Host::nextEvent() const { return kNever; }
+std::unique_ptr<AudioOutput> Host::openAudioOutput() { return nullptr; }
 
 std::unique_ptr<Host> makeHeadlessHost() {
   std::vector<InputEvent> events;

@@ -11,6 +11,7 @@
 
 #include "pc/host.h"
 #include "pc/machine.h"
+#include "pc/sdl/sdl_audio.h"
 #include "pc/sdl/sdl_input.h"
 #include "pc/sdl/sdl_screen.h"
 #include "pc/sdl/system_leaks.h"
@@ -50,6 +51,8 @@ class SdlHost final : public Host {
   void modeSet(bool graphics) override;
   void present(const Picture& picture) override;
   bool screenshot(const std::string& path, const Picture& picture) override;
+  // The audio device lives in sdl_audio.cpp; the machine closes it before `shutdown`.
+  std::unique_ptr<AudioOutput> openAudioOutput() override { return sdl::openAudio(); }
   void shutdown() override;
 
  private:

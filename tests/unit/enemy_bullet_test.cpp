@@ -7,13 +7,12 @@ namespace {
 using namespace frames::objects;
 using EnemyBulletTest = ObjectCoreTest;
 
-constexpr SoundRequest kShotSound{4, 6};
-
+// An enemy shot sounds effect 4 ("eneshot.wav") on voice 6.
 bool heardShot(int32_t times) {
-  if (soundRequestLog.count != times) return false;
-  for (int32_t i = 0; i < times; ++i)
-    if (soundRequestLog.entries[i].id != kShotSound.id || soundRequestLog.entries[i].voice != kShotSound.voice)
-      return false;
+  const auto& starts = pc::soundStarts();
+  if (starts.size() != static_cast<size_t>(times)) return false;
+  for (const pc::SoundStart& s : starts)
+    if (s.sample != &ObjectCoreTest::testSamples()[4] || s.voice != 6) return false;
   return true;
 }
 
@@ -27,7 +26,7 @@ TEST_F(EnemyBulletTest, AShotIsFiredOnlyFromInsideTheVisibleWindow) {
       {31, 100, false}, {160, 181, false}, {160, 7, false},
   };
   for (const auto& c : cases) {
-    soundRequestLog = {};
+    pc::clearSoundStarts();
     EnemyBullet* shot = EnemyBullet::spawnMoving(c.x, c.y, 0, 2, bullet);
     EXPECT_EQ(shot != nullptr, c.fired) << c.x << ", " << c.y;
     EXPECT_TRUE(heardShot(c.fired ? 1 : 0)) << c.x << ", " << c.y;

@@ -18,6 +18,7 @@
 #include "engine/target.h"
 #include "frames/objects.h"
 #include "pc/machine.h"
+#include "pc/soundkit_probe.h"
 #include "player/player.h"
 
 // A plain object: counts its updates and runs what the test asks of it.
@@ -70,11 +71,36 @@ class ObjectCoreTest : public ::testing::Test {
     scrollLine = 200;
     viewOrigin = viewRing + scrollLine * kViewLineBytes;
     cameraX = 32;
-    soundRequestLog = {};
+    // The kit runs (polled: no timer of its own) with a distinct sample in every id, so a
+    // test sees which id played on which voice through the kit's record of started sounds.
+    modStart(nullptr, 8, 8000, 0x220, 7, 1, 1);
+    for (int32_t id = 0; id < SoundBank::kSamples; ++id) soundBank.samples[id] = &testSamples()[id];
+    pc::clearSoundStarts();
     player1 = player2 = nullptr;
   }
 
+  // The test samples are shared with free helper functions of the tests.
+ public:
+  static ModSample* testSamples() {
+    static ModSample samples[SoundBank::kSamples];
+    return samples;
+  }
+  // Whether exactly these sounds started, in order: {id, voice}.
+  static bool heard(std::initializer_list<std::pair<int32_t, int32_t>> sounds) {
+    const auto& starts = pc::soundStarts();
+    if (starts.size() != sounds.size()) return false;
+    size_t i = 0;
+    for (const auto& [id, voice] : sounds) {
+      if (starts[i].sample != &testSamples()[id] || starts[i].voice != voice) return false;
+      ++i;
+    }
+    return true;
+  }
+
+ protected:
   void TearDown() override {
+    for (ModSample*& sample : soundBank.samples) sample = nullptr;  // not the bank's to free
+    modStop();
     std::set<GameObject*> left(std::begin(objectList.slots), std::end(objectList.slots));
     left.insert(std::begin(targetTable.slots), std::end(targetTable.slots));
     left.insert(player1);

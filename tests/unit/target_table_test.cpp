@@ -179,6 +179,7 @@ TEST_F(ObjectGuardTest, ObjectsTornDownAfterTheCleanEndAreLetGo) {
       {
         static Probe leftListed(100, 100);
         objectList.add(&leftListed);
+        for (ModSample*& sample : soundBank.samples) sample = nullptr;  // the fixture's, not the bank's
         endProgram(0);
       },
       ::testing::ExitedWithCode(0), "");

@@ -1,0 +1,74 @@
+#include "pc/audio_output.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "pc/host.h"
+
+namespace pc {
+namespace {
+
+class SilentOutput final : public AudioOutput {
+ public:
+  int rate() const override { return 0; }
+  int bufferFrames() const override { return 0; }
+  void lock() override {}
+  void unlock() override {}
+};
+
+struct Audio {
+  SilentOutput silent;
+  std::unique_ptr<AudioOutput> output;
+  bool opened = false;  // tried once: a host without a device is not asked again
+  bool closed = false;
+  std::vector<int32_t> sum;
+};
+
+Audio& audio() {
+  // Never destroyed, like the rest of the PC.
+  static auto* a = new Audio;
+  return *a;
+}
+
+}  // namespace
+
+void openAudio() {
+  Audio& a = audio();
+  if (a.opened || a.closed) return;
+  a.opened = true;
+  a.output = host().openAudioOutput();
+}
+
+AudioOutput& audioOutput() {
+  Audio& a = audio();
+  if (a.output) return *a.output;
+  return a.silent;
+}
+
+void closeAudio() {
+  Audio& a = audio();
+  a.output.reset();
+  a.closed = true;
+}
+
+void resetAudio() {
+  Audio& a = audio();
+  a.output.reset();
+  a.opened = false;
+  a.closed = false;
+}
+
+void renderAudio(int16_t* stereo, int frames, int rate) {
+  if (frames <= 0) return;
+  Audio& a = audio();
+  const auto samples = static_cast<size_t>(frames) * 2;
+  // Grown only the first time a callback is larger than any before it.
+  if (a.sum.size() < samples) a.sum.resize(samples);
+  std::fill_n(a.sum.begin(), samples, 0);
+  mixSoundKit(a.sum.data(), frames, rate);
+  // The MIDI synth's voices will join the sum here.
+  // The sum saturates: voices in phase clip as a loud card would, never wrap to the other side.
+  for (size_t i = 0; i < samples; ++i) stereo[i] = static_cast<int16_t>(std::clamp(a.sum[i], -32768, 32767));
+}
+
+}  // namespace pc

@@ -1,0 +1,55 @@
+// The PC's one audio output: a stream of 16-bit stereo frames that the host plays (SDL) or
+// renders in virtual time (headless). Everything that sounds is mixed into it by
+// `renderAudio`, in the output's own callback, so sound effects (and MIDI music, which joins
+// the same callback) share one device and one clock.
+#pragma once
+#include <cstdint>
+#include <memory>
+
+namespace pc {
+
+class AudioOutput {
+ public:
+  virtual ~AudioOutput() = default;
+  // Frames a second, and frames in one callback (the device's buffer).
+  virtual int rate() const = 0;
+  virtual int bufferFrames() const = 0;
+  // Held while the game thread changes what is playing. The SDL output takes the device's
+  // lock (its callback runs on another thread); the headless one first renders up to the
+  // present, so the change lands at its own moment of virtual time.
+  virtual void lock() = 0;
+  virtual void unlock() = 0;
+};
+
+// Opens the host's output once, when something first needs to sound (the sound kit's start).
+// A host without one (no device, or a headless run that captures nothing) leaves the silent
+// output, which mixes nothing.
+void openAudio();
+// The open output, or the silent one.
+AudioOutput& audioOutput();
+// Closes the output at the end of the run (a capture is finished and renamed into place).
+// The output never opens again in this run.
+void closeAudio();
+
+// Power-on: no output, none tried yet (a test's earlier output is closed, its capture finished).
+void resetAudio();
+
+// Mixes `frames` frames at `rate` frames a second, left and right interleaved, of everything
+// the PC plays. Called only by an output, inside its callback or under its lock.
+void renderAudio(int16_t* stereo, int frames, int rate);
+
+class AudioLock {
+ public:
+  AudioLock() : output_(audioOutput()) { output_.lock(); }
+  ~AudioLock() { output_.unlock(); }
+  AudioLock(const AudioLock&) = delete;
+  AudioLock& operator=(const AudioLock&) = delete;
+
+ private:
+  AudioOutput& output_;
+};
+
+// The sound kit's part of `renderAudio`: adds its voices into the 32-bit sum.
+void mixSoundKit(int32_t* stereo, int frames, int rate);
+
+}  // namespace pc
