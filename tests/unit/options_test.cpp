@@ -20,13 +20,20 @@ TEST(HostOptions, ScreenshotsAreSortedByTime) {
   EXPECT_EQ(o.screenshots[1].path, "b.png");
 }
 
+TEST(HostOptions, PadMapNamesTheButtonsOfEachRole) {
+  const auto o = parseHostOptions({{"PELK_PAD_MAP", "fire=rightshoulder,a;bomb=lefttrigger"}}, "");
+  EXPECT_EQ(o.padFire, (std::vector<std::string>{"rightshoulder", "a"}));
+  EXPECT_EQ(o.padBomb, (std::vector<std::string>{"lefttrigger"}));
+}
+
 TEST(HostOptions, BadValuesNameTheOption) {
   const struct {
     const char* name;
     const char* value;
   } cases[] = {{"PELK_SCALE", "-1"},      {"PELK_SCALE", "2x"},          {"PELK_HOST", "x11"},
                {"PELK_FULLSCREEN", "maybe"}, {"PELK_RUN_LIMIT", "soon"},  {"PELK_SCREENSHOTS", "1.0"},
-               {"PELK_AUDIO_BUFFER", "99999"}, {"PELK_NO_SUCH", "1"}};
+               {"PELK_AUDIO_BUFFER", "99999"}, {"PELK_NO_SUCH", "1"},   {"PELK_PAD_MAP", "fire=a;bomb=zz"},
+               {"PELK_PAD_MAP", "fire=a"},     {"PELK_MOUSE_SPEED", "0"}, {"PELK_NUMLOCK", "2"}};
   for (const auto& c : cases) {
     try {
       parseHostOptions({{c.name, c.value}}, "");
