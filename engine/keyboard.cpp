@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "engine/atomic_file.h"
 #include "engine/tile_map.h"
+#include "pc/files.h"
 #include "pc/interrupts.h"
 #include "pc/ports.h"
 
@@ -78,7 +78,7 @@ bool saveKeyRecording(const std::string& fileName) {
     for (uint32_t value : {e.stageProgress, e.byte})
       for (int shift = 0; shift < 32; shift += 8) bytes.push_back(static_cast<uint8_t>(value >> shift));
   }
-  if (!writeFileAtomically(fileName, bytes.data(), bytes.size())) {
+  if (pc::saveFileAtomically(fileName, bytes) != 0) {
     std::fprintf(stderr, "The key recording %s could not be saved\n", fileName.c_str());
     return false;
   }

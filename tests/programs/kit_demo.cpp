@@ -1,6 +1,7 @@
 // Draws a setup screen with the UI kit in mode 12h, shows it for two seconds and goes back to
 // text mode: the planar display path without the setup program's dialogs.
 #include <cstdint>
+#include <cstdlib>
 
 #include "pc/machine.h"
 #include "pc/memory.h"
@@ -22,7 +23,9 @@ void waitBiosTicks(uint32_t ticks) {
 
 }  // namespace
 
-int programMain(int, char**) {
+// Argument: BIOS ticks (18.2 a second) to hold the finished screen (default two seconds).
+int programMain(int argc, char** argv) {
+  const uint32_t holdTicks = argc > 1 ? static_cast<uint32_t>(std::atoi(argv[1])) : 36;
   setGraphicsMode();
   paintScreen(9);
   drawBevelBox(150, 40, 489, 445, 7, kEdgeRaised, true);
@@ -37,7 +40,7 @@ int programMain(int, char**) {
   drawMenuItem(171, 250, 40, 468, kLabels, 11, 9, 5);
   openWindow(40, 275, 70, 388, 0, 7, kEdgeRaised);
   drawFontText(44, 300, "Sound Blaster", 8, 0, false);
-  waitBiosTicks(36);
+  waitBiosTicks(holdTicks);
   closeWindow(0);
   waitBiosTicks(18);
   setTextMode();

@@ -38,8 +38,9 @@ TEST(KitDemoWindow, ShowsTheScreenAt640By480InAnSdlWindow) {
   if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
   const auto dir = freshDirectory();
   const ProgramRun run = runProgram(
-      "xvfb-run -a -s '-screen 0 1280x1024x24' " + kKitDemo,
-      {{"PELK_HOST", "sdl"}, {"PELK_SCREENSHOTS", "1:window.png"}, {"LSAN_OPTIONS", "suppressions=" LSAN_SUPPRESSIONS}},
+      // Held seven seconds, so a slow machine has drawn it by 4 s.
+      "xvfb-run -a -s '-screen 0 1280x1024x24' " + kKitDemo + " 128",
+      {{"PELK_HOST", "sdl"}, {"PELK_SCREENSHOTS", "4:window.png"}, {"LSAN_OPTIONS", "suppressions=" LSAN_SUPPRESSIONS}},
       dir);
   ASSERT_EQ(run.status, 0) << run.output;
   RgbImage shot;

@@ -1,5 +1,7 @@
 #include "tools/files/output_file.h"
 
+#include "pc/files.h"
+
 #include <unistd.h>
 
 #include <cerrno>
@@ -24,21 +26,9 @@ std::string escaped(const std::string& path) {
 }  // namespace
 
 bool writeFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes, std::string& why) {
-  const std::string temporary = path + ".tmp";
-  std::FILE* file = std::fopen(temporary.c_str(), "wb");
-  if (!file) {
-    why = path + ": cannot be created (" + std::strerror(errno) + ")";
-    return false;
-  }
-  bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-  ok = std::fflush(file) == 0 && ok;
-  ok = std::fclose(file) == 0 && ok;
-  if (ok) ok = std::rename(temporary.c_str(), path.c_str()) == 0;
-  if (!ok) {
-    why = path + ": cannot be written (" + std::strerror(errno) + ")";
-    unlink(temporary.c_str());
-  }
-  return ok;
+  const int error = pc::saveFileAtomically(path, bytes);
+  if (error != 0) why = path + ": cannot be written (" + std::strerror(error) + ")";
+  return error == 0;
 }
 
 bool writeTextAtomically(const std::string& path, const std::string& text, std::string& why) {
