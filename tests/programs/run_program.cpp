@@ -8,6 +8,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "tests/test_root.h"
+
 ProgramRun runProgram(const std::string& command, const std::map<std::string, std::string>& settings,
                       const std::filesystem::path& directory) {
   std::string line = "cd '" + directory.string() + "' && env";
@@ -33,7 +35,8 @@ std::string readText(const std::filesystem::path& path) {
 
 std::filesystem::path freshDirectory() {
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  const auto dir = std::filesystem::temp_directory_path() / "pelk-tests" /
+  // One folder per test process, so two checkouts testing at once never share one.
+  const auto dir = testRoot() /
                    (std::string(info->test_suite_name()) + "." + info->name());
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);

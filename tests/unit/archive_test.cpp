@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/test_root.h"
+
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -26,7 +28,7 @@ class ArchiveTest : public ::testing::Test {
  protected:
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder_ = std::filesystem::temp_directory_path() / "pelk-tests" / (std::string("archive.") + info->name());
+    folder_ = testRoot() / (std::string("archive.") + info->name());
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_);
   }

@@ -1,6 +1,8 @@
 // Keys through the BIOS: the power-on INT 9 handler, INT 16h and the console reads.
 #include <gtest/gtest.h>
 
+#include "tests/test_root.h"
+
 #include <filesystem>
 #include <vector>
 
@@ -108,7 +110,7 @@ TEST_F(BiosKeyboardTest, ScreenshotAtKeyWaitIsTakenOnlyWhenTheProgramWaits) {
   Registers mode;
   mode.eax = 0x12;
   callInterrupt(0x10, mode);
-  const auto dir = std::filesystem::temp_directory_path() / "pelk-keywait";
+  const auto dir = testRoot() / "keywait";
   std::filesystem::create_directories(dir);
   const auto path = dir / "dialog.png";
   std::filesystem::remove(path);

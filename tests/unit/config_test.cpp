@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/test_root.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
@@ -23,7 +25,7 @@ class ConfigFile : public ::testing::Test {
  protected:
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    root_ = fs::temp_directory_path() / "pelk-unit" / (std::string(info->test_suite_name()) + "." + info->name());
+    root_ = testRoot() / (std::string(info->test_suite_name()) + "." + info->name());
     fs::remove_all(root_);
     fs::create_directories(root_);
     dir_ = root_.string() + "/";

@@ -1,6 +1,8 @@
 // The game's keyboard handler fed through the keyboard controller and vector 9.
 #include <gtest/gtest.h>
 
+#include "tests/test_root.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -158,7 +160,7 @@ TEST_F(KeyboardTest, RecorderStopsAtAFullLogAndReplaysByProgress) {
 }
 
 TEST_F(KeyboardTest, RecordingFilesAreWrittenWholeAndReadSafely) {
-  const auto dir = std::filesystem::temp_directory_path() / "pelk-recorder";
+  const auto dir = testRoot() / "recorder";
   std::filesystem::create_directories(dir);
   const std::string path = (dir / "keys.rec").string();
   keyLog.entries[0] = {1, 0x19};

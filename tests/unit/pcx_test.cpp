@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/test_root.h"
+
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -152,7 +154,7 @@ class ShowPictureTest : public ::testing::Test {
     Registers r;
     r.eax = 0x13;
     callVideoBios(r);
-    folder_ = std::filesystem::temp_directory_path() / "pelk-tests" / "show-picture";
+    folder_ = testRoot() / "show-picture";
     std::filesystem::create_directories(folder_);
   }
   void TearDown() override { closeArchive(); }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/test_root.h"
+
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -24,7 +26,7 @@ class SoundBankTest : public ::testing::Test {
   void SetUp() override {
     pc::resetForTest();
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder_ = std::filesystem::temp_directory_path() / "pelk-tests" / (std::string("bank.") + info->name());
+    folder_ = testRoot() / (std::string("bank.") + info->name());
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_);
     std::vector<ArchiveInput> inputs;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/test_root.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -280,7 +282,7 @@ TEST_F(MixerTest, VoicesInPhaseSaturateWithoutWrapping) {
 // The headless host renders in virtual time: a sound started at 0.5 s of the PC's clock is in
 // the capture from frame 0.5 x rate on, and the file ends where the run did.
 TEST(AudioCapture, TheHeadlessRunIsRenderedInVirtualTimeIntoAWavFile) {
-  const auto path = std::filesystem::temp_directory_path() / "pelk-tests" / "capture.wav";
+  const auto path = testRoot() / "capture.wav";
   std::filesystem::create_directories(path.parent_path());
   std::filesystem::remove(path);
   pc::HostOptions options;

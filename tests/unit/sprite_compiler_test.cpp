@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/test_root.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -131,7 +133,7 @@ TEST(CompiledFrames, GeometryAndAnimationStepsAreAsCatalogued) {
 }
 
 TEST(CompiledFrames, TwoRunsGiveIdenticalSources) {
-  const fs::path base = fs::temp_directory_path() / "pelk-tests" / "spritec-twice";
+  const fs::path base = testRoot() / "spritec-twice";
   fs::remove_all(base);
   for (const char* run : {"a", "b"}) {
     fs::create_directories(base / run);
@@ -149,7 +151,7 @@ TEST(CompiledFrames, TwoRunsGiveIdenticalSources) {
 class CatalogueTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = fs::temp_directory_path() / "pelk-tests" / "catalogue";
+    folder_ = testRoot() / "catalogue";
     fs::remove_all(folder_);
     fs::create_directories(folder_);
     IndexedImage image;
