@@ -193,7 +193,7 @@ ReliefModel shipModel() {
 }
 
 // The ship at bank step `step`, drawn into a frame `width` wide and `height` high, outlined.
-IndexedImage renderShip(const ReliefModel& model, const std::vector<Material>& materials, int step, int width,
+IndexedImage renderShip(const ReliefRenderer& renderer, const std::vector<Material>& materials, int step, int width,
                         int height) {
   ReliefView view = centredView(width, height, kBankRoll[step] * kPi / 180.0);
   view.rollHeight = 0.55;
@@ -203,7 +203,7 @@ IndexedImage renderShip(const ReliefModel& model, const std::vector<Material>& m
   light.z = 0.46;
   light.ambient = 0.14;
   light.diffuse = 0.9;
-  const ShadeImage shade = renderRelief(model, view, light);
+  const ShadeImage shade = renderer.render(view, light);
   QuantiseOptions q;
   q.dither = 0.3;
   q.outline = 1;
@@ -364,6 +364,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   const ReliefModel model = shipModel();
+  const ReliefRenderer renderer(model);
 
   for (const Look& look : kLooks) {
     std::vector<Material> materials(kMaterialCount);
@@ -380,7 +381,7 @@ int main(int argc, char** argv) {
     std::ostringstream animations;
     for (int step = 0; step < 9; ++step) {
       const int w = kBankWidths[step];
-      plain.push_back(renderShip(model, materials, step, w, kShipHeight));
+      plain.push_back(renderShip(renderer, materials, step, w, kShipHeight));
       // The core: fuselage, and the wing roots at their thickest.
       frames.push_back({"plain" + std::to_string(step), plain.back(),
                         centredBox(w, kShipHeight, "-3 -7 4 10  -8 0 -3 7  4 0 8 7"), false});

@@ -21,14 +21,29 @@ double edgeRise(EdgeProfile profile, double inside) {
   return u;
 }
 
+// Half the width and height of the square of model space sampled: more than any frame of the
+// art kit needs, with room for a steep roll to look along.
+constexpr double kReach = 32.0;
+// Steps down a line of sight: coarse ones thinner than any part, then fine ones to the surface.
+constexpr double kCoarseStep = 0.2;
+constexpr double kFineStep = 0.02;
+
+}  // namespace
+
 // The model's top surface sampled on a fine grid: height and the part on top, −1 for none.
-class HeightGrid {
+class ReliefRenderer::Heights {
  public:
-  HeightGrid(const ReliefModel& model, double halfWidth, double halfHeight) : left_(-halfWidth), top_(-halfHeight) {
+  Heights(const ReliefModel& model, double halfWidth, double halfHeight) : left_(-halfWidth), top_(-halfHeight) {
     columns_ = static_cast<int>(std::ceil(2.0 * halfWidth / kGrid)) + 1;
     rows_ = static_cast<int>(std::ceil(2.0 * halfHeight / kGrid)) + 1;
     heights_.assign(static_cast<size_t>(columns_) * static_cast<size_t>(rows_), 0.0);
     parts_.assign(heights_.size(), -1);
+    struct Bounds {
+      double left, top, right, bottom;
+    };
+    std::vector<Bounds> bounds(model.parts.size());
+    for (size_t p = 0; p < model.parts.size(); ++p)
+      model.parts[p].shape.bounds(bounds[p].left, bounds[p].top, bounds[p].right, bounds[p].bottom);
     for (int r = 0; r < rows_; ++r)
       for (int c = 0; c < columns_; ++c) {
         const double x = left_ + c * kGrid, y = top_ + r * kGrid;
@@ -36,6 +51,8 @@ class HeightGrid {
         int bestPart = -1;
         for (size_t p = 0; p < model.parts.size(); ++p) {
           const ReliefPart& part = model.parts[p];
+          const Bounds& b = bounds[p];
+          if (x < b.left || x > b.right || y < b.top || y > b.bottom) continue;
           const double d = part.shape.distance(x, y);
           if (d >= 0.0) continue;
           const double z = part.base + part.height * edgeRise(part.profile, -d / std::max(part.round, 1e-6));
@@ -78,6 +95,8 @@ class HeightGrid {
   double maxHeight_ = 0.0;
 };
 
+namespace {
+
 struct Hit {
   int part = -1;
   int material = -1;
@@ -117,9 +136,15 @@ ReliefView centredView(int width, int height, double roll) {
   return view;
 }
 
-ShadeImage renderRelief(const ReliefModel& model, const ReliefView& view, const ReliefLight& light) {
-  const double halfWidth = (view.width / 2.0 + 4.0) / view.scale, halfHeight = (view.height / 2.0 + 4.0) / view.scale;
-  const HeightGrid grid(model, halfWidth + 8.0, halfHeight);
+ReliefRenderer::ReliefRenderer(const ReliefModel& model)
+    : model_(model), heights_(std::make_unique<Heights>(model, kReach, kReach)) {}
+
+ReliefRenderer::~ReliefRenderer() = default;
+
+ShadeImage ReliefRenderer::render(const ReliefView& view, const ReliefLight& light) const {
+  const ReliefModel& model = model_;
+  const Heights& grid = *heights_;
+  const double halfWidth = (view.width / 2.0 + 4.0) / view.scale;
   const double c = std::cos(view.roll), s = std::sin(view.roll);
   const double lightRoll = view.roll * light.rollFollow;
   const double lc = std::cos(lightRoll), ls = std::sin(lightRoll);
@@ -133,10 +158,9 @@ ShadeImage renderRelief(const ReliefModel& model, const ReliefView& view, const 
 
   const double k = view.rollHeight;
   // A rolled line of sight meets the model anywhere across its width.
-  const double reach = (halfWidth + 8.0) * std::fabs(s);
+  const double reach = std::min(halfWidth + 8.0, kReach) * std::fabs(s);
   const double top = grid.maxHeight() * k + reach + 1.0;
   const double bottom = -grid.maxHeight() * k * model.underside - reach - 1.0;
-  const double step = 0.04;
 
   auto shade = [&](double x, double y, int part) {
     Hit hit;
@@ -189,16 +213,21 @@ ShadeImage renderRelief(const ReliefModel& model, const ReliefView& view, const 
           const double vx = (px + (sx + 0.5) / n - view.originX) / view.scale;
           const double vy = (py + (sy + 0.5) / n - view.originY) / view.scale;
           // March down the line of sight until it enters the solid.
-          for (double zv = top; zv >= bottom; zv -= step) {
+          // March down the line of sight in coarse steps until it enters the solid, then
+          // back up and in again finely to find the surface.
+          auto inside = [&](double zv, int& part) {
             const double x = vx * c + zv * s, z = -vx * s + zv * c;
             double h = 0.0;
-            int part = -1;
-            if (!grid.sample(x, vy, h, part)) continue;
-            if (z <= h * k && z >= -h * k * model.underside) {
-              hits.push_back(shade(x, vy, part));
-              hits.back().depth = zv;
-              break;
-            }
+            return grid.sample(x, vy, h, part) && z <= h * k && z >= -h * k * model.underside;
+          };
+          int part = -1;
+          for (double zv = top; zv >= bottom; zv -= kCoarseStep) {
+            if (!inside(zv, part)) continue;
+            double fine = zv + kCoarseStep;
+            while (!inside(fine, part)) fine -= kFineStep;
+            hits.push_back(shade(vx * c + fine * s, vy, part));
+            hits.back().depth = fine;
+            break;
           }
         }
       if (static_cast<double>(hits.size()) < view.coverage * n * n) continue;

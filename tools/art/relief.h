@@ -4,6 +4,7 @@
 // axis (the bank of a turning ship), lit from the upper left, supersampled, and handed to the
 // quantiser as a ShadeImage. Units are pixels of the finished frame.
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "tools/art/shade_image.h"
@@ -75,4 +76,18 @@ struct ReliefView {
 // The view's origin for a frame with a centred box: half the width and height.
 ReliefView centredView(int width, int height, double roll);
 
-ShadeImage renderRelief(const ReliefModel& model, const ReliefView& view, const ReliefLight& light);
+// Renders one view of the model. The model's heights are sampled once, when the renderer is
+// made, for every view it renders.
+class ReliefRenderer {
+ public:
+  explicit ReliefRenderer(const ReliefModel& model);
+  ~ReliefRenderer();
+  ReliefRenderer(const ReliefRenderer&) = delete;
+  ReliefRenderer& operator=(const ReliefRenderer&) = delete;
+  ShadeImage render(const ReliefView& view, const ReliefLight& light) const;
+
+ private:
+  class Heights;
+  const ReliefModel& model_;
+  std::unique_ptr<Heights> heights_;
+};

@@ -78,3 +78,23 @@ double Shape::distance(double x, double y) const {
   }
   return 0.0;
 }
+
+void Shape::bounds(double& left, double& top, double& right, double& bottom) const {
+  switch (kind_) {
+    case Kind::ellipse:
+      left = points_[0].x - a_, right = points_[0].x + a_, top = points_[0].y - b_, bottom = points_[0].y + b_;
+      return;
+    case Kind::capsule:
+      left = std::min(points_[0].x, points_[1].x) - a_, right = std::max(points_[0].x, points_[1].x) + a_;
+      top = std::min(points_[0].y, points_[1].y) - a_, bottom = std::max(points_[0].y, points_[1].y) + a_;
+      return;
+    case Kind::polygon:
+      left = top = std::numeric_limits<double>::max();
+      right = bottom = std::numeric_limits<double>::lowest();
+      for (const Point& p : points_) {
+        left = std::min(left, p.x), right = std::max(right, p.x);
+        top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+      }
+      return;
+  }
+}

@@ -24,6 +24,8 @@ class Shape {
   Shape transformed(double scale, double dx, double dy) const;
 
   double distance(double x, double y) const;
+  // The smallest upright rectangle holding the shape: left, top, right, bottom.
+  void bounds(double& left, double& top, double& right, double& bottom) const;
   bool contains(double x, double y) const { return distance(x, y) < 0.0; }
 
  private:
