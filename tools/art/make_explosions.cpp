@@ -49,7 +49,7 @@ ShadeImage paintBlast(const Blast& b) {
     const double lumps = fractalNoise3(u * 4.5 + 1.0, v * 4.5 + 9.0, b.time * 1.7, 2, b.seed + 17u) - 0.5;
     // The frame's edges are walls: the billows fade before they reach them.
     const double edge = std::min({x, b.width - x, y, b.height - y});
-    return 1.0 - r * (1.0 + 0.7 * billow) + 0.35 * lumps - std::max(0.0, 3.0 - edge) * 0.45;
+    return 1.0 - r * (1.0 + 0.7 * billow) + 0.35 * lumps - std::max(0.0, 4.0 - edge) * 0.5;
   };
   for (int y = 0; y < b.height; ++y)
     for (int x = 0; x < b.width; ++x) {
@@ -75,7 +75,7 @@ ShadeImage paintBlast(const Blast& b) {
         p.tone = std::clamp((heat - 0.42) / 0.85, 0.0, 1.0);
       } else {
         p.material = kSmoke;
-        p.tone = std::clamp(0.15 + 0.75 * lit * std::min(1.0, d * 3.0 + 0.2) + heat * 0.3, 0.0, 1.0);
+        p.tone = std::clamp(0.1 + 0.6 * lit * std::min(1.0, d * 3.0 + 0.2) + heat * 0.3, 0.0, 1.0);
       }
     }
   return out;

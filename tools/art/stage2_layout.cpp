@@ -77,9 +77,9 @@ class Planner {
   }
 
   void planLakes() {
-    lakes_.push_back({6.0, 655.0, 3.4, 0.0});
-    lakes_.push_back({14.0, 738.0, 3.6, 0.0});
-    lakes_.push_back({6.5, 808.0, 3.0, 0.0});
+    lakes_.push_back({5.5, 655.0, 2.6, 0.0});
+    lakes_.push_back({14.5, 738.0, 2.8, 0.0});
+    lakes_.push_back({5.5, 808.0, 2.4, 0.0});
   }
 
   // The base: concrete on the water, cut by the harbour and docks, with aprons before the
@@ -157,35 +157,47 @@ class Planner {
       e = std::min(e, std::max(0.0, across - 1.0) * 1.9);
     }
     for (const Bump& lake : lakes_) {
-      const double r = std::hypot((x - lake.x) / lake.radius, (d - lake.d) / (lake.radius * 1.3));
-      e = std::min(e, std::max(0.0, r - 0.6) * 4.0);
+      const double r = std::hypot((x - lake.x) / lake.radius, (d - lake.d) / (lake.radius * 1.6)) +
+                       0.5 * (fractalNoise(x * 0.5, d * 0.5, 2, 31u) - 0.5);
+      e = std::min(e, std::max(0.0, r - 0.55) * 4.0);
     }
     return e;
   }
 
+  // Farmland: a patchwork of plots on both sides of the river, in bands with lanes between
+  // them, each plot sown or ploughed in its own direction; woods and water are left as they are.
   void planFields() {
-    // Farmland between the river and the roads.
-    for (double d = kCoast + 12.0; d < kBaseStart - 20.0; d += random_.between(9.0, 16.0)) {
-      const bool west = random_.below(2) == 0;
-      const double river = riverLine(d);
-      const double left = west ? 3.0 : std::ceil(river + 3.5);
-      const double right = west ? std::floor(river - 3.5) : 16.0;
-      if (right - left < 2.0) continue;
-      const double height = random_.between(3.0, 6.0);
-      const uint8_t rows = static_cast<uint8_t>(random_.below(4));
-      bool clear = true;
-      for (int x = static_cast<int>(left); x <= static_cast<int>(right); ++x)
-        for (double dd = d; dd <= d + height; dd += 1.0)
-          if (elevation(x, dd) < 2.5 || elevation(x, dd) > 3.5 || std::fabs(x - riverLine(dd)) < 3.5) clear = false;
-      if (!clear) continue;
-      for (int x = static_cast<int>(left); x <= static_cast<int>(right); ++x)
-        for (double dd = d; dd <= d + height; dd += 1.0) {
-          Corner& c = layout_.corner(x, cornerRowOf(dd));
-          c.surface = kField;
-          c.terrain = kGrass;
+    for (double d = kCoast + 8.0; d < kBaseStart - 14.0;) {
+      const double height = std::floor(random_.between(3.0, 6.0));
+      double nearest = 99.0, farthest = -99.0;
+      for (double dd = d; dd <= d + height; dd += 1.0) {
+        nearest = std::min(nearest, riverLine(dd));
+        farthest = std::max(farthest, riverLine(dd));
+      }
+      for (const auto& [from, to] : {std::pair{4.0, std::floor(nearest - 3.2)}, {std::ceil(farthest + 3.2), 15.0}}) {
+        for (double left = from; left + 1.0 <= to;) {
+          const double right = std::min(to, left + std::floor(random_.between(1.0, 5.0)));
+          if (random_.below(10) < 7) sow({left, d, right, d + height}, static_cast<uint8_t>(random_.below(4)));
+          left = right + 2.0;
         }
-      fields_.push_back({{left, d, right, d + height}, rows});
+      }
+      d += height + 2.0;
     }
+  }
+
+  void sow(const Rect& plot, uint8_t rows) {
+    for (double x = plot.left; x <= plot.right; x += 1.0)
+      for (double d = plot.bottom; d <= plot.top; d += 1.0) {
+        const double e = elevation(x, d);
+        if (e < 2.5) return;  // fields take woods, never shores or water
+      }
+    for (double x = plot.left; x <= plot.right; x += 1.0)
+      for (double d = plot.bottom; d <= plot.top; d += 1.0) {
+        Corner& c = layout_.corner(static_cast<int>(x), cornerRowOf(d));
+        c.surface = kField;
+        c.terrain = kGrass;
+      }
+    fields_.push_back({plot, rows});
   }
 
   void makeCells() {
