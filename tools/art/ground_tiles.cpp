@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <tuple>
 
 #include "tools/art/ground_structures.h"
 #include "tools/art/noise.h"
@@ -36,7 +35,7 @@ class TilePainter {
     paintSwell();
     for (int y = 0; y < kTile; ++y)
       for (int x = 0; x < kTile; ++x) paintSurfaces(x, y);
-    paintLitter();
+    paintDrain();
     if (cell_.road) paintRoad();
     if (cell_.taxiLine) paintTaxiLine();
     if (cell_.structure != Structure::none) paintStructureSlice(canvas_, cell_, ramps_);
@@ -204,9 +203,9 @@ class TilePainter {
     }
   }
 
-  // Odds and ends on plain slabs and aprons, so a wide base is not an empty one: a drain cover,
-  // and crates. Only whole plain tiles carry them, each inside its own tile.
-  void paintLitter() {
+  // A drain cover on some plain slabs, so a wide base is not an empty one. Only whole plain
+  // tiles carry one, inside the tile.
+  void paintDrain() {
     const Corner& c = cell_.corners[0];
     for (const Corner& k : cell_.corners)
       if (k.surface != c.surface) return;
@@ -216,17 +215,6 @@ class TilePainter {
           const double r = std::hypot(x + 0.5 - 6.5, y + 0.5 - 5.5);
           if (r < 2.6) canvas_.shade(x, y, ramp("metal"), r < 1.6 ? 0.25 : x + y < 12 ? 0.15 : 0.55);
         }
-    } else if (c.surface == kConcrete && cell_.variant == 3) {
-      // Two crates and their shadow.
-      for (const auto& [cx, cy, size] : {std::tuple{8, 8, 4}, {12, 9, 3}}) {
-        for (int y = cy; y < cy + size; ++y)
-          for (int x = cx; x < cx + size; ++x)
-            canvas_.shade(x, y, ramp("soil"), x == cx || y == cy ? 0.75 : (x + y) % 2 ? 0.5 : 0.42);
-        for (int k = 0; k < size; ++k) {
-          canvas_.adjust(cx + size, cy + k + 1, -0.3);
-          canvas_.adjust(cx + k + 1, cy + size, -0.3);
-        }
-      }
     }
   }
 
