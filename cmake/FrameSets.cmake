@@ -1,7 +1,7 @@
 # pelk_frame_set(<name> CATALOGUE <catalogue> [DEPENDS <files or targets>...])
 #
 # Compiles a frame catalogue and its images with spritec into the static library
-# pelk_frames_<name>. Code that links it includes "frames/<name>.h" and finds the frames and
+# pelk_frames_<name>, checking the colours the catalogue names against data/palette.plan. Code that links it includes "frames/<name>.h" and finds the frames and
 # animation tables in namespace frames::<name>. The catalogue may itself be a build output;
 # DEPENDS names whatever makes it.
 function(pelk_frame_set name)
@@ -14,8 +14,8 @@ function(pelk_frame_set name)
   add_custom_command(
     OUTPUT ${folder}/${name}.cpp ${folder}/${name}.h
     COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
-    COMMAND spritec ${name} ${catalogue} ${folder} ${folder}/${name}.d
-    DEPENDS spritec ${catalogue} ${arg_DEPENDS}
+    COMMAND spritec --plan ${PROJECT_SOURCE_DIR}/data/palette.plan ${name} ${catalogue} ${folder} ${folder}/${name}.d
+    DEPENDS spritec ${catalogue} ${PROJECT_SOURCE_DIR}/data/palette.plan ${arg_DEPENDS}
     DEPFILE ${folder}/${name}.d
     COMMENT "Compiling the ${name} frames"
     VERBATIM)

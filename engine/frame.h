@@ -75,6 +75,7 @@ struct NamedAnimation {
 
 struct FrameSet {
   const char* name;
+  const char* colours;  // the palette plan's use the set keeps to; empty when it names none
   int32_t frameCount;
   const NamedFrame* frames;
   int32_t animationCount;

@@ -163,11 +163,11 @@ class CatalogueTest : public ::testing::Test {
   }
 
   // Compiles a catalogue whose first line is a good frame and whose later lines are `text`.
-  bool compile(const std::string& text, std::string& why) const {
+  bool compile(const std::string& text, std::string& why, const PalettePlan* plan = nullptr) const {
     const std::string path = (folder_ / "set.cat").string();
     std::ofstream(path) << "frame good a.png 5 3 box 0 0 5 3 hit box offset 0 0\n" << text;
     FrameSetSources sources;
-    return compileFrameSet("set", path, sources, why);
+    return compileFrameSet("set", path, plan, sources, why);
   }
 
   fs::path folder_;
@@ -202,7 +202,11 @@ TEST_F(CatalogueTest, BadCataloguesAreRefusedNamingFileAndLine) {
       {3, "animation a\nstep 0 0 good 1 -1", "next step -1"},
       {3, "animation a\nstep 0 0 good 0 0", "at least 1 frame"},
       {2, "animation a\nanimation b\nstep 0 0 good 1 0", "animation a has no steps"},
-      {2, "sprite x", "expected a frame, animation or step line"},
+      {2, "sprite x", "expected a frame, animation, step or colours line"},
+      {3, "colours low\ncolours low", "the colours are named once"},
+      {2, "colours", "expected: colours <use>"},
+      {2, "colours 9x", "not a C++ identifier"},
+      {2, "colours low", "the palette plan, which was not given"},
   };
   for (const auto& c : cases) {
     std::string why;
@@ -212,6 +216,35 @@ TEST_F(CatalogueTest, BadCataloguesAreRefusedNamingFileAndLine) {
   }
   std::string why;
   EXPECT_TRUE(compile("frame f a.png 5 3 box centred hit box offset -2 -1 shadowless\n", why)) << why;
+}
+
+// The images' colours against the palette plan's uses: a.png is all entry 3.
+TEST_F(CatalogueTest, ColoursOutsideTheSetsUseAreRefusedByFrameAndPixel) {
+  PalettePlan plan;
+  std::string why;
+  ASSERT_TRUE(
+      parsePalettePlan("block low sprites\nramp a 1 3 : 0 0 0 / 9 9 9\n"
+                       "block high sprites\nramp b 4 2 : 0 0 0 / 9 9 9\ncycle c 6 2 : 1 1 1\n"
+                       "use low low\nuse high high\n",
+                       "plan", plan, why))
+      << why;
+  EXPECT_TRUE(compile("colours low\n", why, &plan)) << why;
+  EXPECT_FALSE(compile("colours high\n", why, &plan));
+  EXPECT_NE(
+      why.find("set.cat:1: frame good: the pixel at column 0, row 0 is palette entry 3, which high frames may not"),
+      std::string::npos)
+      << why;
+  EXPECT_FALSE(compile("colours other\n", why, &plan));
+  EXPECT_NE(why.find("set.cat:2: the plan names no use other"), std::string::npos) << why;
+
+  IndexedImage image;
+  image.width = 5;
+  image.height = 3;
+  image.pixels = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 6, 5};
+  ASSERT_TRUE(writeIndexedPng((folder_ / "a.png").string(), image, why)) << why;
+  EXPECT_FALSE(compile("colours high\n", why, &plan));
+  EXPECT_NE(why.find("column 3, row 2 is palette entry 6"), std::string::npos)
+      << "cycles are never sprite colours: " << why;
 }
 
 TEST(ShadowCheck, RefusesShadowsThatLeaveTheHalfBox) {

@@ -1,61 +1,22 @@
 #include "tools/sprites/catalogue.h"
 
-#include <cctype>
-#include <cerrno>
-#include <cstdlib>
 #include <set>
 #include <sstream>
 
+#include "tools/files/text_words.h"
+
 namespace {
 
-// The words of one line and a cursor over them.
-class Words {
- public:
-  explicit Words(const std::string& line) {
-    std::istringstream in(line.substr(0, line.find('#')));
-    for (std::string w; in >> w;) words_.push_back(w);
-  }
-  bool empty() const { return words_.empty(); }
-  bool done() const { return at_ >= words_.size(); }
-  bool next(std::string& word) {
-    if (done()) return false;
-    word = words_[at_++];
-    return true;
-  }
-  bool take(const char* word) {
-    if (done() || words_[at_] != word) return false;
-    ++at_;
-    return true;
-  }
-  bool number(int32_t& value) {
-    if (done()) return false;
-    const std::string& w = words_[at_];
-    errno = 0;
-    char* end = nullptr;
-    const long n = std::strtol(w.c_str(), &end, 10);
-    if (w.empty() || *end || errno || n < INT32_MIN || n > INT32_MAX) return false;
-    value = static_cast<int32_t>(n);
-    ++at_;
-    return true;
-  }
-  bool rect(CatalogueRect& r) { return number(r.left) && number(r.top) && number(r.right) && number(r.bottom); }
-  // True when the next word is a number, without taking it.
-  bool numberFollows() const {
-    if (done()) return false;
-    const std::string& w = words_[at_];
-    return std::isdigit(static_cast<unsigned char>(w[0])) || (w[0] == '-' && w.size() > 1);
-  }
-
- private:
-  std::vector<std::string> words_;
-  size_t at_ = 0;
-};
+// A rectangle is four numbers: left, top, right, bottom.
+bool rect(TextWords& w, CatalogueRect& r) {
+  return w.number(r.left) && w.number(r.top) && w.number(r.right) && w.number(r.bottom);
+}
 
 constexpr const char kFrameForm[] =
     "expected: frame <name> <image> <width> <height> box <l t r b | centred> hit <l t r b [l t r b l t r b] | box> "
     "offset <x y> [shadowless]";
 
-bool parseFrame(Words& w, FrameSpec& f, std::string& problem) {
+bool parseFrame(TextWords& w, FrameSpec& f, std::string& problem) {
   if (!w.next(f.name) || !w.next(f.image) || !w.number(f.width) || !w.number(f.height) || !w.take("box")) {
     problem = kFrameForm;
     return false;
@@ -65,7 +26,7 @@ bool parseFrame(Words& w, FrameSpec& f, std::string& problem) {
     f.box.right = f.box.left + f.width;
     f.box.top = -(f.height / 2);
     f.box.bottom = f.box.top + f.height;
-  } else if (!w.rect(f.box)) {
+  } else if (!rect(w, f.box)) {
     problem = kFrameForm;
     return false;
   }
@@ -75,9 +36,9 @@ bool parseFrame(Words& w, FrameSpec& f, std::string& problem) {
   }
   if (w.take("box")) {
     f.hit[0] = f.hit[1] = f.hit[2] = f.box;
-  } else if (w.rect(f.hit[0])) {
+  } else if (rect(w, f.hit[0])) {
     if (w.numberFollows()) {
-      if (!w.rect(f.hit[1]) || !w.rect(f.hit[2])) {
+      if (!rect(w, f.hit[1]) || !rect(w, f.hit[2])) {
         problem = "hit takes one rectangle or three";
         return false;
       }
@@ -114,7 +75,7 @@ bool parseCatalogue(const std::string& text, const std::string& fileName, Catalo
   std::set<std::string> names;
   std::string line;
   for (int number = 1; std::getline(in, line); ++number) {
-    Words w(line);
+    TextWords w(line);
     if (w.empty()) continue;
     const std::string where = fileName + ":" + std::to_string(number);
     auto fail = [&](const std::string& problem) {
@@ -132,6 +93,12 @@ bool parseCatalogue(const std::string& text, const std::string& fileName, Catalo
     } else if (w.take("animation")) {
       if (!w.next(name) || !w.done()) return fail("expected: animation <name>");
       catalogue.animations.push_back({name, where, {}});
+    } else if (w.take("colours")) {
+      if (!catalogue.colours.empty()) return fail("the colours are named once");
+      if (!w.next(catalogue.colours) || !w.done()) return fail("expected: colours <use>");
+      if (!isIdentifier(catalogue.colours)) return fail("\"" + catalogue.colours + "\" is not a C++ identifier");
+      catalogue.coloursWhere = where;
+      continue;
     } else if (w.take("step")) {
       StepSpec s;
       s.where = where;
@@ -142,7 +109,7 @@ bool parseCatalogue(const std::string& text, const std::string& fileName, Catalo
       catalogue.animations.back().steps.push_back(s);
       continue;
     } else {
-      return fail("expected a frame, animation or step line");
+      return fail("expected a frame, animation, step or colours line");
     }
     if (!isIdentifier(name)) return fail("\"" + name + "\" is not a C++ identifier");
     if (!names.insert(name).second) return fail("\"" + name + "\" is named twice");

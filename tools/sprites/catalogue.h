@@ -5,12 +5,14 @@
 //         hit <l t r b [l t r b l t r b] | box> offset <x y> [shadowless]
 //   animation <name>
 //   step <dx> <dy> <frame> <frames shown> <next>
+//   colours <use>
 //
 // A frame is one line. "box centred" puts the image's middle on the object's position: left =
 // −(width / 2), right = left + width, and likewise top and bottom. "hit box" makes all three hit
 // rectangles the box; one rectangle given is repeated into rectangles 1 and 2. Steps belong to
 // the animation above them; `next` is the index of the step that follows in that animation.
-// Images are indexed PNGs (index 0 transparent), named relative to the catalogue.
+// Images are indexed PNGs (index 0 transparent), named relative to the catalogue. "colours"
+// names the palette plan's use (data/palette.plan) whose entries every image must keep to.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -48,6 +50,8 @@ struct AnimationSpec {
 struct Catalogue {
   std::vector<FrameSpec> frames;
   std::vector<AnimationSpec> animations;
+  std::string colours;  // empty when the catalogue names no use
+  std::string coloursWhere;
 };
 
 // Reads the catalogue's lines. False, naming the file and line in `why`, for a line that does

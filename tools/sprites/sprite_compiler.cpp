@@ -119,7 +119,7 @@ std::string emitSource(const std::string& set, const std::string& catalogueName,
     out << "};\n";
   }
   out << "}  // namespace\n}  // namespace frames::" << set << "::compiled\n\nconstinit const FrameSet frames::" << set
-      << "::frameSet = {\"" << set << "\", " << catalogue.frames.size() << ", "
+      << "::frameSet = {\"" << set << "\", \"" << catalogue.colours << "\", " << catalogue.frames.size() << ", "
       << (catalogue.frames.empty() ? "nullptr" : "compiled::kFrames") << ", " << catalogue.animations.size() << ", "
       << (catalogue.animations.empty() ? "nullptr" : "compiled::kAnimations") << "};\n";
   return out.str();
@@ -226,6 +226,20 @@ bool checkShadowInsideHalfBox(const FrameSpec& f, const std::vector<ShadowSpan>&
   return true;
 }
 
+bool checkColours(const FrameSpec& f, const IndexedImage& image, const std::string& use,
+                  const std::array<bool, 256>& allowed, std::string& why) {
+  for (int y = 0; y < image.height; ++y)
+    for (int x = 0; x < image.width; ++x) {
+      const uint8_t entry = pixelAt(image, x, y);
+      if (entry == 0 || allowed[entry]) continue;
+      why = f.where + ": frame " + f.name + ": the pixel at column " + std::to_string(x) + ", row " +
+            std::to_string(y) + " is palette entry " + std::to_string(entry) + ", which " + use +
+            " frames may not draw with";
+      return false;
+    }
+  return true;
+}
+
 bool checkAnimations(const Catalogue& catalogue, std::string& why) {
   std::map<std::string, bool> frames;
   for (const FrameSpec& f : catalogue.frames) frames[f.name] = true;
@@ -252,8 +266,8 @@ bool checkAnimations(const Catalogue& catalogue, std::string& why) {
   return true;
 }
 
-bool compileFrameSet(const std::string& setName, const std::string& cataloguePath, FrameSetSources& out,
-                     std::string& why) {
+bool compileFrameSet(const std::string& setName, const std::string& cataloguePath, const PalettePlan* plan,
+                     FrameSetSources& out, std::string& why) {
   if (!isIdentifier(setName)) {
     why = "\"" + setName + "\" is not a C++ identifier";
     return false;
@@ -263,6 +277,17 @@ bool compileFrameSet(const std::string& setName, const std::string& cataloguePat
   Catalogue catalogue;
   if (!parseCatalogue(std::string(text.begin(), text.end()), cataloguePath, catalogue, why)) return false;
   if (!checkAnimations(catalogue, why)) return false;
+  std::array<bool, 256> allowed{};
+  if (!catalogue.colours.empty()) {
+    if (!plan) {
+      why = catalogue.coloursWhere + ": the colours are checked against the palette plan, which was not given";
+      return false;
+    }
+    if (!allowedIndices(*plan, catalogue.colours, allowed, why)) {
+      why = catalogue.coloursWhere + ": " + why;
+      return false;
+    }
+  }
   out.inputs = {cataloguePath};
   std::vector<CompiledFrame> frames;
   for (const FrameSpec& f : catalogue.frames) {
@@ -274,6 +299,7 @@ bool compileFrameSet(const std::string& setName, const std::string& cataloguePat
       return false;
     }
     if (!checkImage(f, image, why)) return false;
+    if (!catalogue.colours.empty() && !checkColours(f, image, catalogue.colours, allowed, why)) return false;
     CompiledFrame c{&f, {}, {}, {}};
     compileStores(image, c.runs, c.pixels);
     if (!f.shadowless) c.spans = compileShadow(image);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/frame.h"
+#include "tools/art/palette_plan.h"
 #include "tools/files/indexed_png.h"
 #include "tools/sprites/catalogue.h"
 
@@ -22,6 +23,10 @@ bool checkImage(const FrameSpec& frame, const IndexedImage& image, std::string& 
 // Every shadow pixel inside the half-box (left / 2 … right / 2, top / 2 … bottom / 2, each
 // halved toward zero), which is what the dirty-cell restore cleans after a shadow.
 bool checkShadowInsideHalfBox(const FrameSpec& frame, const std::vector<ShadowSpan>& spans, std::string& why);
+// Every opaque pixel is an entry the catalogue's use may draw with; false naming the first that
+// is not, by frame, column and row.
+bool checkColours(const FrameSpec& frame, const IndexedImage& image, const std::string& use,
+                  const std::array<bool, 256>& allowed, std::string& why);
 // Steps: every frame named exists, every `next` is a step of the same animation, frames shown ≥ 1.
 bool checkAnimations(const Catalogue& catalogue, std::string& why);
 
@@ -33,5 +38,6 @@ struct FrameSetSources {
 
 // Reads the catalogue and its images and writes the set's sources, declared in namespace
 // frames::<set>. Same inputs, same bytes. False with the first problem, naming file and line.
-bool compileFrameSet(const std::string& setName, const std::string& cataloguePath, FrameSetSources& out,
-                     std::string& why);
+// A catalogue that names its colours needs the palette plan.
+bool compileFrameSet(const std::string& setName, const std::string& cataloguePath, const PalettePlan* plan,
+                     FrameSetSources& out, std::string& why);

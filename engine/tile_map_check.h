@@ -1,0 +1,20 @@
+// The checks a stage's map and tile entries pass before the scroller may use them. A map
+// narrower than the 20 columns a line is drawn from, a map of one row (whose loop back from row
+// 1 would never end), a map shorter than its own header says, too few tile bytes or a tile
+// number outside the tiles would read outside the loaded data. The loader and the build's map
+// generator both use this, so bad data fails the build, not the game.
+#pragma once
+#include <cstdint>
+#include <string>
+
+// The ".map" entry is a 32-bit width and height, then width × height 32-bit tile numbers, row 0
+// first (little-endian); the ".til" entry holds 256 bytes a tile. Returns an empty string when
+// both may be used, else a message naming the entry and, for a bad tile number, the first row
+// and column that holds one.
+std::string checkTileMap(const std::string& mapName, const uint8_t* map, uint64_t mapSize, const std::string& tilesName,
+                         uint64_t tilesSize);
+
+// The smallest map the scroller draws from.
+constexpr int32_t kMinMapWidth = 20;
+constexpr int32_t kMinMapHeight = 2;
+constexpr uint64_t kTileBytes = 256;

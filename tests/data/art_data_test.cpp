@@ -1,0 +1,432 @@
+// The game's own data as the build made it: the frames of the ship and explosion sets against
+// the sizes, boxes, hit rectangles and timings the game's rules give them (written out here, not
+// read from the catalogues), the palettes against the palette plan, the stage-2 map and tiles
+// from the built archive against the loader's checks and the stage's needs, and the art tools'
+// outputs against themselves run twice.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/archive.h"
+#include "engine/frame.h"
+#include "engine/little_endian.h"
+#include "engine/tile_map_check.h"
+#include "frames/explosions.h"
+#include "frames/ship0.h"
+#include "frames/ship1.h"
+#include "frames/shipfx.h"
+#include "tools/art/ground_checks.h"
+#include "tools/art/palette_plan.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<uint8_t>;
+
+const FrameSet* const kSets[] = {&frames::ship0::frameSet, &frames::ship1::frameSet, &frames::shipfx::frameSet,
+                                 &frames::explosions::frameSet};
+
+// The frame's pixels as the game draws them, through its compiled stores; 0 where nothing is
+// stored.
+Bytes replayed(const Frame& frame) {
+  const int32_t lines = frame.height + 2;
+  Bytes buffer(static_cast<size_t>(lines) * kSpriteLineBytes, 0);
+  replaySprite(*frame.sprite, {buffer.data(), lines}, kSpriteLineBytes + 8 + kSpriteBias);
+  Bytes image;
+  for (int y = 0; y < frame.height; ++y)
+    for (int x = 0; x < frame.width; ++x)
+      image.push_back(buffer[static_cast<size_t>(y + 1) * kSpriteLineBytes + 8 + static_cast<size_t>(x)]);
+  return image;
+}
+
+struct Size {
+  int32_t width, height;
+};
+
+void expectCentred(const Frame& f, const std::string& what) {
+  EXPECT_EQ(f.box[0], -(f.width / 2)) << what;
+  EXPECT_EQ(f.box[2], f.box[0] + f.width) << what;
+  EXPECT_EQ(f.box[1], -(f.height / 2)) << what;
+  EXPECT_EQ(f.box[3], f.box[1] + f.height) << what;
+}
+
+void expectHitsWithin(const Frame& f, int32_t left, int32_t top, int32_t right, int32_t bottom,
+                      const std::string& what) {
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_GE(f.hitLeft[k], left) << what << " rectangle " << k;
+    EXPECT_LE(f.hitRight[k], right) << what << " rectangle " << k;
+    EXPECT_GE(f.hitTop[k], top) << what << " rectangle " << k;
+    EXPECT_LE(f.hitBottom[k], bottom) << what << " rectangle " << k;
+    EXPECT_LT(f.hitLeft[k], f.hitRight[k]) << what << " rectangle " << k;
+    EXPECT_LT(f.hitTop[k], f.hitBottom[k]) << what << " rectangle " << k;
+  }
+}
+
+void expectHitsAreTheBox(const Frame& f, const std::string& what) {
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_EQ(f.hitLeft[k], f.box[0]) << what;
+    EXPECT_EQ(f.hitTop[k], f.box[1]) << what;
+    EXPECT_EQ(f.hitRight[k], f.box[2]) << what;
+    EXPECT_EQ(f.hitBottom[k], f.box[3]) << what;
+  }
+}
+
+struct Look {
+  const char* name;
+  const AnimStep* plain;
+  const AnimStep* shielded;
+  const AnimStep* arrival;
+  size_t plainSteps, shieldedSteps, arrivalSteps;
+};
+
+const Look kLooks[] = {
+    {"look 0", frames::ship0::plain, frames::ship0::shielded, frames::ship0::shieldArrival,
+     std::size(frames::ship0::plain), std::size(frames::ship0::shielded), std::size(frames::ship0::shieldArrival)},
+    {"look 1", frames::ship1::plain, frames::ship1::shielded, frames::ship1::shieldArrival,
+     std::size(frames::ship1::plain), std::size(frames::ship1::shielded), std::size(frames::ship1::shieldArrival)},
+};
+
+TEST(ShipFrames, BankStepsHaveTheirSizesCoresAndTimings) {
+  for (const Look& look : kLooks) {
+    // Plain: nine bank steps, 27 to 37 wide and 32 high, centred; the hit rectangles cover only
+    // the core; each step held 6 frames, repeating itself.
+    ASSERT_EQ(look.plainSteps, 9u) << look.name;
+    int32_t narrowest = 99, widest = 0;
+    for (int32_t k = 0; k < 9; ++k) {
+      const AnimStep& s = look.plain[k];
+      const std::string what = std::string(look.name) + " plain step " + std::to_string(k);
+      EXPECT_GE(s.frame->width, 27) << what;
+      EXPECT_LE(s.frame->width, 37) << what;
+      EXPECT_EQ(s.frame->height, 32) << what;
+      expectCentred(*s.frame, what);
+      expectHitsWithin(*s.frame, -9, -7, 8, 10, what);
+      EXPECT_EQ(s.ticks + 1, 6) << what;
+      EXPECT_EQ(s.next, k) << what;
+      EXPECT_EQ(s.dx, 0) << what;
+      EXPECT_EQ(s.dy, 0) << what;
+      narrowest = std::min(narrowest, s.frame->width);
+      widest = std::max(widest, s.frame->width);
+    }
+    EXPECT_EQ(narrowest, 27) << look.name;
+    EXPECT_EQ(widest, 37) << look.name;
+    EXPECT_EQ(look.plain[4].frame->width, 37) << look.name << ": step 4 flies level";
+
+    // Shielded: the same steps in the shield, 30 to 40 wide and 35 high.
+    ASSERT_EQ(look.shieldedSteps, 9u) << look.name;
+    for (int32_t k = 0; k < 9; ++k) {
+      const AnimStep& s = look.shielded[k];
+      const std::string what = std::string(look.name) + " shielded step " + std::to_string(k);
+      EXPECT_GE(s.frame->width, 30) << what;
+      EXPECT_LE(s.frame->width, 40) << what;
+      EXPECT_EQ(s.frame->height, 35) << what;
+      expectCentred(*s.frame, what);
+      expectHitsWithin(*s.frame, -9, -8, 11, 12, what);
+      EXPECT_EQ(s.ticks + 1, 6) << what;
+      EXPECT_EQ(s.next, k) << what;
+    }
+
+    // Shield arrival: a ring closing on the ship; the last step repeats; hits are the ring.
+    const Size ring[5] = {{56, 51}, {50, 45}, {46, 41}, {42, 37}, {42, 37}};
+    const int32_t shown[4] = {3, 3, 2, 2};
+    ASSERT_EQ(look.arrivalSteps, 5u) << look.name;
+    for (int32_t k = 0; k < 5; ++k) {
+      const AnimStep& s = look.arrival[k];
+      const std::string what = std::string(look.name) + " arrival step " + std::to_string(k);
+      EXPECT_EQ(s.frame->width, ring[k].width) << what;
+      EXPECT_EQ(s.frame->height, ring[k].height) << what;
+      expectCentred(*s.frame, what);
+      expectHitsAreTheBox(*s.frame, what);
+      if (k < 4) {
+        EXPECT_EQ(s.ticks + 1, shown[k]) << what;
+      }
+      EXPECT_EQ(s.next, std::min(k + 1, 4)) << what;
+    }
+  }
+}
+
+TEST(ShipFrames, FlameAndStreaksHaveTheirSizesMovesAndTimings) {
+  const Size flame[4] = {{3, 10}, {4, 16}, {4, 19}, {6, 23}};
+  ASSERT_EQ(std::size(frames::shipfx::exhaustFlame), 4u);
+  for (int32_t k = 0; k < 4; ++k) {
+    const AnimStep& s = frames::shipfx::exhaustFlame[k];
+    EXPECT_EQ(s.frame->width, flame[k].width) << k;
+    EXPECT_EQ(s.frame->height, flame[k].height) << k;
+    EXPECT_EQ(s.frame->box[1], 0) << k << ": hangs from its position";
+    EXPECT_EQ(s.ticks + 1, 2) << k;
+    EXPECT_EQ(s.next, (k + 1) % 4) << k;
+  }
+
+  const int32_t widths[7] = {42, 86, 171, 86, 42, 21, 21};
+  const struct {
+    const char* name;
+    const AnimStep* steps;
+    size_t count;
+    int32_t dx;
+    bool extendsRight;
+  } streaks[] = {{"A", frames::shipfx::respawnA, std::size(frames::shipfx::respawnA), -10, true},
+                 {"B", frames::shipfx::respawnB, std::size(frames::shipfx::respawnB), 10, false}};
+  for (const auto& streak : streaks) {
+    ASSERT_EQ(streak.count, 7u) << streak.name;
+    for (int32_t k = 0; k < 7; ++k) {
+      const AnimStep& s = streak.steps[k];
+      const std::string what = std::string("streak ") + streak.name + " step " + std::to_string(k);
+      EXPECT_EQ(s.frame->width, widths[k]) << what;
+      EXPECT_GE(s.frame->height, 11) << what;
+      EXPECT_LE(s.frame->height, 12) << what;
+      EXPECT_EQ(streak.extendsRight ? s.frame->box[0] : s.frame->box[2], 0) << what;
+      EXPECT_EQ(s.dx, streak.dx) << what;
+      EXPECT_EQ(s.dy, 0) << what;
+      EXPECT_EQ(s.ticks + 1, 2) << what;
+      EXPECT_EQ(s.next, std::min(k + 1, 6)) << what;
+    }
+    EXPECT_EQ(streak.steps[6].frame, streak.steps[5].frame) << streak.name << ": step 6 repeats the last frame";
+  }
+}
+
+TEST(ExplosionFrames, EverySetHasItsSizesTimingsAndEndStep) {
+  const struct {
+    const char* name;
+    const AnimStep* steps;
+    size_t count;
+    std::vector<Size> sizes;
+    std::vector<int32_t> shown;
+  } sets[] = {
+      {"A",
+       frames::explosions::explosionA,
+       std::size(frames::explosions::explosionA),
+       {{87, 83}, {87, 83}, {81, 66}, {67, 57}, {52, 46}, {44, 37}, {36, 31}},
+       {4, 3, 3, 3, 3, 3, 3}},
+      {"B",
+       frames::explosions::explosionB,
+       std::size(frames::explosions::explosionB),
+       {{41, 35}, {49, 41}, {56, 45}, {64, 49}, {65, 51}, {60, 49}, {56, 46}, {51, 43}, {47, 42}, {43, 36}},
+       {2, 2, 3, 3, 2, 2, 2, 2, 3, 3}},
+      {"C",
+       frames::explosions::explosionC,
+       std::size(frames::explosions::explosionC),
+       {{31, 28}, {35, 33}, {42, 40}, {49, 48}, {52, 51}, {56, 55}, {48, 47}, {40, 39}, {31, 31}},
+       {3, 3, 3, 3, 3, 3, 3, 2, 2}},
+      {"D",
+       frames::explosions::explosionD,
+       std::size(frames::explosions::explosionD),
+       {{21, 21}, {32, 31}, {33, 33}, {31, 31}, {31, 31}, {31, 31}, {27, 27}},
+       {3, 3, 3, 3, 3, 3, 3}},
+      {"E",
+       frames::explosions::explosionE,
+       std::size(frames::explosions::explosionE),
+       {{12, 10}, {12, 10}, {12, 10}, {12, 10}, {12, 10}, {12, 10}, {12, 10}, {10, 10}},
+       {1, 1, 1, 1, 1, 1, 1, 1}},
+      {"F",
+       frames::explosions::explosionF,
+       std::size(frames::explosions::explosionF),
+       {{5, 3}, {7, 9}, {9, 9}, {3, 8}},
+       {2, 2, 2, 2}},
+  };
+  for (const auto& set : sets) {
+    const size_t end = set.sizes.size();
+    // Every frame in order, then the end step: a real step that is never drawn.
+    ASSERT_EQ(set.count, end + 1) << set.name;
+    for (size_t k = 0; k < end; ++k) {
+      const AnimStep& s = set.steps[k];
+      const std::string what = std::string("explosion ") + set.name + " step " + std::to_string(k);
+      EXPECT_EQ(s.frame->width, set.sizes[k].width) << what;
+      EXPECT_EQ(s.frame->height, set.sizes[k].height) << what;
+      EXPECT_EQ(s.ticks + 1, set.shown[k]) << what;
+      EXPECT_EQ(s.next, static_cast<int32_t>(k + 1)) << what;
+      EXPECT_EQ(s.dx, 0) << what;
+      EXPECT_EQ(s.dy, 0) << what;
+      if (set.name[0] == 'F') {
+        EXPECT_LE(s.frame->box[3], 0) << what << ": drawn above the position";
+      } else {
+        expectCentred(*s.frame, what);
+      }
+    }
+    EXPECT_EQ(set.steps[end].next, static_cast<int32_t>(end)) << set.name << ": the end step stays where it is";
+  }
+  const Frame& last = *frames::explosions::explosionF[3].frame;
+  EXPECT_EQ(last.box[0], -1);
+  EXPECT_EQ(last.box[2], 2);
+  EXPECT_EQ(last.box[1], -10);
+  EXPECT_EQ(last.box[3], -2);
+}
+
+TEST(AllFrames, NoFrameIsAFlatPlaceholder) {
+  for (const FrameSet* set : kSets)
+    for (int32_t i = 0; i < set->frameCount; ++i) {
+      const Frame& f = *set->frames[i].frame;
+      if (f.width < 8 || f.height < 8) continue;
+      const Bytes image = replayed(f);
+      std::set<uint8_t> colours(image.begin(), image.end());
+      colours.erase(0);
+      EXPECT_GE(colours.size(), 3u) << set->name << "::" << set->frames[i].name << " is drawn in " << colours.size()
+                                    << " colours";
+    }
+}
+
+// The built archive and the palette plan.
+class BuiltData : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    std::string why;
+    ASSERT_TRUE(loadPalettePlan(PELK_PLAN, plan_, why)) << why;
+  }
+  void SetUp() override { ASSERT_TRUE(openArchive(PELK_ARCHIVE)) << archiveFailure(); }
+  void TearDown() override { closeArchive(); }
+
+  static Bytes entry(const char* name) {
+    const int32_t index = openArchiveEntry(name);
+    EXPECT_GE(index, 0) << name << " is not in the archive";
+    if (index < 0) return {};
+    Bytes bytes(archiveEntrySize(index));
+    EXPECT_EQ(readArchiveEntry(bytes.data(), 1, bytes.size(), index), bytes.size()) << name;
+    return bytes;
+  }
+
+  static PalettePlan plan_;
+};
+
+PalettePlan BuiltData::plan_;
+
+TEST_F(BuiltData, EveryPaletteIsThePlansAndSharesItsSpriteBlock) {
+  std::array<Rgb6, 256> shared{};
+  const PlanBlock* block = plan_.block("shared");
+  ASSERT_NE(block, nullptr);
+  for (const PlanRange& range : block->ranges)
+    for (size_t i = 0; i < range.indices.size(); ++i) shared[static_cast<size_t>(range.indices[i])] = range.colours[i];
+
+  int palettes = 0;
+  for (const ArchiveEntry& record : archiveDirectory) {
+    const std::string name = printableArchiveName(record);
+    if (name.size() < 4 || name.substr(name.size() - 4) != ".pal") continue;
+    ++palettes;
+    const Bytes bytes = entry(name.c_str());
+    ASSERT_EQ(bytes.size(), 768u) << name;
+    std::array<Rgb6, 256> planned;
+    std::string why;
+    ASSERT_TRUE(buildPalette(plan_, name, planned, why)) << why;
+    for (size_t i = 0; i < 256; ++i) {
+      EXPECT_EQ(bytes[3 * i], planned[i].r) << name << " entry " << i;
+      EXPECT_EQ(bytes[3 * i + 1], planned[i].g) << name << " entry " << i;
+      EXPECT_EQ(bytes[3 * i + 2], planned[i].b) << name << " entry " << i;
+    }
+    for (const PlanRange& range : block->ranges)
+      for (int i : range.indices) {
+        const auto k = static_cast<size_t>(i);
+        EXPECT_EQ(bytes[3 * k], shared[k].r) << name << " shared entry " << i;
+        EXPECT_EQ(bytes[3 * k + 1], shared[k].g) << name << " shared entry " << i;
+        EXPECT_EQ(bytes[3 * k + 2], shared[k].b) << name << " shared entry " << i;
+      }
+  }
+  EXPECT_GE(palettes, 1);
+}
+
+TEST_F(BuiltData, NoFrameUsesAnEntryItsSetMayNot) {
+  for (const FrameSet* set : kSets) {
+    std::array<bool, 256> allowed;
+    std::string why;
+    ASSERT_TRUE(allowedIndices(plan_, set->colours, allowed, why)) << set->name << ": " << why;
+    for (int32_t i = 0; i < set->frameCount; ++i)
+      for (uint8_t entry : replayed(*set->frames[i].frame))
+        if (entry != 0) {
+          EXPECT_TRUE(allowed[entry]) << set->name << "::" << set->frames[i].name << " uses " << int{entry};
+        }
+  }
+}
+
+class Stage2Ground : public BuiltData {
+ protected:
+  void SetUp() override {
+    BuiltData::SetUp();
+    map_ = entry("stage2.map");
+    tiles_ = entry("stage2.til");
+    ASSERT_EQ(checkTileMap("stage2.map", map_.data(), map_.size(), "stage2.til", tiles_.size()), "");
+    width_ = static_cast<int>(readLittle32(map_.data()));
+    height_ = static_cast<int>(readLittle32(map_.data() + 4));
+    for (int i = 0; i < width_ * height_; ++i)
+      cells_.push_back(static_cast<int32_t>(readLittle32(map_.data() + 8 + 4 * i)));
+  }
+
+  const uint8_t* tile(int row, int column) const {
+    return tiles_.data() + static_cast<size_t>(cells_[static_cast<size_t>(row * width_ + column)]) * 256;
+  }
+
+  Bytes map_, tiles_;
+  int width_ = 0, height_ = 0;
+  std::vector<int32_t> cells_;
+};
+
+TEST_F(Stage2Ground, MapAndTilesPassTheLoadersChecksAndReachTheBoss) {
+  EXPECT_EQ(width_, 20);
+  // The boss comes at progress 14500, when the top row is h − 907.
+  EXPECT_GE(height_, 908);
+}
+
+TEST_F(Stage2Ground, TilesUseOnlyStage2sGroundColours) {
+  std::array<bool, 256> ground;
+  std::string why;
+  ASSERT_TRUE(groundIndices(plan_, "pelk2.pal", ground, why)) << why;
+  EXPECT_FALSE(ground[0]);
+  EXPECT_FALSE(ground[255]);
+  for (size_t i = 0; i < tiles_.size(); ++i)
+    EXPECT_TRUE(ground[tiles_[i]]) << "tile " << i / 256 << " uses " << int{tiles_[i]};
+}
+
+TEST_F(Stage2Ground, EveryScreenFromTheSlowDownShowsOpenWater) {
+  // From progress 7400 (top row h − 463) the slow stars show only over colour 29, and from
+  // 12560 all stars do: every screen from there to the loop shows some.
+  EXPECT_EQ(screenWithoutEntry(cells_, width_, height_, tiles_, height_ - 463, 29), 0);
+}
+
+TEST_F(Stage2Ground, TheLoopJoinsOpenSeaToOpenSea) {
+  // After row 1 the map goes on with row h − 1: both sides of the join are open sea, which
+  // repeats every tile, so the join cannot show.
+  std::set<int> sea;
+  for (const char* name : {"sea", "swell"}) {
+    const PlanRange* range = plan_.range(name);
+    ASSERT_NE(range, nullptr) << name;
+    sea.insert(range->indices.begin(), range->indices.end());
+  }
+  for (int row : {1, 2, height_ - 2, height_ - 1})
+    for (int column = 0; column < width_; ++column) {
+      const uint8_t* t = tile(row, column);
+      for (int k = 0; k < 256; ++k) EXPECT_TRUE(sea.count(t[k])) << "row " << row << " column " << column;
+    }
+}
+
+// Same sources, same bytes: each art tool run twice into two folders writes identical files.
+TEST(ArtTools, TwoRunsWriteIdenticalFiles) {
+  const fs::path base = fs::temp_directory_path() / "pelk-tests" / "art-twice";
+  fs::remove_all(base);
+  const struct {
+    const char* tool;
+    const char* arguments;  // after the plan
+  } tools[] = {{MAKE_SHIPS, ""}, {MAKE_EXPLOSIONS, ""}, {MAKE_STAGE2_GROUND, ""}, {PALETTEC, "pelk2.pal"}};
+  for (const auto& t : tools)
+    for (const char* run : {"a", "b"}) {
+      const fs::path folder = base / run;
+      fs::create_directories(folder);
+      const std::string out = std::string(t.arguments).empty() ? folder.string() : (folder / "pelk2.pal").string();
+      const std::string command =
+          std::string(t.tool) + " " + PELK_PLAN + " " + t.arguments + " " + out + " > /dev/null";
+      ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    }
+  size_t files = 0;
+  for (const auto& file : fs::recursive_directory_iterator(base / "a")) {
+    if (!file.is_regular_file()) continue;
+    const fs::path twin = base / "b" / fs::relative(file.path(), base / "a");
+    std::ifstream a(file.path(), std::ios::binary), b(twin, std::ios::binary);
+    const Bytes first((std::istreambuf_iterator<char>(a)), {}), second((std::istreambuf_iterator<char>(b)), {});
+    EXPECT_FALSE(first.empty()) << file.path();
+    EXPECT_EQ(first, second) << file.path();
+    ++files;
+  }
+  EXPECT_GT(files, 100u);
+}
+
+}  // namespace

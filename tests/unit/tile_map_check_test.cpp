@@ -1,0 +1,57 @@
+// The map loader's checks: maps and tile entries it refuses, and the first bad cell it names.
+#include "engine/tile_map_check.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/little_endian.h"
+
+namespace {
+
+std::vector<uint8_t> mapBytes(int32_t width, int32_t height, const std::vector<int32_t>& cells) {
+  std::vector<uint8_t> bytes(8 + 4 * cells.size());
+  writeLittle32(bytes.data(), static_cast<uint32_t>(width));
+  writeLittle32(bytes.data() + 4, static_cast<uint32_t>(height));
+  for (size_t i = 0; i < cells.size(); ++i) writeLittle32(bytes.data() + 8 + 4 * i, static_cast<uint32_t>(cells[i]));
+  return bytes;
+}
+
+TEST(TileMapCheck, RefusesEveryMapTheScrollerWouldReadOutsideOf) {
+  std::vector<int32_t> good(20 * 3, 0);
+  good[59] = 2;  // the last cell uses the last of three tiles
+  std::vector<int32_t> tooHigh = good, negative = good;
+  tooHigh[2 * 20 + 7] = 3;
+  tooHigh[2 * 20 + 9] = 5;
+  negative[20 + 4] = -1;
+  const struct {
+    std::vector<uint8_t> map;
+    uint64_t tilesSize;
+    const char* message;  // empty: accepted
+  } cases[] = {
+      {mapBytes(20, 3, good), 3 * 256, ""},
+      {mapBytes(20, 3, good), 3 * 256 + 255, ""},  // a torn last tile is not counted
+      {mapBytes(20, 3, good), 2 * 256 + 255, "m.map: row 2, column 19 holds tile 2, but t.til holds tiles 0 to 1"},
+      {mapBytes(20, 3, tooHigh), 3 * 256, "m.map: row 2, column 7 holds tile 3"},
+      {mapBytes(20, 3, negative), 3 * 256, "m.map: row 1, column 4 holds tile -1"},
+      {mapBytes(19, 3, std::vector<int32_t>(57, 0)), 256, "m.map is 19 tiles wide; a map is at least 20 wide"},
+      {mapBytes(20, 1, std::vector<int32_t>(20, 0)), 256, "m.map is 1 rows high; a map is at least 2 high"},
+      {mapBytes(20, -3, {}), 256, "m.map is -3 rows high"},
+      {mapBytes(20, 3, std::vector<int32_t>(59, 0)), 256, "m.map holds 244 bytes, but 20 x 3 tiles need 248"},
+      // Sizes whose product would overflow 32 bits, or 64 bits once multiplied by 4 the wrong way.
+      {mapBytes(0x7FFFFFFF, 0x7FFFFFFF, {}), 256, "m.map holds 8 bytes, but 2147483647 x 2147483647 tiles need"},
+      {mapBytes(65536, 65536, {}), 256, "tiles need 17179869192"},
+      {{1, 2, 3, 4, 5, 6, 7}, 256, "m.map holds 7 bytes, less than its 8-byte header"},
+      {mapBytes(20, 3, good), 255, "t.til holds 255 bytes, less than one tile of 256"},
+  };
+  for (const auto& c : cases) {
+    const std::string why = checkTileMap("m.map", c.map.data(), c.map.size(), "t.til", c.tilesSize);
+    if (*c.message == 0) {
+      EXPECT_EQ(why, "") << c.message;
+    } else {
+      EXPECT_NE(why.find(c.message), std::string::npos) << "expected \"" << c.message << "\", got \"" << why << "\"";
+    }
+  }
+}
+
+}  // namespace
