@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <span>
 #include <utility>
 
 #include "engine/archive.h"
@@ -41,38 +42,33 @@ void writeTileLine(const TileLayer& layer, int32_t row, int32_t tileLine, const 
   copyDwords(line + ptrdiff_t{kRingHalf} * ring.lineBytes, line, kPlayfieldWidth / 4);
 }
 
-bool readMapEntry(const char* name, int32_t tileCount, const char* tilesName, MapCells& map, std::string& why) {
+bool decodeMapEntry(std::span<const uint8_t> bytes, int32_t tileCount, const char* name, const char* tilesName,
+                    MapCells& map, std::string& why) {
   const auto fail = [&](const std::string& message) {
     why = std::string(name) + ": " + message;
     return false;
   };
-  const int32_t index = openArchiveEntry(name);
-  if (index < 0) return fail("missing from the archive");
-  const uint32_t size = archiveEntrySize(index);
+  const size_t size = bytes.size();
   if (size < kMapHeaderBytes)
     return fail("too short: " + std::to_string(size) + " bytes, less than its width and height");
-  uint8_t header[kMapHeaderBytes];
-  readArchiveEntry(header, 1, kMapHeaderBytes, index);
-  const int32_t width = static_cast<int32_t>(readLittle32(header));
-  const int32_t height = static_cast<int32_t>(readLittle32(header + 4));
+  const int32_t width = static_cast<int32_t>(readLittle32(bytes.data()));
+  const int32_t height = static_cast<int32_t>(readLittle32(bytes.data() + 4));
   if (width < kLeastWidth)
     return fail("width " + std::to_string(width) + "; a map is at least " + std::to_string(kLeastWidth) +
                 " tiles wide");
   if (height < kLeastHeight)
     return fail("height " + std::to_string(height) + "; a map is at least " + std::to_string(kLeastHeight) +
                 " tiles high");
-  const int64_t cellCount = int64_t{width} * height;
-  if (cellCount > (int64_t{size} - kMapHeaderBytes) / 4)
+  // Both at least 1 here, so the product fits 64 bits and the comparison cannot wrap.
+  const uint64_t cellCount = uint64_t(width) * uint64_t(height);
+  if (cellCount > (size - kMapHeaderBytes) / 4)
     return fail(std::to_string(size) + " bytes, too short for " + std::to_string(width) + " x " +
                 std::to_string(height) + " tiles");
-  std::vector<uint8_t> bytes(static_cast<size_t>(cellCount) * 4);
-  if (readArchiveEntry(bytes.data(), 4, static_cast<size_t>(cellCount), index) != static_cast<size_t>(cellCount))
-    return fail("could not be read whole");
   std::vector<int32_t> cells(static_cast<size_t>(cellCount));
   for (size_t i = 0; i < cells.size(); ++i) {
-    cells[i] = static_cast<int32_t>(readLittle32(bytes.data() + 4 * i));
+    cells[i] = static_cast<int32_t>(readLittle32(bytes.data() + kMapHeaderBytes + 4 * i));
     if (cells[i] < 0 || cells[i] >= tileCount) {
-      const int64_t r = static_cast<int64_t>(i) / width, c = static_cast<int64_t>(i) % width;
+      const size_t r = i / static_cast<size_t>(width), c = i % static_cast<size_t>(width);
       return fail("row " + std::to_string(r) + ", column " + std::to_string(c) + " names tile " +
                   std::to_string(cells[i]) + ", but " + tilesName + " holds tiles 0-" + std::to_string(tileCount - 1));
     }
@@ -81,6 +77,22 @@ bool readMapEntry(const char* name, int32_t tileCount, const char* tilesName, Ma
   map.height = height;
   map.cells = std::move(cells);
   return true;
+}
+
+bool readMapEntry(const char* name, int32_t tileCount, const char* tilesName, MapCells& map, std::string& why) {
+  const int32_t index = openArchiveEntry(name);
+  if (index < 0) {
+    why = std::string(name) + ": missing from the archive";
+    return false;
+  }
+  // The archive reader has checked that the entry lies inside the file.
+  std::vector<uint8_t> bytes(archiveEntrySize(index));
+  seekArchiveEntry(index, 0, 0);
+  if (readArchiveEntry(bytes.data(), 1, bytes.size(), index) != bytes.size()) {
+    why = std::string(name) + ": could not be read whole";
+    return false;
+  }
+  return decodeMapEntry(bytes, tileCount, name, tilesName, map, why);
 }
 
 bool TileBlock::read(const char* name, std::string& why) {
@@ -95,6 +107,7 @@ bool TileBlock::read(const char* name, std::string& why) {
     why = std::string(name) + ": " + std::to_string(size) + " bytes, less than one tile of 256";
     return false;
   }
+  seekArchiveEntry(index, 0, 0);
   dosAddress_ = allocDosMemory(size);
   if (dosAddress_ != 0) {
     bytes_ = linear(dosAddress_);

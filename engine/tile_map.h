@@ -9,6 +9,7 @@
 // tile numbers, row 0 first. ".til" entries: 256-byte tiles, 16 rows of 16 palette indexes.
 #pragma once
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -44,9 +45,12 @@ struct MapCells {
   int32_t height = 0;
   std::vector<int32_t> cells;
 };
-// Reads the archive entry `name`; false, with a message naming the entry (and the first bad
-// row and column) in `why`, when it is missing, short, too small a map, or names a tile beyond
-// the `tileCount` tiles of `tilesName`.
+// The map in the bytes of entry `name`; false, with a message naming the entry (and the first
+// bad row and column) in `why`, when it is short, too small a map, or names a tile beyond the
+// `tileCount` tiles of `tilesName`.
+bool decodeMapEntry(std::span<const uint8_t> bytes, int32_t tileCount, const char* name, const char* tilesName,
+                    MapCells& map, std::string& why);
+// The same for the archive entry `name`, and false when the archive has none.
 bool readMapEntry(const char* name, int32_t tileCount, const char* tilesName, MapCells& map, std::string& why);
 
 // Tile graphics in a DOS memory block, or on the heap when DPMI has none to give.

@@ -249,6 +249,11 @@ TEST_F(TileMapTest, TilesGoToDosMemoryOrToTheHeapWhenDpmiRefuses) {
     EXPECT_EQ(conventional, !refuse);
     tileMap.fillScreen();
     EXPECT_EQ(viewPixel(0, 199), fixturePixel(13, 7, 0)) << "refused: " << refuse;
+    // Loading again reads both entries from their start and gives back the first block.
+    std::string why;
+    ASSERT_TRUE(tileMap.tryLoad("test.map", "test.til", why)) << why;
+    EXPECT_EQ(tileMap.tileBlock.bytes()[5 * 256 + 16 * 3], 5 * 16 + 3);
+    EXPECT_EQ(findFreeDosSlot(), 1);
     TearDown();
   }
 }
