@@ -16,6 +16,11 @@ void drawGlyph(int32_t x, int32_t y, const Frame* glyph) {
   if (glyph) drawSprite(x + glyph->drawOffsetX, y + glyph->drawOffsetY, glyph->sprite);
 }
 
+// Numbers place their digits by the drawing offset's x alone (the font's offsets are 0).
+void drawDigit(int32_t x, int32_t y, uint32_t digit) {
+  if (const Frame* glyph = digitFrames[digit]) drawSprite(x + glyph->drawOffsetX, y, glyph->sprite);
+}
+
 }  // namespace
 
 bool installFont(const FrameSet& set, std::string& why) {
@@ -54,12 +59,12 @@ void drawNumber(int32_t x, int32_t y, int32_t value) {
   int32_t place = x + kGlyphAdvance * (kNumberPlaces - 1);
   int32_t drawn = 0;
   do {
-    drawGlyph(place, y, digitFrames[rest % 10]);
+    drawDigit(place, y, rest % 10);
     rest /= 10;
     place -= kGlyphAdvance;
     ++drawn;
   } while (rest != 0 && drawn < kMostDigits);
   // Leading zeros only for a value that was shown whole; a longer one leaves place 1 empty.
   if (rest != 0) return;
-  for (; drawn < kNumberPlaces; ++drawn, place -= kGlyphAdvance) drawGlyph(place, y, digitFrames[0]);
+  for (; drawn < kNumberPlaces; ++drawn, place -= kGlyphAdvance) drawDigit(place, y, 0);
 }
