@@ -2,19 +2,102 @@
 
 #include <cassert>
 #include <cstddef>
+#include <cstring>
+
+#include "pc/memory.h"
 
 namespace {
-constexpr int32_t kFirstScrollLine = 200;
-}
+
+constexpr uint32_t kScreen = 0xA0000;
+
+// The ring position of the view's top row, as the ground pointer names it.
+int64_t topPosition() { return (backgroundLine - backgroundRing) / kPlayfieldWidth; }
+
+uint8_t* viewRow(int32_t row) { return viewOrigin + kViewCorner + ptrdiff_t{row} * kViewLineBytes; }
+uint8_t* groundRow(int32_t row) { return backgroundLine + ptrdiff_t{row} * kPlayfieldWidth; }
+
+}  // namespace
 
 uint8_t viewRing[kViewLines * kViewLineBytes];
+uint8_t backgroundRing[kRingPositions * kPlayfieldWidth];
 int32_t scrollLine = kFirstScrollLine;
 uint8_t* viewOrigin = viewRing + ptrdiff_t{kFirstScrollLine} * kViewLineBytes;
+uint8_t* backgroundLine = backgroundRing + ptrdiff_t{kFirstScrollLine} * kPlayfieldWidth;
 int32_t cameraX = 0;
+
+void pointAtScrollLine() {
+  assert(scrollLine >= 0 && scrollLine < kRingHalf && "the view's top row lies in the ring's first half");
+  viewOrigin = viewRing + ptrdiff_t{scrollLine} * kViewLineBytes;
+  backgroundLine = backgroundRing + ptrdiff_t{scrollLine} * kPlayfieldWidth;
+}
 
 void drawSprite(int32_t x, int32_t y, const CompiledSprite* sprite) {
   assert(sprite && "an object is drawn only after a frame is set");
   if (!sprite) return;
   const int64_t destination = (viewOrigin - viewRing) + int64_t{y} * kViewLineBytes + x + kViewCorner + kSpriteBias;
   replaySprite(*sprite, {viewRing, kViewLines}, destination);
+}
+
+void presentFrame(const uint8_t* view, int32_t camera) {
+  // The camera never shows more than the playfield: cameraX + 256 stays within 320.
+  assert(camera >= 0 && camera + kScreenWidth <= kPlayfieldWidth);
+  uint8_t* screen = linear(kScreen);
+  const uint8_t* source = view + kViewCorner + camera;
+  for (int32_t row = 0; row < kViewRows; ++row)
+    copyDwords(screen + row * kScreenWidth, source + ptrdiff_t{row} * kViewLineBytes, kScreenWidth / 4);
+}
+
+void copyDwords(void* destination, const void* source, int32_t count) {
+  assert(count >= 0);
+  std::memcpy(destination, source, static_cast<size_t>(count) * 4);
+}
+
+void drawShadowSpans(int32_t x, int32_t y, const ShadowSpanList* spans) {
+  if (!spans) return;
+  constexpr int64_t kViewBytes = int64_t{kViewLines} * kViewLineBytes;
+  constexpr int64_t kGroundBytes = int64_t{kRingPositions} * kPlayfieldWidth;
+  int64_t destination = (viewOrigin - viewRing) + kViewCorner + int64_t{y} * kViewLineBytes + x;
+  int64_t source = (backgroundLine - backgroundRing) + int64_t{y} * kPlayfieldWidth + x;
+  for (int32_t i = 0; i < spans->count; ++i) {
+    const ShadowSpan& span = spans->spans[i];
+    destination += span.destSkip;
+    source += span.sourceSkip;
+    for (int32_t k = 0; k < span.length; ++k) {
+      const int64_t d = destination + k, s = source + k;
+      // A shadow low on the screen, or left of the ring's first line, would reach past the rings.
+      if (d < 0 || d >= kViewBytes || s < 0 || s >= kGroundBytes) continue;
+      viewRing[d] = static_cast<uint8_t>(backgroundRing[s] + 2);
+    }
+    destination += span.length;
+    source += span.length;
+  }
+}
+
+void storeRows(int32_t first, int32_t last) {
+  const int64_t top = topPosition();
+  for (int32_t row = first; row <= last; ++row) {
+    if (top + row < 0 || top + row >= kRingPositions) continue;
+    std::memcpy(groundRow(row), viewRow(row), kPlayfieldWidth);
+  }
+}
+
+void storeRowsBoth(int32_t first, int32_t last) {
+  const int64_t top = topPosition();
+  for (int32_t row = first; row <= last; ++row) {
+    if (top + row < 0 || top + row >= kRingHalf) continue;
+    std::memcpy(viewRow(row + kRingHalf), viewRow(row), kPlayfieldWidth);
+    std::memcpy(groundRow(row + kRingHalf), viewRow(row), kPlayfieldWidth);
+  }
+}
+
+void stampFrame(int32_t x, int32_t y, const Frame& frame) {
+  const int32_t top = y + frame.box[1];
+  const int32_t bottom = y + frame.box[3];
+  if (top <= 0 || bottom >= kViewRows) return;
+  drawSprite(x + frame.drawOffsetX, y + frame.drawOffsetY, frame.sprite);
+  storeRows(top, bottom);
+  // Rows in the ring's first half come round again as their twins when the ring wraps; rows
+  // further down scroll off the bottom of the view before that, so they need no twin. The rows
+  // below the image are copied as they are: at stamping time the back buffer holds only ground.
+  if (scrollLine + top < kRingHalf - 1) storeRowsBoth(top, kRingHalf - 1 - scrollLine);
 }

@@ -1,10 +1,17 @@
 #include "engine/dirty_grid.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
+
+#include "engine/back_buffer.h"
+#include "engine/profile.h"
 
 namespace {
 
 constexpr int32_t kFirstRestoredRow = 2;
+// View rows 0-15 hold the score line and the marquee, drawn without marking: restored whole.
+constexpr int32_t kWholeRows = kFirstRestoredRow * kDirtyCell;
 
 constexpr DirtyGrid freshGrid() {
   DirtyGrid grid{};
@@ -36,5 +43,40 @@ DirtyGrid& initDirtyGrid(DirtyGrid& grid) {
 void markDirty(DirtyGrid& grid, const GameObject& object) {
   if (object.blinkPhase != 0) return;
   markBox(grid, object.x, object.y, object.box);
-  if (object.castsShadow()) markBox(grid, object.x, object.y, object.shadowBox);
+  if (object.castsShadow() && engineProfile().markShadowBox) markBox(grid, object.x, object.y, object.shadowBox);
+}
+
+void markDirtyRect(DirtyGrid& grid, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  constexpr int32_t kLowestY = 16, kHighestY = 250;
+  for (int64_t y = y1; y <= int64_t{y2} + kDirtyCell; y += kDirtyCell) {
+    if (y < kLowestY || y > kHighestY) continue;
+    for (int64_t x = x1; x <= int64_t{x2} + kDirtyCell; x += kDirtyCell) {
+      if (x < 0 || x >= kPlayfieldWidth) continue;
+      grid.cells[y / kDirtyCell][x / kDirtyCell] = 1;
+    }
+  }
+}
+
+void restoreDirty(DirtyGrid& grid) { restoreBackground(viewOrigin, backgroundLine, grid); }
+
+void restoreBackground(uint8_t* view, const uint8_t* background, DirtyGrid& grid) {
+  uint8_t* viewCorner = view + kViewCorner;
+  for (int32_t row = 0; row < kWholeRows; ++row)
+    std::memcpy(viewCorner + ptrdiff_t{row} * kViewLineBytes, background + ptrdiff_t{row} * kPlayfieldWidth,
+                kPlayfieldWidth);
+  // Lines from here on lie past the ring's last position.
+  const int64_t lastRow = kRingPositions - 1 - (background - backgroundRing) / kPlayfieldWidth;
+  for (int32_t row = kFirstRestoredRow; row < kDirtyRows; ++row) {
+    for (int32_t column = 0; column < kDirtyColumns; ++column) {
+      if (!grid.cells[row][column]) continue;
+      grid.cells[row][column] = 0;
+      for (int32_t i = 0; i < kDirtyCell; ++i) {
+        const int32_t viewRow = kDirtyCell * row + i;
+        if (viewRow > lastRow) break;
+        const int32_t x = kDirtyCell * column;
+        std::memcpy(viewCorner + ptrdiff_t{viewRow} * kViewLineBytes + x,
+                    background + ptrdiff_t{viewRow} * kPlayfieldWidth + x, kDirtyCell);
+      }
+    }
+  }
 }

@@ -24,3 +24,15 @@ void replaySprite(const CompiledSprite& sprite, const SpriteTarget& target, int6
                 static_cast<size_t>(end - begin));
   }
 }
+
+const Frame* findFrame(const FrameSet& set, std::string_view name) {
+  for (int32_t i = 0; i < set.frameCount; ++i)
+    if (name == set.frames[i].name) return set.frames[i].frame;
+  return nullptr;
+}
+
+const AnimStep* findAnimation(const FrameSet& set, std::string_view name) {
+  for (int32_t i = 0; i < set.animationCount; ++i)
+    if (name == set.animations[i].name) return set.animations[i].steps;
+  return nullptr;
+}

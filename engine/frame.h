@@ -3,6 +3,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 // A compiled sprite: the opaque pixels of one image as runs of stores. The pixel in image row i,
 // column j is stored at D + i × 400 + j − 128, where D is the destination handed to the sprite;
@@ -81,6 +82,11 @@ struct FrameSet {
   int32_t animationCount;
   const NamedAnimation* animations;
 };
+
+// The set's frame or animation of that name; null when it has none. For code that takes its art
+// from whichever set a program links.
+const Frame* findFrame(const FrameSet& set, std::string_view name);
+const AnimStep* findAnimation(const FrameSet& set, std::string_view name);
 
 // Lines of the buffers compiled sprites draw into are this many bytes apart.
 constexpr int32_t kSpriteLineBytes = 400;

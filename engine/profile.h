@@ -14,9 +14,12 @@ struct EngineProfile {
   SecondPass secondPass;
   // The first object-list slot searched when a ground target is registered (TargetTable::addHigh).
   int32_t highTargetFirstSlot;
+  // Whether markDirty also marks the shadow box of an object whose shadow flag is set (the
+  // later build marks the image box only).
+  bool markShadowBox;
 };
 
-inline constexpr EngineProfile kStage2{SecondPass::blink, 300};
+inline constexpr EngineProfile kStage2{SecondPass::blink, 300, true};
 
 // Only while no object is listed.
 void installEngineProfile(const EngineProfile& profile);

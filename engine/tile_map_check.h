@@ -14,7 +14,9 @@
 std::string checkTileMap(const std::string& mapName, const uint8_t* map, uint64_t mapSize, const std::string& tilesName,
                          uint64_t tilesSize);
 
-// The smallest map the scroller draws from.
+// Tiles are 16 × 16 bytes; the smallest map the scroller draws from is 20 tiles wide (a line is
+// drawn from 20 columns) and 2 rows high (one row to show and the row 0 the loop skips).
+constexpr int32_t kTileSize = 16;
+constexpr int32_t kTileBytes = kTileSize * kTileSize;
 constexpr int32_t kMinMapWidth = 20;
 constexpr int32_t kMinMapHeight = 2;
-constexpr uint64_t kTileBytes = 256;

@@ -126,7 +126,7 @@ struct BlinkCase {
 
 class BlinkTest : public ObjectCoreTest, public ::testing::WithParamInterface<BlinkCase> {
  protected:
-  EngineProfile profile() const override { return {GetParam().pass, 300}; }
+  EngineProfile profile() const override { return {GetParam().pass, 300, true}; }
 };
 
 TEST_P(BlinkTest, BlinkingObjectsShowEveryOtherFrameAndMarkNothingWhenHidden) {

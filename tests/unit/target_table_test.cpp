@@ -48,7 +48,7 @@ TEST_F(TargetTableTest, EachInsertionSearchesTheListFromItsOwnSlot) {
 
 class LaterTargetInsertionTest : public ObjectCoreTest {
  protected:
-  EngineProfile profile() const override { return {SecondPass::none, 250}; }
+  EngineProfile profile() const override { return {SecondPass::none, 250, false}; }
 };
 
 TEST_F(LaterTargetInsertionTest, GroundTargetsAreListedFromTheProfilesSlot) {

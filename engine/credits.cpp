@@ -1,0 +1,3 @@
+#include "engine/credits.h"
+
+int32_t credits = 0;

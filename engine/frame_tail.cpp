@@ -1,0 +1,27 @@
+#include "engine/frame_tail.h"
+
+#include "engine/back_buffer.h"
+#include "engine/dirty_grid.h"
+#include "engine/hud.h"
+#include "engine/object_list.h"
+
+namespace {
+
+void runObjectList() { objectList.runFrame(); }
+int32_t cameraEdge() { return cameraX; }
+void presentWindow() { presentFrame(viewOrigin, cameraX); }
+
+FrameTail installed = {runObjectList, cameraEdge, presentWindow};
+
+}  // namespace
+
+const FrameTail kWindowTail = {runObjectList, cameraEdge, presentWindow};
+
+void installFrameTail(const FrameTail& tail) { installed = tail; }
+
+void runFrameTail() {
+  installed.objectPass();
+  drawHud(installed.hudEdge());
+  installed.present();
+  restoreDirty(dirtyGrid);
+}

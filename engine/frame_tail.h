@@ -1,0 +1,24 @@
+// The end of every frame, after the map has scrolled: the objects run and draw, the HUD draws
+// from the screen window's left edge, the finished view goes to the screen, and the dirty cells
+// become clean ground again. Every frame function of every program ends this way; the programs
+// differ only in the pieces they install.
+#pragma once
+#include <cstdint>
+
+struct FrameTail {
+  // The pass over the object list: update, the second pass the engine profile names, draw.
+  void (*objectPass)();
+  // Where the screen window starts in the playfield: the HUD is placed from there.
+  int32_t (*hudEdge)();
+  // The finished view to the screen.
+  void (*present)();
+};
+
+// The object list's own pass, the HUD from cameraX, presentFrame(viewOrigin, cameraX).
+extern const FrameTail kWindowTail;
+
+// main installs its tail before the first frame; kWindowTail until then.
+void installFrameTail(const FrameTail& tail);
+
+// The object pass, the HUD, the present and restoreDirty, in that order.
+void runFrameTail();

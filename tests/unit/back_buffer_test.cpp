@@ -1,0 +1,196 @@
+// The back buffer's routines: the frame copy to the screen, stamping into the ground with the
+// twins it needs, shadows from the clean ground, row stores kept inside the rings, and the
+// recolouring routines.
+#include <algorithm>
+
+#include "engine/recolour.h"
+#include "frames/playfield.h"
+#include "pc/ports.h"
+#include "tests/unit/playfield_support.h"
+
+namespace {
+
+using BackBufferTest = PlayfieldTest;
+
+// Every byte of the view ring says where it lies; the ground ring holds another pattern.
+void fillRingsWithPatterns() {
+  for (int32_t i = 0; i < kViewLines * kViewLineBytes; ++i)
+    viewRing[i] = static_cast<uint8_t>((i / kViewLineBytes) * 7 + (i % kViewLineBytes) * 13);
+  for (int32_t i = 0; i < kRingPositions * kPlayfieldWidth; ++i)
+    backgroundRing[i] = static_cast<uint8_t>((i / kPlayfieldWidth) * 3 + (i % kPlayfieldWidth) * 5 + 1);
+}
+
+TEST_F(BackBufferTest, PresentingCopiesTheWindowByteForByteWithoutTouchingAPort) {
+  static int portAccesses = 0;
+  pc::attachPortLog([](const pc::PortAccess&) { ++portAccesses; });
+  for (int32_t line : {0, 207}) {
+    for (int32_t camera : {0, 32, 64}) {
+      fillRingsWithPatterns();
+      uint8_t* screen = linear(0xA0000);
+      std::memset(screen, 0xEE, 0x10000);
+      scrollLine = line;
+      pointAtScrollLine();
+      portAccesses = 0;
+      presentFrame(viewOrigin, camera);
+      EXPECT_EQ(portAccesses, 0);
+      for (int32_t y = 0; y < kViewRows; ++y)
+        for (int32_t x = 0; x < kScreenWidth; ++x)
+          ASSERT_EQ(screen[y * kScreenWidth + x], viewRing[(100 + line + y) * kViewLineBytes + 40 + camera + x])
+              << line << ", " << camera << ": " << x << ", " << y;
+      for (int32_t i = kScreenWidth * kViewRows; i < 0x10000; ++i) ASSERT_EQ(screen[i], 0xEE) << i;
+    }
+  }
+  pc::attachPortLog(nullptr);
+}
+
+// What the rings hold after a stamp, from the rings before it and the crater drawn in a copy
+// of the view: the image's rows reach the ground, and from its top to the end of the ring's
+// first half the view rows reach their twins in both rings.
+TEST_F(BackBufferTest, StampsEnterTheGroundAndTheTwinsOnlyInsideTheView) {
+  const Frame& crater = frames::playfield::crater;  // box -15, -9, 13, 20
+  const struct {
+    int32_t scrollLine, y;
+    bool stamps;
+  } cases[] = {
+      {50, 9, false},    // top 0
+      {50, 180, false},  // bottom 200
+      {50, 10, true},    // top 1: twins from ring position 51 to 207
+      {0, 179, true},    // bottom 199: twins from 170 to 207
+      {150, 65, true},   // top at ring position 206, just below the last
+      {150, 66, true},   // top at ring position 207: the image's rows only, no twin
+      {200, 100, true},  // top at 291: no twin
+  };
+  for (const auto& c : cases) {
+    fillRingsWithPatterns();
+    scrollLine = c.scrollLine;
+    pointAtScrollLine();
+    std::vector<uint8_t> viewBefore(std::begin(viewRing), std::end(viewRing));
+    std::vector<uint8_t> groundBefore(std::begin(backgroundRing), std::end(backgroundRing));
+    // The crater as drawSprite puts it, in a copy of the view.
+    drawSprite(100 + crater.drawOffsetX, c.y + crater.drawOffsetY, crater.sprite);
+    std::vector<uint8_t> drawn(std::begin(viewRing), std::end(viewRing));
+    std::copy(viewBefore.begin(), viewBefore.end(), viewRing);
+
+    stampFrame(100, c.y, crater);
+
+    const int32_t top = c.y + crater.box[1], bottom = c.y + crater.box[3];
+    const bool stamped = top > 0 && bottom < 200;
+    EXPECT_EQ(stamped, c.stamps);
+    std::vector<uint8_t> viewExpected = stamped ? drawn : viewBefore;
+    std::vector<uint8_t> groundExpected = groundBefore;
+    const auto viewLine = [&](std::vector<uint8_t>& ring, int32_t p) {
+      return ring.data() + kViewCorner + p * kViewLineBytes;
+    };
+    if (stamped) {
+      for (int32_t row = top; row <= bottom; ++row) {
+        std::memcpy(groundExpected.data() + (scrollLine + row) * kPlayfieldWidth, viewLine(drawn, scrollLine + row),
+                    kPlayfieldWidth);
+      }
+      for (int32_t row = top; scrollLine + top < 207 && scrollLine + row < 208; ++row) {
+        std::memcpy(viewLine(viewExpected, scrollLine + row + 208), viewLine(drawn, scrollLine + row), kPlayfieldWidth);
+        std::memcpy(groundExpected.data() + (scrollLine + row + 208) * kPlayfieldWidth,
+                    viewLine(drawn, scrollLine + row), kPlayfieldWidth);
+      }
+    }
+    EXPECT_TRUE(std::equal(viewExpected.begin(), viewExpected.end(), viewRing)) << c.scrollLine << ", " << c.y;
+    EXPECT_TRUE(std::equal(groundExpected.begin(), groundExpected.end(), backgroundRing))
+        << c.scrollLine << ", " << c.y;
+    if (stamped) {
+      EXPECT_NE(groundPixel(100, c.y), groundBefore[(scrollLine + c.y) * kPlayfieldWidth + 100]);
+    }
+  }
+}
+
+TEST_F(BackBufferTest, RowStoresStayInsideTheRings) {
+  for (int32_t line : {0, 207}) {
+    fillRingsWithPatterns();
+    scrollLine = line;
+    pointAtScrollLine();
+    storeRows(-500, 700);
+    for (int32_t p = 0; p < kRingPositions; ++p)
+      ASSERT_EQ(std::memcmp(groundRingLine(p), viewRingLine(p), kPlayfieldWidth), 0) << line << ": " << p;
+    fillRingsWithPatterns();
+    storeRowsBoth(-500, 700);
+    // Every row of the first half has its twin, also those above the view.
+    for (int32_t p = 0; p < kRingHalf; ++p) {
+      ASSERT_EQ(std::memcmp(viewRingLine(p + kRingHalf), viewRingLine(p), kPlayfieldWidth), 0) << p;
+      ASSERT_EQ(std::memcmp(groundRingLine(p + kRingHalf), viewRingLine(p), kPlayfieldWidth), 0) << p;
+    }
+  }
+}
+
+TEST_F(BackBufferTest, ShadowsShowTheCleanGroundTwoEntriesOnExactlyWhereTheSpansSay) {
+  // Three pixels; a span of length 0 that only moves both pointers by 5; on to the next row
+  // (400 and 320 bytes on, less the 8 already passed); four pixels; one skipped, two more.
+  const ShadowSpan spans[] = {{0, 0, 3}, {5, 5, 0}, {392, 312, 4}, {1, 1, 2}};
+  const ShadowSpanList list = {4, spans};
+  const std::set<std::pair<int, int>> shaded = {{100, 50}, {101, 50}, {102, 50}, {100, 51}, {101, 51},
+                                                {102, 51}, {103, 51}, {105, 51}, {106, 51}};
+  scrollLine = 120;
+  pointAtScrollLine();
+  std::memset(viewRing, 0xEE, sizeof viewRing);
+  for (int32_t y = 0; y < kViewRows; ++y)
+    for (int32_t x = 0; x < kPlayfieldWidth; ++x)
+      backgroundLine[y * kPlayfieldWidth + x] = static_cast<uint8_t>(250 + x % 6);
+  drawShadowSpans(100, 50, &list);
+  for (int32_t y = 45; y < 56; ++y)
+    for (int32_t x = 90; x < 115; ++x) {
+      const bool inShadow = shaded.count({x, y}) > 0;
+      ASSERT_EQ(viewPixel(x, y), inShadow ? static_cast<uint8_t>(groundPixel(x, y) + 2) : 0xEE) << x << ", " << y;
+    }
+  EXPECT_EQ(std::count(std::begin(viewRing), std::end(viewRing), 0xEE), kViewLines * kViewLineBytes - 9);
+  // 254 and 255 come round to 0 and 1.
+  EXPECT_EQ(viewPixel(100, 50), 0);
+  EXPECT_EQ(viewPixel(101, 50), 1);
+}
+
+TEST_F(BackBufferTest, ShadowsWhoseGroundLiesOutsideTheRingAreCut) {
+  // Eight pixels on each of 12 rows.
+  std::vector<ShadowSpan> rows(12, ShadowSpan{392, 312, 8});
+  rows[0] = {0, 0, 8};
+  const ShadowSpanList list = {12, rows.data()};
+  for (int32_t i = 0; i < kRingPositions * kPlayfieldWidth; ++i) backgroundRing[i] = 7;
+  const struct {
+    int32_t scrollLine, x, y;
+    int32_t drawn;  // pixels with their ground inside the ring
+  } cases[] = {
+      {207, 100, 200, 9 * 8},  // view rows 200-211 are ring positions 407-418: three rows lie past the ring
+      {0, -4, 0, 12 * 8 - 4},  // four pixels left of the first ring line's column 0
+      {0, 100, -150, 0},       // wholly above the ring
+      {100, 10, 20, 12 * 8},   // inside
+  };
+  for (const auto& c : cases) {
+    std::memset(viewRing, 0xEE, sizeof viewRing);
+    scrollLine = c.scrollLine;
+    pointAtScrollLine();
+    drawShadowSpans(c.x, c.y, &list);
+    EXPECT_EQ(std::count(std::begin(viewRing), std::end(viewRing), 9), c.drawn) << c.scrollLine << ", " << c.y;
+    EXPECT_EQ(std::count(std::begin(viewRing), std::end(viewRing), 0xEE), kViewLines * kViewLineBytes - c.drawn);
+  }
+}
+
+TEST(Recolour, OnePixelRoutinesRecolourOnlyColour29OrStoreWhateverIsThere) {
+  using Routine = void (*)(const SpriteTarget&, int64_t);
+  const struct {
+    Routine routine;
+    uint8_t before, after;
+  } cases[] = {
+      {recolour29To23, 29, 23}, {recolour29To23, 30, 30}, {recolour29To17, 29, 17}, {recolour29To17, 0, 0},
+      {storeColour23, 30, 23},  {storeColour23, 29, 23},  {storeColour17, 5, 17},   {storeColour17, 29, 17},
+  };
+  for (const auto& c : cases) {
+    uint8_t lines[3 * kSpriteLineBytes];
+    std::memset(lines, c.before, sizeof lines);
+    const SpriteTarget target = {lines, 3};
+    c.routine(target, kSpriteBias + kSpriteLineBytes + 7);  // line 1, column 7
+    EXPECT_EQ(lines[kSpriteLineBytes + 7], c.after);
+    EXPECT_EQ(std::count(std::begin(lines), std::end(lines), c.before),
+              static_cast<long>(sizeof lines) - (c.before != c.after));
+    // Outside the target: nothing.
+    for (int64_t d : {int64_t{kSpriteBias} - 1, int64_t{kSpriteBias} + 3 * kSpriteLineBytes}) c.routine(target, d);
+    EXPECT_EQ(std::count(std::begin(lines), std::end(lines), c.before),
+              static_cast<long>(sizeof lines) - (c.before != c.after));
+  }
+}
+
+}  // namespace
