@@ -24,8 +24,13 @@ constexpr int64_t kNsPerMs = 1'000'000;
 // The longest the game thread sleeps in one go, so the window keeps answering its desktop.
 constexpr int64_t kLongestSleepNs = 10 * kNsPerMs;
 // A busy loop reaches its poll points far more often than anything can happen on the desktop;
-// SDL's queue is looked at no more often than this.
-constexpr int64_t kPollIntervalNs = kNsPerMs;
+// SDL's queue is looked at no more often than this. Each look costs a round trip to the window
+// system, and the timer alone wakes the PC 561 times a second: 4 ms keeps input well inside a
+// frame while the host stays cheap.
+constexpr int64_t kPollIntervalNs = 4 * kNsPerMs;
+// Waits shorter than this sleep on the clock alone; longer ones sleep in the window system's
+// own wait, so a key or the close button ends them early.
+constexpr int64_t kEventWaitFromNs = 4 * kNsPerMs;
 // A new picture is drawn this long after the retrace that showed it, not inside it: drawing
 // and presenting can take milliseconds without a GPU, and a game waiting for the retrace (a
 // few lines, under 0.6 ms in every mode) would miss it and lose a frame. Later in the frame
@@ -79,7 +84,7 @@ void SdlHost::waitUntil(int64_t deadlineNs) {
   if (deadlineNs <= start) return;
   const int64_t end = std::min(deadlineNs, start + kLongestSleepNs);
   const int64_t waitMs = (end - start - kPreciseTailNs) / kNsPerMs;
-  if (screen_.isOpen() && waitMs >= 1) {
+  if (screen_.isOpen() && end - start >= kEventWaitFromNs && waitMs >= 1) {
     // Sleeps in the window system's own wait, so a key press or the close button ends it.
     if (SDL_WaitEventTimeout(nullptr, static_cast<int>(waitMs)) == 1) {
       nextPoll_ = 0;  // something came: the next pump must not skip it
