@@ -48,6 +48,9 @@ struct StageScript {
       create(record);
     }
   }
+  // The walk at the current stageProgress with the program's own type table; each program
+  // that spawns from its script defines it (stage 2: sortie2/stage2_spawner.cpp).
+  void spawnDue();
 };
 
 extern StageScript stageScript;

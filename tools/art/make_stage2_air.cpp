@@ -205,8 +205,12 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "make_stage2_air: %s\n", why.c_str());
       return 1;
     }
-    catalogue << "frame " << f.name << " " << file << " " << f.image.width << " " << f.image.height
-              << " box centred hit box offset " << -(f.image.width / 2) << " " << -(f.image.height / 2) << "\n";
+    catalogue << "frame " << f.name << " " << file << " " << f.image.width << " " << f.image.height;
+    // The beam hangs 8 to 34 pixels below the bullet that carries it.
+    if (f.name == "beam")
+      catalogue << " box -1 8 2 34 hit box offset -1 8\n";
+    else
+      catalogue << " box centred hit box offset " << -(f.image.width / 2) << " " << -(f.image.height / 2) << "\n";
   }
   // The animations the classes run, step by step: dx dy frame shown next.
   catalogue << R"(
