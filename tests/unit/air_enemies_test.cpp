@@ -215,7 +215,9 @@ TEST_F(AirEnemyTest, TheSpawnerCreatesItsTypesAndPassesOverTheRest) {
                 listed<Carrier>().size() + listed<Gunner>().size(),
             5U);
   for (GameObject* o : objectList.slots)
-    if (o) EXPECT_EQ(o->y, -20);
+    if (o) {
+      EXPECT_EQ(o->y, -20);
+    }
 }
 
 }  // namespace
