@@ -1,0 +1,3 @@
+#include "engine/stage_flow.h"
+
+int32_t stageCleared = 0;

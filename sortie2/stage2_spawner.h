@@ -1,0 +1,8 @@
+// Stage 2's table of what each script type creates.
+#pragma once
+#include "engine/stage_script.h"
+
+// Creates the record's object at (x, −20), a ground structure at (x, −40); types that create
+// nothing (6, 11, 12, anything outside 0 … 39, and for now the ground and the larger enemies
+// that other parts of the stage bring) are passed over.
+void spawnStage2Object(const SpawnRecord& record);

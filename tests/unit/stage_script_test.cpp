@@ -1,0 +1,178 @@
+// The stage script: loading entries whole or damaged, the walk over the records that come due,
+// and the text the scripts are written in.
+#include "engine/stage_script.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "engine/archive.h"
+#include "tests/test_root.h"
+#include "tools/archive/archive_builder.h"
+#include "tools/script/script_text.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+Bytes le(std::initializer_list<int32_t> values) {
+  Bytes b;
+  for (int32_t v : values)
+    for (int shift = 0; shift < 32; shift += 8) b.push_back(static_cast<uint8_t>(static_cast<uint32_t>(v) >> shift));
+  return b;
+}
+
+struct LoadCase {
+  const char* what;
+  Bytes entry;
+  std::vector<SpawnRecord> expected;
+  bool warns;
+};
+
+TEST(StageScriptLoad, EntriesLoadWholeOrWhatTheyHoldWhole) {
+  const std::vector<LoadCase> cases = {
+      {"round trip", encodeStageScript({{0, 40, 8100}, {9, 128, 8200}, {39, -20, 12600}}),
+       {{0, 40, 8100}, {9, 128, 8200}, {39, -20, 12600}}, false},
+      {"empty script", le({0}), {}, false},
+      {"0 bytes", {}, {}, false},
+      {"1 byte", {1}, {}, true},
+      {"3 bytes", {1, 0, 0}, {}, true},
+      {"negative count", le({-5, 0, 10, 8100}), {}, true},
+      {"count past the entry", le({1000, 3, 50, 8100, 8, 60, 8200}), {{3, 50, 8100}, {8, 60, 8200}}, true},
+      {"partial last record", [] {
+         Bytes b = le({2, 1, 70, 8300, 0});
+         b.resize(b.size() + 2);
+         return b;
+       }(),
+       {{1, 70, 8300}}, true},
+      {"huge x", le({2, 0, INT32_MAX, 8100, 0, INT32_MIN, 8100}), {{0, 32767, 8100}, {0, -32767, 8100}}, true},
+  };
+  // One archive holds every case, followed by an entry the reads must never reach into.
+  std::vector<ArchiveInput> inputs;
+  for (size_t i = 0; i < cases.size(); ++i) inputs.push_back({"c" + std::to_string(i) + ".scr", cases[i].entry, "t"});
+  inputs.push_back({"after.scr", le({7, 7, 7, 7, 7, 7, 7}), "t"});
+  Bytes archive;
+  std::string why;
+  ASSERT_TRUE(buildArchive(inputs, archive, why)) << why;
+  const auto folder = testRoot() / "stage_script";
+  std::filesystem::create_directories(folder);
+  const std::string path = (folder / "tavrel.res").string();
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(archive.data()), static_cast<std::streamsize>(archive.size()));
+  ASSERT_TRUE(openArchive(path.c_str())) << archiveFailure();
+
+  for (size_t i = 0; i < cases.size(); ++i) {
+    StageScript script;
+    const std::string name = "c" + std::to_string(i) + ".scr";
+    ::testing::internal::CaptureStderr();
+    script.load(name.c_str());
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(script.records, cases[i].expected) << cases[i].what;
+    EXPECT_EQ(script.count, static_cast<int32_t>(cases[i].expected.size())) << cases[i].what;
+    EXPECT_EQ(err.find(name) != std::string::npos, cases[i].warns) << cases[i].what << ": " << err;
+  }
+
+  // A missing entry leaves the script as it was.
+  StageScript script;
+  script.load("c0.scr");
+  script.next = 1;
+  script.load("missing.scr");
+  EXPECT_EQ(script.count, 3);
+  EXPECT_EQ(script.next, 1);
+  closeArchive();
+}
+
+// The walk over the records, with the spawned records noted in place of objects.
+struct Walk {
+  StageScript script;
+  std::vector<SpawnRecord> spawned;
+  void at(int32_t progress) {
+    script.spawnDue(progress, [&](const SpawnRecord& r) { spawned.push_back(r); });
+  }
+};
+
+Walk walkOf(std::vector<SpawnRecord> records) {
+  Walk w;
+  w.script.records = std::move(records);
+  w.script.count = static_cast<int32_t>(w.script.records.size());
+  return w;
+}
+
+TEST(StageScriptSpawn, RecordsComeDueFortyLinesAheadInFileOrder) {
+  Walk w = walkOf({{0, 10, 8100}, {1, 20, 8101}, {2, 30, 8200}, {3, 40, 8150}, {4, 50, 8300}});
+  w.at(8059);  // 8100 is 41 ahead
+  EXPECT_TRUE(w.spawned.empty());
+  w.at(8060);
+  ASSERT_EQ(w.spawned.size(), 1U);
+  w.at(8060);  // no scroll, nothing more
+  EXPECT_EQ(w.spawned.size(), 1U);
+  w.at(8061);
+  EXPECT_EQ(w.spawned.size(), 2U);
+  // The smaller trigger stored after the larger waits for it, then both come in file order.
+  w.at(8150);
+  EXPECT_EQ(w.spawned.size(), 2U);
+  w.at(8160);
+  ASSERT_EQ(w.spawned.size(), 4U);
+  EXPECT_EQ(w.spawned[2].type, 2);
+  EXPECT_EQ(w.spawned[3].type, 3);
+  // Far ahead: the rest at once, and no record ever twice.
+  w.at(20000);
+  w.at(20001);
+  EXPECT_EQ(w.spawned.size(), 5U);
+  EXPECT_EQ(w.script.next, 5);
+}
+
+TEST(ScriptText, EachRuleIsRejectedNamingItsLine) {
+  struct Case {
+    const char* text;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"8100 diver 40\n7999 diver 40\n", "line 2: trigger 7999"},
+      {"# header\n\n8100 dragon 40\n", "line 3: unknown type \"dragon\""},
+      {"8100 diver\n", "line 1: the x is missing"},
+      {"8100 diver 40 9\n", "line 1: more than"},
+      {"eighty diver 40\n", "line 1: expected"},
+      {"8100 diver 341\n", "line 1: x 341"},
+      {"8100 diver -21\n", "line 1: x -21"},
+      {"8100 diver 0\n12401 mine-layer 100\n", "line 2: a mine layer"},
+      {"12599 ground-turret 100\n", "line 1: a ground turret"},
+  };
+  for (const Case& c : cases) {
+    std::vector<SpawnRecord> records;
+    std::string error;
+    EXPECT_FALSE(compileScriptText(c.text, records, error)) << c.text;
+    EXPECT_EQ(error.rfind(c.error, 0), 0U) << c.text << " -> " << error;
+    EXPECT_TRUE(records.empty());
+  }
+  // The edges of each rule pass.
+  std::vector<SpawnRecord> records;
+  std::string error;
+  EXPECT_TRUE(compileScriptText("8000 mine-layer -20\n12400 mine-layer 340\n12600 ground-turret 0\n", records, error))
+      << error;
+}
+
+TEST(ScriptText, TextToEntryToTextSortsStablyByTrigger) {
+  const std::string text =
+      "9000 gunner 100   # after the sort: second\n"
+      "8500 diver 40\n"
+      "9000 structure-2 60\n"
+      "9000 6 70         # a type without a name, by number\n"
+      "8500 carrier 200\n";
+  std::vector<SpawnRecord> records;
+  std::string error;
+  ASSERT_TRUE(compileScriptText(text, records, error)) << error;
+  const std::vector<SpawnRecord> sorted = {{0, 40, 8500}, {8, 200, 8500}, {9, 100, 9000}, {13, 60, 9000}, {6, 70, 9000}};
+  EXPECT_EQ(records, sorted);
+  std::string warning;
+  const std::vector<SpawnRecord> back = decodeStageScript(encodeStageScript(records), warning);
+  EXPECT_TRUE(warning.empty());
+  std::vector<SpawnRecord> again;
+  ASSERT_TRUE(compileScriptText(decompileScript(back), again, error)) << error;
+  EXPECT_EQ(again, sorted);
+}
+
+}  // namespace
