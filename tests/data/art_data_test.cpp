@@ -1,4 +1,4 @@
-// The game's own data as the build made it: the frames of the ship and explosion sets against
+// The game's own data as the build made it: the frames of the ship, explosion and HUD sets against
 // the sizes, boxes, hit rectangles and timings the game's rules give them (written out here, not
 // read from the catalogues), the palettes against the palette plan, the stage-2 map and tiles
 // from the built archive against the loader's checks and the stage's needs, and the art tools'
@@ -14,10 +14,13 @@
 #include <vector>
 
 #include "engine/archive.h"
+#include "engine/font.h"
 #include "engine/frame.h"
+#include "engine/hud.h"
 #include "engine/little_endian.h"
 #include "engine/tile_map_check.h"
 #include "frames/explosions.h"
+#include "frames/hud.h"
 #include "frames/ship0.h"
 #include "frames/ship1.h"
 #include "frames/shipfx.h"
@@ -30,7 +33,7 @@ namespace fs = std::filesystem;
 using Bytes = std::vector<uint8_t>;
 
 const FrameSet* const kSets[] = {&frames::ship0::frameSet, &frames::ship1::frameSet, &frames::shipfx::frameSet,
-                                 &frames::explosions::frameSet};
+                                 &frames::explosions::frameSet, &frames::hud::frameSet};
 
 // The frame's pixels as the game draws them, through its compiled stores; 0 where nothing is
 // stored.
@@ -256,6 +259,83 @@ TEST(ExplosionFrames, EverySetHasItsSizesTimingsAndEndStep) {
   EXPECT_EQ(last.box[3], -2);
 }
 
+TEST(HudFrames, GlyphsHaveTheFontsSizesAndAShadowPastTheirStrokes) {
+  std::string why;
+  ASSERT_TRUE(installFont(frames::hud::frameSet, why)) << why;
+  PalettePlan plan;
+  ASSERT_TRUE(loadPalettePlan(PELK_PLAN, plan, why)) << why;
+  const PlanRange* ink = plan.range("ink");
+  ASSERT_NE(ink, nullptr);
+  const std::set<uint8_t> shadow(ink->indices.begin(), ink->indices.end());
+  for (int i = 0; i < 36; ++i) {
+    const char c = static_cast<char>(i < 10 ? '0' + i : 'A' + i - 10);
+    const Frame* glyph = i < 10 ? digitFrames[i] : letterFrames[i - 10];
+    const std::string what = std::string("glyph ") + c;
+    ASSERT_NE(glyph, nullptr) << what;
+    // 6 × 6 (4 × 6 for "1" and "I"), box from 0, 0, drawn from its top-left corner.
+    const int32_t width = c == '1' || c == 'I' ? 4 : 6;
+    EXPECT_EQ(glyph->width, width) << what;
+    EXPECT_EQ(glyph->height, 6) << what;
+    EXPECT_EQ(glyph->box[0], 0) << what;
+    EXPECT_EQ(glyph->box[1], 0) << what;
+    EXPECT_EQ(glyph->box[2], width) << what;
+    EXPECT_EQ(glyph->box[3], 6) << what;
+    EXPECT_EQ(glyph->drawOffsetX, 0) << what;
+    EXPECT_EQ(glyph->drawOffsetY, 0) << what;
+    EXPECT_EQ(glyph->shadowSpans->count, 0) << what;
+    // Strokes in the first five rows and columns, the shadow alone past them; no glyph a flat
+    // block: lit strokes in several shades, a shadow, and the background showing through.
+    const Bytes image = replayed(*glyph);
+    std::set<uint8_t> faces;
+    int shadows = 0, clear = 0;
+    for (int y = 0; y < 6; ++y)
+      for (int x = 0; x < width; ++x) {
+        const uint8_t p = image[static_cast<size_t>(y * width + x)];
+        if (p == 0) {
+          ++clear;
+        } else if (shadow.count(p)) {
+          ++shadows;
+        } else {
+          faces.insert(p);
+          EXPECT_TRUE(x < width - 1 && y < 5) << what << ": a stroke at " << x << ", " << y;
+        }
+      }
+    EXPECT_GE(faces.size(), 3u) << what;
+    EXPECT_GT(shadows, 0) << what;
+    EXPECT_GT(clear, 0) << what;
+  }
+}
+
+TEST(HudFrames, IconsAreSmallCentredLoopingAnimations) {
+  std::string why;
+  HudIcons icons;
+  ASSERT_TRUE(findHudIcons(frames::hud::frameSet, icons, why)) << why;
+  const struct {
+    const char* name;
+    const AnimStep* steps;
+    size_t count;
+  } animations[] = {{"bombIcon", frames::hud::bombIcon, std::size(frames::hud::bombIcon)},
+                    {"lifeIcon0", frames::hud::lifeIcon0, std::size(frames::hud::lifeIcon0)},
+                    {"lifeIcon1", frames::hud::lifeIcon1, std::size(frames::hud::lifeIcon1)}};
+  for (const auto& a : animations) {
+    for (size_t k = 0; k < a.count; ++k) {
+      const AnimStep& s = a.steps[k];
+      const std::string what = std::string(a.name) + " step " + std::to_string(k);
+      // At most 16 × 16 and centred, so every icon of a row lies on screen; icons stay put.
+      EXPECT_LE(s.frame->width, 16) << what;
+      EXPECT_LE(s.frame->height, 16) << what;
+      expectCentred(*s.frame, what);
+      EXPECT_EQ(s.dx, 0) << what;
+      EXPECT_EQ(s.dy, 0) << what;
+      EXPECT_GE(s.next, 0) << what;
+      EXPECT_LT(s.next, static_cast<int32_t>(a.count)) << what;
+    }
+  }
+  EXPECT_EQ(icons.bomb, frames::hud::bombIcon);
+  EXPECT_EQ(icons.life[0], frames::hud::lifeIcon0);
+  EXPECT_EQ(icons.life[1], frames::hud::lifeIcon1);
+}
+
 TEST(AllFrames, NoFrameIsAFlatPlaceholder) {
   for (const FrameSet* set : kSets)
     for (int32_t i = 0; i < set->frameCount; ++i) {
@@ -406,7 +486,8 @@ TEST(ArtTools, TwoRunsWriteIdenticalFiles) {
   const struct {
     const char* tool;
     const char* arguments;  // after the plan
-  } tools[] = {{MAKE_SHIPS, ""}, {MAKE_EXPLOSIONS, ""}, {MAKE_STAGE2_GROUND, ""}, {PALETTEC, "pelk2.pal"}};
+  } tools[] = {
+      {MAKE_SHIPS, ""}, {MAKE_EXPLOSIONS, ""}, {MAKE_HUD, ""}, {MAKE_STAGE2_GROUND, ""}, {PALETTEC, "pelk2.pal"}};
   for (const auto& t : tools)
     for (const char* run : {"a", "b"}) {
       const fs::path folder = base / run;

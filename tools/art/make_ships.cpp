@@ -15,30 +15,16 @@
 #include <string>
 #include <vector>
 
+#include "tools/art/frame_set_file.h"
 #include "tools/art/noise.h"
 #include "tools/art/palette_plan.h"
 #include "tools/art/relief.h"
 #include "tools/art/shade_image.h"
-#include "tools/files/output_file.h"
+#include "tools/art/ship_model.h"
 
 namespace {
 
 constexpr double kPi = 3.14159265358979;
-
-// Materials of a ship, in the order of the look's ramps below.
-enum ShipMaterial { kHull, kWing, kGlass, kDark, kGlow, kTrim, kMaterialCount };
-
-struct Look {
-  const char* name;
-  const char* ramps[kMaterialCount];
-};
-
-// Player 1 flies a white ship with blue wings, player 2 a white ship with red wings and gold
-// trim: the two read apart at a glance, and neither looks like fire.
-constexpr Look kLooks[2] = {
-    {"ship0", {"steel", "blue", "teal", "steel", "fire", "ice"}},
-    {"ship1", {"steel", "red", "teal", "steel", "fire", "gold"}},
-};
 
 // Bank steps 0-3 roll left, 4 is level, 5-8 roll right; the frames narrow as the wings tilt.
 constexpr int kBankWidths[9] = {27, 30, 33, 36, 37, 36, 33, 30, 27};
@@ -46,164 +32,12 @@ constexpr double kBankRoll[9] = {44, 34, 25, 13, 0, -13, -25, -34, -44};
 constexpr int kShipHeight = 32;
 constexpr int kShieldHeight = 35;
 
-struct ArtFrame {
-  std::string name;
-  IndexedImage image;
-  std::string box;  // catalogue text after the size: "box ... hit ... offset ..."
-  bool shadowless = false;
-};
-
-std::string centredBox(int width, int height, const std::string& hit, bool shadowless = false) {
-  std::ostringstream out;
-  out << "box centred hit " << hit << " offset " << -(width / 2) << " " << -(height / 2);
-  if (shadowless) out << " shadowless";
-  return out.str();
-}
-
-ReliefModel shipModel() {
-  ReliefModel m;
-  m.underside = 0.45;
-  // The fuselage: a long rounded body, pointed at the nose.
-  ReliefPart hull;
-  hull.shape = Shape::polygon({{0, -15.3},
-                               {1.4, -13.0},
-                               {2.4, -9.8},
-                               {3.1, -5.0},
-                               {3.5, 1.0},
-                               {3.4, 8.0},
-                               {2.8, 12.8},
-                               {-2.8, 12.8},
-                               {-3.4, 8.0},
-                               {-3.5, 1.0},
-                               {-3.1, -5.0},
-                               {-2.4, -9.8},
-                               {-1.4, -13.0}});
-  hull.material = kHull;
-  hull.height = 4.4;
-  hull.round = 3.3;
-  hull.gloss = 0.3;
-  const int hullPart = m.add(hull);
-
-  // Air intakes flanking the cockpit, blending into the wing roots.
-  ReliefPart intake;
-  intake.shape = Shape::polygon({{2.4, -6.5}, {4.8, -3.0}, {5.2, 6.0}, {2.6, 7.0}});
-  intake.material = kHull;
-  intake.base = 0.6;
-  intake.height = 2.6;
-  intake.round = 1.6;
-  intake.gloss = 0.2;
-  const int intakePart = m.add(intake, true);
-
-  // Broad swept wings.
-  ReliefPart wing;
-  wing.shape = Shape::polygon({{3.5, -3.0}, {16.4, 5.6}, {17.3, 9.6}, {14.0, 10.4}, {3.5, 9.4}});
-  wing.material = kWing;
-  wing.base = 0.5;
-  wing.height = 1.4;
-  wing.round = 2.4;
-  wing.profile = EdgeProfile::chamfer;
-  wing.gloss = 0.2;
-  const int wingPart = m.add(wing, true);
-
-  // Canards near the nose.
-  ReliefPart canard;
-  canard.shape = Shape::polygon({{2.2, -10.0}, {6.4, -6.4}, {6.3, -5.0}, {2.4, -5.6}});
-  canard.material = kWing;
-  canard.base = 0.4;
-  canard.height = 1.1;
-  canard.round = 1.2;
-  canard.profile = EdgeProfile::chamfer;
-  m.add(canard, true);
-
-  // Tail planes.
-  ReliefPart tail;
-  tail.shape = Shape::polygon({{2.6, 8.6}, {8.8, 12.6}, {8.8, 14.8}, {2.6, 14.2}});
-  tail.material = kWing;
-  tail.base = 0.4;
-  tail.height = 1.2;
-  tail.round = 1.3;
-  tail.profile = EdgeProfile::chamfer;
-  m.add(tail, true);
-
-  // Twin fins: thin and tall, so they lean out as the ship banks.
-  ReliefPart fin;
-  fin.shape = Shape::capsule({4.2, 7.6}, {4.6, 13.4}, 0.55);
-  fin.material = kWing;
-  fin.base = 1.0;
-  fin.height = 4.4;
-  fin.round = 0.55;
-  m.add(fin, true);
-
-  // Short cannon pods under the wings.
-  ReliefPart pod;
-  pod.shape = Shape::capsule({10.6, -3.2}, {10.6, 5.4}, 1.3);
-  pod.material = kDark;
-  pod.base = 1.0;
-  pod.height = 1.7;
-  pod.round = 1.3;
-  pod.gloss = 0.5;
-  m.add(pod, true);
-
-  // Engine housing and its glowing nozzle at the tail.
-  ReliefPart engine;
-  engine.shape = Shape::ellipse(0, 11.8, 2.9, 3.4);
-  engine.material = kDark;
-  engine.base = 1.5;
-  engine.height = 3.3;
-  engine.round = 2.4;
-  engine.gloss = 0.3;
-  m.add(engine);
-  ReliefPart nozzle;
-  nozzle.shape = Shape::ellipse(0, 13.9, 1.5, 1.1);
-  nozzle.material = kGlow;
-  nozzle.base = 5.0;
-  nozzle.height = 0.2;
-  nozzle.glow = 0.8;
-  m.add(nozzle);
-
-  // The canopy: glass with a bright glint, in a dark frame.
-  ReliefPart frame;
-  frame.shape = Shape::ellipse(0, -6.6, 2.3, 4.4);
-  frame.material = kDark;
-  frame.base = 3.6;
-  frame.height = 1.4;
-  frame.round = 1.2;
-  m.add(frame);
-  ReliefPart canopy;
-  canopy.shape = Shape::ellipse(0, -6.8, 1.6, 3.6);
-  canopy.material = kGlass;
-  canopy.base = 4.0;
-  canopy.height = 1.6;
-  canopy.round = 1.6;
-  canopy.gloss = 1.3;
-  m.add(canopy);
-
-  // Paint: the nose and a spine stripe in the player's colour, trim bands on the wings, dark
-  // intake mouths and panel lines.
-  m.paint({Shape::polygon({{0, -16}, {2.0, -12.4}, {-2.0, -12.4}}), kWing, 0.0, {hullPart}});
-  m.paint({Shape::polygon({{-0.6, -1.2}, {0.6, -1.2}, {0.6, 9.0}, {-0.6, 9.0}}), kTrim, 0.0, {hullPart}});
-  m.paint({Shape::polygon({{12.9, 2.9}, {14.6, 4.1}, {15.4, 10.4}, {13.6, 10.4}}), kTrim, 0.05, {wingPart}});
-  m.paint({Shape::polygon({{-12.9, 2.9}, {-14.6, 4.1}, {-15.4, 10.4}, {-13.6, 10.4}}), kTrim, 0.05, {wingPart + 1}});
-  m.paint({Shape::polygon({{2.3, -6.8}, {4.9, -3.2}, {4.9, -2.2}, {2.3, -4.6}}), kDark, -0.3, {intakePart}});
-  m.paint({Shape::polygon({{-2.3, -6.8}, {-4.9, -3.2}, {-4.9, -2.2}, {-2.3, -4.6}}), kDark, -0.3, {intakePart + 1}});
-  m.paint({Shape::polygon({{-4, 3.8}, {4, 3.8}, {4, 4.3}, {-4, 4.3}}), -1, -0.15, {hullPart}});
-  m.paint({Shape::polygon({{7.2, 1.4}, {7.8, 1.6}, {8.4, 9.8}, {7.8, 9.8}}), -1, -0.18, {wingPart}});
-  m.paint({Shape::polygon({{-7.2, 1.4}, {-7.8, 1.6}, {-8.4, 9.8}, {-7.8, 9.8}}), -1, -0.18, {wingPart + 1}});
-  return m;
-}
-
 // The ship at bank step `step`, drawn into a frame `width` wide and `height` high, outlined.
 IndexedImage renderShip(const ReliefRenderer& renderer, const std::vector<Material>& materials, int step, int width,
                         int height) {
   ReliefView view = centredView(width, height, kBankRoll[step] * kPi / 180.0);
   view.rollHeight = 0.55;
-  ReliefLight light;
-  light.x = -0.62;
-  light.y = -0.55;
-  light.z = 0.46;
-  light.ambient = 0.14;
-  light.diffuse = 0.9;
-  const ShadeImage shade = renderer.render(view, light);
+  const ShadeImage shade = renderer.render(view, shipLight());
   QuantiseOptions q;
   q.dither = 0.3;
   q.outline = 1;
@@ -326,23 +160,6 @@ IndexedImage streakFrame(int width, int height, bool headLeft, const std::vector
   return out;
 }
 
-bool writeSet(const std::string& folder, const std::string& set, const std::string& use,
-              const std::vector<ArtFrame>& frames, const std::string& animations, const std::array<Rgb6, 256>& colours,
-              std::string& why) {
-  std::filesystem::create_directories(folder + "/" + set);
-  std::ostringstream catalogue;
-  catalogue << "# The " << set << " frames, made by make_ships. Do not edit.\ncolours " << use << "\n";
-  for (const ArtFrame& f : frames) {
-    IndexedImage image = f.image;
-    image.palette = pngPalette(colours);
-    const std::string file = set + "/" + f.name + ".png";
-    if (!writeIndexedPng(folder + "/" + file, image, why)) return false;
-    catalogue << "frame " << f.name << " " << file << " " << image.width << " " << image.height << " " << f.box << "\n";
-  }
-  catalogue << animations;
-  return writeTextAtomically(folder + "/" + set + ".catalogue", catalogue.str(), why);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -366,15 +183,12 @@ int main(int argc, char** argv) {
   const ReliefModel model = shipModel();
   const ReliefRenderer renderer(model);
 
-  for (const Look& look : kLooks) {
-    std::vector<Material> materials(kMaterialCount);
-    for (int m = 0; m < kMaterialCount; ++m)
-      if (!materialFromPlan(plan, look.ramps[m], materials[static_cast<size_t>(m)], why)) {
-        std::fprintf(stderr, "make_ships: %s\n", why.c_str());
-        return 1;
-      }
-    // Dark metal is the lower half of the steel ramp.
-    materials[kDark].ramp.resize(6);
+  for (const ShipLook& look : kShipLooks) {
+    std::vector<Material> materials;
+    if (!shipMaterials(plan, look, materials, why)) {
+      std::fprintf(stderr, "make_ships: %s\n", why.c_str());
+      return 1;
+    }
 
     std::vector<ArtFrame> frames;
     std::vector<IndexedImage> plain;
@@ -383,21 +197,21 @@ int main(int argc, char** argv) {
       const int w = kBankWidths[step];
       plain.push_back(renderShip(renderer, materials, step, w, kShipHeight));
       // The core: fuselage, and the wing roots at their thickest.
-      frames.push_back({"plain" + std::to_string(step), plain.back(),
-                        centredBox(w, kShipHeight, "-3 -7 4 10  -8 0 -3 7  4 0 8 7"), false});
+      frames.push_back(
+          {"plain" + std::to_string(step), plain.back(), centredBox(w, kShipHeight, "-3 -7 4 10  -8 0 -3 7  4 0 8 7")});
     }
     for (int step = 0; step < 9; ++step) {
       const int w = kBankWidths[step] + 3;
       frames.push_back({"shielded" + std::to_string(step),
                         shieldShip(plain[static_cast<size_t>(step)], w, kShieldHeight, ice.ramp),
-                        centredBox(w, kShieldHeight, "-3 -8 4 12  -9 -1 -3 9  4 -1 11 9"), false});
+                        centredBox(w, kShieldHeight, "-3 -8 4 12  -9 -1 -3 9  4 -1 11 9")});
     }
     const int ringW[5] = {56, 50, 46, 42, 42}, ringH[5] = {51, 45, 41, 37, 37};
     const double ringThick[5] = {3.0, 3.5, 4.0, 4.5, 3.0};
     for (int k = 0; k < 5; ++k)
       frames.push_back({"arrival" + std::to_string(k),
                         arrivalFrame(plain[4], ringW[k], ringH[k], ringThick[k], k, ice.ramp),
-                        centredBox(ringW[k], ringH[k], "box"), false});
+                        centredBox(ringW[k], ringH[k], "box")});
 
     animations << "\n# Bank steps: 0-3 to the left, 4 level, 5-8 to the right; each holds 6 frames.\nanimation plain\n";
     for (int step = 0; step < 9; ++step) animations << "step 0 0 plain" << step << " 6 " << step << "\n";
@@ -408,7 +222,7 @@ int main(int argc, char** argv) {
     const int shown[5] = {3, 3, 2, 2, 2};
     for (int k = 0; k < 5; ++k)
       animations << "step 0 0 arrival" << k << " " << shown[k] << " " << std::min(k + 1, 4) << "\n";
-    if (!writeSet(folder, look.name, "shared", frames, animations.str(), colours, why)) {
+    if (!writeFrameSet(folder, look.name, "make_ships", "shared", frames, animations.str(), colours, why)) {
       std::fprintf(stderr, "make_ships: %s\n", why.c_str());
       return 1;
     }
@@ -421,7 +235,7 @@ int main(int argc, char** argv) {
     std::ostringstream box;
     box << "box " << -(flameW[k] / 2) << " 0 " << flameW[k] - flameW[k] / 2 << " " << flameH[k] << " hit box offset "
         << -(flameW[k] / 2) << " 0 shadowless";
-    fx.push_back({"flame" + std::to_string(k), flameFrame(flameW[k], flameH[k], k, fire.ramp), box.str(), true});
+    fx.push_back({"flame" + std::to_string(k), flameFrame(flameW[k], flameH[k], k, fire.ramp), box.str()});
   }
   const int streakW[6] = {42, 86, 171, 86, 42, 21};
   const int streakH[6] = {11, 12, 12, 12, 11, 11};
@@ -431,8 +245,8 @@ int main(int argc, char** argv) {
       << " hit box offset 0 " << -(streakH[k] / 2) << " shadowless";
     b << "box " << -streakW[k] << " " << -(streakH[k] / 2) << " 0 " << streakH[k] - streakH[k] / 2 << " hit box offset "
       << -streakW[k] << " " << -(streakH[k] / 2) << " shadowless";
-    fx.push_back({"streakA" + std::to_string(k), streakFrame(streakW[k], streakH[k], true, ice.ramp), a.str(), true});
-    fx.push_back({"streakB" + std::to_string(k), streakFrame(streakW[k], streakH[k], false, ice.ramp), b.str(), true});
+    fx.push_back({"streakA" + std::to_string(k), streakFrame(streakW[k], streakH[k], true, ice.ramp), a.str()});
+    fx.push_back({"streakB" + std::to_string(k), streakFrame(streakW[k], streakH[k], false, ice.ramp), b.str()});
   }
   std::ostringstream fxAnimations;
   fxAnimations << "\n# The flame hangs from its position, two frames a step, looping.\nanimation exhaustFlame\n";
@@ -444,7 +258,7 @@ int main(int argc, char** argv) {
     for (int k = 0; k < 6; ++k) fxAnimations << "step " << dx << " 0 streak" << side << k << " 2 " << k + 1 << "\n";
     fxAnimations << "step " << dx << " 0 streak" << side << "5 2 6\n";
   }
-  if (!writeSet(folder, "shipfx", "shared", fx, fxAnimations.str(), colours, why)) {
+  if (!writeFrameSet(folder, "shipfx", "make_ships", "shared", fx, fxAnimations.str(), colours, why)) {
     std::fprintf(stderr, "make_ships: %s\n", why.c_str());
     return 1;
   }
