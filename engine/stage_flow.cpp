@@ -1,3 +1,81 @@
 #include "engine/stage_flow.h"
 
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/archive.h"
+#include "engine/palette.h"
+#include "engine/video.h"
+#include "pc/dos.h"
+#include "pc/interrupts.h"
+#include "pc/machine.h"
+#include "pc/soundkit.h"
+
 int32_t stageCleared = 0;
+int32_t musicSampleId = 0;
+int32_t musicStartTick = 0;
+int32_t midiStarted = 0;
+uint8_t stagePalettes[3][768] = {};
+int32_t medalCounts[4] = {};
+
+void waitFramePeriod(int32_t start, int32_t period) {
+  while (static_cast<int32_t>(static_cast<uint32_t>(start) + static_cast<uint32_t>(period) -
+                              static_cast<uint32_t>(tickCount)) > 0)
+    idle();
+}
+
+int32_t queryFreeMemory() {
+  uint8_t information[48] = {};
+  Registers r;
+  r.eax = 0x0500;
+  r.buffer = information;
+  callInterrupt(0x31, r);
+  const uint32_t bytes = information[0] | information[1] << 8 | information[2] << 16 |
+                         static_cast<uint32_t>(information[3]) << 24;
+  return static_cast<int32_t>(std::min<uint32_t>(bytes, INT32_MAX));
+}
+
+void seedRandomFromClock() { dosSrand(static_cast<uint32_t>(dosTime())); }
+
+void loadStagePalette(const char* name) {
+  const int32_t entry = openArchiveEntry(name);
+  if (entry < 0) return;
+  for (int i = 0; i < 768; ++i) {
+    // A short entry reads -1 past its end: those components stay black.
+    const int32_t byte = getArchiveByte(entry);
+    const int component = byte < 0 ? 0 : byte & 63;
+    stagePalettes[0][i] = static_cast<uint8_t>(component);
+    stagePalettes[1][i] = static_cast<uint8_t>(std::min(component + 2, 63));
+    stagePalettes[2][i] = static_cast<uint8_t>(std::max(component - 2, 0));
+  }
+  palette.setTarget(stagePalettes[0]);
+  palette.fillColorRange(0, 256, 0, 0, 30);
+}
+
+void fadeShownColoursToBlack() {
+  uint8_t shown[768] = {};
+  Registers r;
+  r.eax = 0x1017;
+  r.ebx = 0;
+  r.ecx = 256;
+  r.buffer = shown;
+  callVideoBios(r);
+  palette.setColors(shown);
+  palette.fillTargetRange(0, 256, 0, 0, 0);
+  palette.fadeToTarget(0);
+}
+
+void setStageVideoMode() {
+  Registers r;
+  r.eax = 0x13;
+  callVideoBios(r);
+  setMode256();
+  setLineWidth(256);
+}
+
+void failStartUp(const std::string& message) {
+  std::fputs(message.c_str(), stderr);
+  if (message.empty() || message.back() != '\n') std::fputc('\n', stderr);
+  std::fflush(stderr);
+  endProgram(1);
+}

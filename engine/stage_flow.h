@@ -1,6 +1,42 @@
-// Program-wide state of a stage's flow that the objects of the stage also touch.
+// What every stage program shares about the run of a stage: the flags and palettes the stage
+// flow owns, the frame pacing, and the start-up steps that the three stage mains take alike.
 #pragma once
 #include <cstdint>
+#include <string>
 
-// Set by the stage's last boss when it dies; the main loop ends the stage on it.
+// Set by the stage's last boss when it dies.
 extern int32_t stageCleared;
+// The digitised music's sound id, and the tickCount at its last start.
+extern int32_t musicSampleId;
+extern int32_t musicStartTick;
+// Set while a stage MIDI song plays (its timer then drives tickCount).
+extern int32_t midiStarted;
+// The stage palette, a brighter copy and a darker copy (the bomb's flashes).
+extern uint8_t stagePalettes[3][768];
+// Player 1's big and small medals, then player 2's: the medals raise them, the tally counts
+// them out.
+extern int32_t medalCounts[4];
+
+// Busy-waits, polling, until tickCount has moved `period` ticks past `start` (compared as signed
+// 32-bit values, so a wrap of the counter does not stall it). A frame that took longer is not
+// made up.
+void waitFramePeriod(int32_t start, int32_t period);
+
+// The size in bytes of the largest free memory block (DPMI 0500h).
+int32_t queryFreeMemory();
+
+// Seeds the standard generator from the clock, as every stage program does first.
+void seedRandomFromClock();
+
+// Reads the palette entry into stagePalettes, makes it the fade target and shows dark blue, from
+// which the intro fades in. A missing entry changes nothing.
+void loadStagePalette(const char* name);
+
+// The colours the screen shows, read back through the video BIOS, fade to black at once.
+void fadeShownColoursToBlack();
+
+// Mode 13h retuned to the game's 256-pixel lines.
+void setStageVideoMode();
+
+// Prints the message and ends the program with a failure status.
+[[noreturn]] void failStartUp(const std::string& message);

@@ -107,6 +107,12 @@ int saveFileAtomically(const std::string& path, std::span<const uint8_t> bytes) 
   return error;
 }
 
+int deleteFile(const std::string& path) {
+  const int error = ::unlink(path.c_str()) == 0 ? 0 : errno;
+  if (tracing()) traceLine("file deleted " + path + (error ? " failed" : ""));
+  return error;
+}
+
 void failWritesAfterForTest(int64_t bytes) { writeFault = bytes; }
 
 }  // namespace pc

@@ -50,6 +50,10 @@ int readFile(const std::string& path, std::vector<uint8_t>& bytes, size_t limit)
 // failed; then the temporary file is gone and the old file at `path` is as it was.
 int saveFileAtomically(const std::string& path, std::span<const uint8_t> bytes);
 
+// Deletes the file, as DOS does after clearing a read-only attribute: our files carry none, so
+// this is an unlink. Returns 0, or the errno (ENOENT for a missing file).
+int deleteFile(const std::string& path);
+
 // For tests: the saves that follow fail with ENOSPC after `bytes` bytes have gone to the disk,
 // as a full disk would fail them part way. A negative count turns the fault off.
 void failWritesAfterForTest(int64_t bytes);

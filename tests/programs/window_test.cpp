@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 #include "tests/programs/fade_demo_picture.h"
 #include "tests/programs/png_read.h"
@@ -13,6 +15,43 @@ namespace {
 const std::string kDemo = FADE_DEMO;
 const std::string kKitDemo = KIT_DEMO;
 const std::string kInputDemo = INPUT_DEMO;
+const std::string kSortie2 = SORTIE2;
+
+// Stage 2 in the real window: the intro's banner, then the stage scrolling under the stars.
+TEST(Sortie2Window, ShowsTheIntroBannerAndTheScrollingStage) {
+  if (!PELK_HAVE_SDL_HOST) GTEST_SKIP() << "built without SDL";
+  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  const auto dir = freshDirectory();
+  std::filesystem::create_symlink(PELK_ARCHIVE, dir / "tavrel.res");
+  // Sound card and digitised music, one player with 3 lives and 3 credits.
+  const auto write = [&dir](const char* name, std::string bytes) {
+    std::ofstream(dir / name, std::ios::binary) << bytes;
+  };
+  write("pelk.cfg", std::string("\x01\x01", 2) + std::string(98, '\0'));
+  write("$$i.$$$", std::string("\x03\0\0\0\x03\0\0\0", 8) + std::string(20, '\0'));
+  write("$$1.$$$", std::string(40, '\0'));
+  const ProgramRun run = runProgram(
+      "xvfb-run -a -s '-screen 0 1280x1024x24' " + kSortie2 + " 15 200 127 ./",
+      {{"PELK_HOST", "sdl"},
+       {"PELK_SCREENSHOTS", "3:banner.png,9:stage-a.png,9.5:stage-b.png"},
+       {"PELK_RUN_LIMIT", "10"},
+       {"LSAN_OPTIONS", "suppressions=" LSAN_SUPPRESSIONS}},
+      dir);
+  ASSERT_EQ(run.status, 91) << run.output;
+  RgbImage banner, a, b;
+  ASSERT_TRUE(readPng((dir / "banner.png").string(), banner)) << run.output;
+  ASSERT_TRUE(readPng((dir / "stage-a.png").string(), a));
+  ASSERT_TRUE(readPng((dir / "stage-b.png").string(), b));
+  // The banner's gold letters over the blue of the fade: red well above blue.
+  int gold = 0;
+  for (uint32_t p : banner.rgb) gold += static_cast<int>((p >> 16) & 255) > static_cast<int>(p & 255) + 30;
+  EXPECT_GT(gold, 200);
+  // The map moves on between the two shots of the stage.
+  EXPECT_NE(a.rgb, b.rgb);
+  int lit = 0;
+  for (uint32_t p : a.rgb) lit += p != 0;
+  EXPECT_GT(lit, static_cast<int>(a.rgb.size() / 2));
+}
 
 // The real window under a virtual X server: the demo's picture must reach it.
 TEST(FadeDemoWindow, ShowsThePictureInAnSdlWindow) {

@@ -1,0 +1,29 @@
+#include "engine/pause.h"
+
+#include "engine/back_buffer.h"
+#include "engine/keyboard.h"
+#include "engine/object_list.h"
+#include "engine/sound_bank.h"
+#include "engine/stage_signs.h"
+#include "engine/tile_map.h"
+#include "pc/machine.h"
+
+namespace {
+constexpr int kScanP = 25;
+}
+
+void pauseGame(int pauseSound, void (*whileWaiting)()) {
+  GameObject sign;
+  sign.setAnimated(0);
+  if (stageSigns.pauseSign != nullptr) sign.setFrame(stageSigns.pauseSign);
+  sign.drawAt(cameraX + 128, 80);
+  objectList.add(&sign);
+  soundBank.playOn(pauseSound, 4);
+  soundBank.playOn(pauseSound, 5);
+  tileMap.scrollFrame();
+  while (takeKeyPress(kScanP) == 0) {
+    if (whileWaiting != nullptr) whileWaiting();
+    idle();
+  }
+  objectList.remove(&sign);
+}

@@ -1,0 +1,3 @@
+#include "engine/stage_signs.h"
+
+StageSigns stageSigns;

@@ -1,0 +1,15 @@
+// The art of the stage flow's own objects, which each stage main installs from its frame sets
+// before the intro: the intro banner, the pause sign, the tally's digits and medal icons.
+#pragma once
+#include "engine/frame.h"
+
+struct StageSigns {
+  const AnimStep* readyBanner = nullptr;
+  const Frame* pauseSign = nullptr;
+  const Frame* tallyDigits[10] = {};
+  // Null until the medals' art is linked: the tally then shows its digits only.
+  const AnimStep* smallMedal = nullptr;
+  const AnimStep* bigMedal = nullptr;
+};
+
+extern StageSigns stageSigns;

@@ -1,0 +1,176 @@
+// pelk: starts a game of one or two players and runs the stage programs in turn, keeping the
+// hand-over files between them in the game folder.
+//
+//   pelk [--players 1|2] [--files DIR]
+//
+// The game folder is the one that holds tavrel.res: the folder above the launcher's own (the
+// build tree) unless PELK_GAME_DIR names another. pelk.cfg and the hand-over files live there
+// too, or in the folder --files names.
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/config.h"
+#include "engine/game_handover.h"
+#include "launcher/new_game.h"
+#include "pc/files.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Exit statuses of a program the stand-in PC's host ended (window closed, run limit).
+constexpr int kHostClosed = 90;
+constexpr int kHostRunLimit = 91;
+constexpr const char* kStages[] = {"2", "5", "6"};
+
+struct Options {
+  int players = 1;
+  std::string files;  // ends in '/'
+  fs::path game;
+};
+
+[[noreturn]] void usage(const char* why) {
+  std::fprintf(stderr, "pelk: %s\nusage: pelk [--players 1|2] [--files DIR]\n", why);
+  std::exit(2);
+}
+
+std::string withSlash(std::string dir) {
+  if (dir.empty()) return "./";
+  if (dir.back() != '/') dir += '/';
+  return dir;
+}
+
+Options parse(int argc, char** argv) {
+  Options options;
+  if (const char* game = std::getenv("PELK_GAME_DIR"); game != nullptr && *game != '\0')
+    options.game = game;
+  else
+    options.game = fs::weakly_canonical(fs::path("/proc/self/exe")).parent_path().parent_path();
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--players" && i + 1 < argc) {
+      const std::string value = argv[++i];
+      if (value != "1" && value != "2") usage("--players takes 1 or 2");
+      options.players = value[0] - '0';
+    } else if (arg == "--files" && i + 1 < argc) {
+      options.files = argv[++i];
+    } else {
+      usage(("unknown argument " + arg).c_str());
+    }
+  }
+  options.files = withSlash(options.files.empty() ? options.game.string() : options.files);
+  return options;
+}
+
+// The stage program beside the archive, or in its build folder.
+std::string stageProgram(const fs::path& game, const std::string& stage) {
+  const std::string name = "sortie" + stage;
+  for (const fs::path& candidate : {game / name, game / name / name}) {
+    std::error_code error;
+    if (fs::is_regular_file(candidate, error) && ::access(candidate.c_str(), X_OK) == 0) return candidate;
+  }
+  return {};
+}
+
+std::string keyList(const std::array<uint8_t, 6>& keys) {
+  std::string text;
+  for (const uint8_t key : keys) {
+    char code[8];
+    std::snprintf(code, sizeof code, "%s0x%02X", text.empty() ? "" : " ", key);
+    text += code;
+  }
+  return text;
+}
+
+// The configuration, made with the setup program's defaults when there is none.
+bool ensureConfig(const Options& options, Config& config) {
+  if (!configExists(options.files)) {
+    std::string error;
+    if (!writeConfigFile(options.files, config, true, options.game / "pelk", error)) {
+      std::fprintf(stderr, "pelk: %s\n", error.c_str());
+      return false;
+    }
+    std::printf("pelk: wrote %s with the default settings.\n", configPath(options.files).c_str());
+    std::printf("  player 1 keys (up down left right fire bomb, scan codes): %s (arrows, Alt, Ctrl)\n",
+                keyList(config.keys[0]).c_str());
+    std::printf("  player 2 keys: %s (I K J L X Z)\n", keyList(config.keys[1]).c_str());
+  }
+  std::string error;
+  if (!readTitleConfig(options.files, config, error)) {
+    std::fprintf(stderr, "pelk: %s\n", error.c_str());
+    return false;
+  }
+  return true;
+}
+
+// Runs one stage program in the game folder and returns its wait status.
+int runStage(const std::string& program, const Config& config, const Options& options) {
+  const std::vector<std::string> arguments = {program, std::to_string(config.frameDelay),
+                                              std::to_string(config.effectVolume),
+                                              std::to_string(config.musicVolume), options.files};
+  std::fflush(nullptr);
+  const pid_t child = ::fork();
+  if (child < 0) return -1;
+  if (child == 0) {
+    std::vector<char*> argv;
+    for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    if (::chdir(options.game.c_str()) != 0) _exit(127);
+    ::execv(argv[0], argv.data());
+    _exit(127);
+  }
+  int status = 0;
+  while (::waitpid(child, &status, 0) < 0)
+    if (errno != EINTR) return -1;
+  return status;
+}
+
+// Whether "$$i.$$$" is a clear's: 29 bytes ending in the stage's digit.
+bool stageCleared(const Options& options, const std::string& stage) {
+  std::vector<uint8_t> bytes;
+  if (pc::readFile(options.files + kGameHandoverName, bytes, kGameHandoverSize + 2) != 0) return false;
+  return bytes.size() == kGameHandoverSize + 1 && bytes.back() == static_cast<uint8_t>(stage[0]);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const Options options = parse(argc, argv);
+  Config config;
+  if (!ensureConfig(options, config)) return 1;
+  std::string why;
+  if (!writeNewGame(options.files, options.players, why)) {
+    std::fprintf(stderr, "pelk: the new game's files could not be written: %s\n", why.c_str());
+    return 1;
+  }
+  for (const char* stage : kStages) {
+    const std::string program = stageProgram(options.game, stage);
+    if (program.empty()) break;  // the stages built so far end here
+    const int status = runStage(program, config, options);
+    if (status < 0) {
+      std::fprintf(stderr, "pelk: %s could not be run: %s\n", program.c_str(), std::strerror(errno));
+      return 1;
+    }
+    if (WIFSIGNALED(status)) {
+      std::fprintf(stderr, "pelk: %s ended by signal %d\n", program.c_str(), WTERMSIG(status));
+      return 1;
+    }
+    const int code = WEXITSTATUS(status);
+    if (code == kHostClosed || code == kHostRunLimit) return 0;  // the player closed the window
+    if (code != 0) {
+      std::fprintf(stderr, "pelk: %s failed (status %d)\n", program.c_str(), code);
+      return 1;
+    }
+    if (!stageCleared(options, stage)) return 0;  // game over or Esc: back to the start
+  }
+  return 0;  // after the last stage built, the start
+}

@@ -1,0 +1,60 @@
+// What a stage program takes from outside before it starts: its command line and "$$i.$$$".
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "engine/game_handover.h"
+#include "engine/stage_arguments.h"
+
+namespace {
+
+TEST(StageArguments, NumbersReadAsTheCLibraryReadsThemButSaturate) {
+  const struct {
+    const char* text;
+    int32_t value;
+  } cases[] = {{"15", 15},          {"  -7x", -7},          {"+3", 3},        {"abc", 0},
+               {"", 0},             {"2147483647", INT_MAX}, {"99999999999", INT_MAX},
+               {"-99999999999", INT_MIN}};
+  for (const auto& c : cases) EXPECT_EQ(parseDecimal(c.text), c.value) << c.text;
+}
+
+TEST(StageArguments, AllFourAreRequiredAndClampedToTheirRanges) {
+  StageArguments arguments;
+  std::string why;
+  const char* three[] = {"sortie2", "15", "200", "127"};
+  EXPECT_FALSE(parseStageArguments(4, three, arguments, why));
+  EXPECT_NE(why.find("usage"), std::string::npos);
+
+  const char* wild[] = {"sortie2", "-5", "1024", "256", ""};
+  ASSERT_TRUE(parseStageArguments(5, wild, arguments, why));
+  EXPECT_EQ(arguments.framePeriod, 0);
+  EXPECT_EQ(arguments.effectVolume, 255);
+  EXPECT_EQ(arguments.musicVolume, 255);
+  EXPECT_EQ(arguments.directory, "");
+}
+
+TEST(GameHandover, NegativeValuesBecomeZeroAndWrittenFilesComeBackUnchanged) {
+  GameHandover written;
+  written.credits = 2;
+  written.lives[0] = 4;
+  written.bombs[0] = 1;
+  written.scores[0] = 123456;
+  written.lives[1] = 0;
+  written.bombs[1] = 2;
+  written.scores[1] = 7;
+  const std::vector<uint8_t> bytes = encodeGameHandover(written, '2');
+  ASSERT_EQ(bytes.size(), 29u);
+  EXPECT_EQ(bytes[28], '2');
+  const GameHandover read = decodeGameHandover(bytes);
+  EXPECT_EQ(encodeGameHandover(read, 0), std::vector<uint8_t>(bytes.begin(), bytes.begin() + 28));
+
+  written.credits = -1;
+  written.lives[1] = -3;
+  written.scores[0] = INT_MIN;
+  const GameHandover clamped = decodeGameHandover(encodeGameHandover(written, 0));
+  EXPECT_EQ(clamped.credits, 0);
+  EXPECT_EQ(clamped.lives[1], 0);
+  EXPECT_EQ(clamped.scores[0], 0);
+}
+
+}  // namespace
