@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "pc/dos.h"
 #include "pc/options.h"
 
 using pc::parseHostOptions;
@@ -20,13 +21,26 @@ TEST(HostOptions, ScreenshotsAreSortedByTime) {
   EXPECT_EQ(o.screenshots[1].path, "b.png");
 }
 
+TEST(HostOptions, TheProgramsPathIsTheOptionsOrTheExecutablesOwn) {
+  EXPECT_EQ(parseHostOptions({{"PELK_PROGRAM_PATH", "/opt/pelk/key"}}, "").programPath, "/opt/pelk/key");
+  pc::HostOptions options;
+  pc::setHostOptionsForTest(options);
+  const std::string own = pc::programPath("typed");
+  EXPECT_EQ(own.front(), '/') << own;
+  EXPECT_NE(own.find("pelk_unit_tests"), std::string::npos) << own;
+  options.programPath = "/opt/pelk/key";
+  pc::setHostOptionsForTest(options);
+  EXPECT_EQ(pc::programPath("typed"), "/opt/pelk/key");
+  pc::setHostOptionsForTest(pc::HostOptions{});
+}
+
 TEST(HostOptions, BadValuesNameTheOption) {
   const struct {
     const char* name;
     const char* value;
-  } cases[] = {{"PELK_SCALE", "-1"},      {"PELK_SCALE", "2x"},          {"PELK_HOST", "x11"},
-               {"PELK_FULLSCREEN", "maybe"}, {"PELK_RUN_LIMIT", "soon"},  {"PELK_SCREENSHOTS", "1.0"},
-               {"PELK_AUDIO_BUFFER", "99999"}, {"PELK_NO_SUCH", "1"}};
+  } cases[] = {{"PELK_SCALE", "-1"},           {"PELK_SCALE", "2x"},       {"PELK_HOST", "x11"},
+               {"PELK_FULLSCREEN", "maybe"},   {"PELK_RUN_LIMIT", "soon"}, {"PELK_SCREENSHOTS", "1.0"},
+               {"PELK_AUDIO_BUFFER", "99999"}, {"PELK_NO_SUCH", "1"},      {"PELK_PROGRAM_PATH", ""}};
   for (const auto& c : cases) {
     try {
       parseHostOptions({{c.name, c.value}}, "");
