@@ -8,6 +8,7 @@
 #include "pc/memory.h"
 #include "pc/options.h"
 #include "pc/ports.h"
+#include "pc/trace.h"
 
 namespace pc {
 namespace {
@@ -16,6 +17,9 @@ namespace {
 constexpr uint8_t kRightShift = 0x01, kLeftShift = 0x02, kCtrl = 0x04, kAlt = 0x08;
 constexpr uint8_t kScrollLock = 0x10, kNumLock = 0x20, kCapsLock = 0x40;
 constexpr uint32_t kHeldFlags = 0x418;
+// The keyboard's lights as the BIOS last set them: bit 0 ScrollLock, 1 NumLock, 2 CapsLock,
+// the order of the lock bits at 0x417.
+constexpr uint32_t kLedFlags = 0x497;
 
 // US layout, scan codes 00h-39h: plain and shifted characters.
 constexpr char kPlain[] =
@@ -74,6 +78,22 @@ bool updateFlags(uint8_t code, bool released, bool extended) {
   return true;
 }
 
+// The BIOS brings the lights in line with the lock flags whenever it handles a key or a
+// keyboard call, so a program that changes 0x417 is seen on the keyboard soon after. The
+// trace records each change, which is how a test sees the state a program left NumLock in.
+void updateLeds() {
+  const auto locks = static_cast<uint8_t>((biosByte(kBiosKeyboardFlags) >> 4) & 0x07);
+  const uint8_t leds = biosByte(kLedFlags);
+  if ((leds & 0x07) == locks) return;
+  setBiosByte(kLedFlags, static_cast<uint8_t>((leds & ~0x07) | locks));
+  if (!tracing()) return;
+  std::string lit;
+  if (locks & 0x02) lit += " num";
+  if (locks & 0x04) lit += " caps";
+  if (locks & 0x01) lit += " scroll";
+  traceLine("keyboard leds" + (lit.empty() ? std::string(" off") : lit));
+}
+
 }  // namespace
 
 uint16_t biosKeyWord(uint8_t code, bool extended, uint8_t flags) {
@@ -114,6 +134,7 @@ void biosKeyboardHandler() {
       if (const uint16_t word = biosKeyWord(code, extended, biosByte(kBiosKeyboardFlags))) appendKey(word);
     }
   }
+  updateLeds();
   outp(0x20, 0x20);
 }
 
@@ -137,6 +158,7 @@ uint16_t takeKey() {
 }
 
 void keyboardBios(Registers& r) {
+  updateLeds();
   switch (r.ah()) {
     case 0x00:
     case 0x10: r.setAx(takeKey()); break;
@@ -144,7 +166,11 @@ void keyboardBios(Registers& r) {
     case 0x11:
       poll();
       r.zero = ringEmpty();
-      if (!r.zero) r.setAx(peekKey());
+      if (!r.zero) {
+        r.setAx(peekKey());
+      } else {
+        keyWaitStarted();  // a program polling for a key is waiting for one too
+      }
       break;
     case 0x02: r.setAx(static_cast<uint16_t>((r.ax() & 0xFF00) | biosByte(kBiosKeyboardFlags))); break;
     default: break;
@@ -161,6 +187,12 @@ void initBiosKeyboard() {
   const bool numLock = hostOptions().numLock;
   setBiosByte(kBiosKeyboardFlags, numLock ? kNumLock : 0);
   setBiosByte(kHeldFlags, 0);
+  setBiosByte(kLedFlags, numLock ? 0x02 : 0);
+  // Back at the DOS prompt the BIOS reads keys again, and the lights follow what the program
+  // left in 0x417.
+  static bool hooked = false;
+  if (!hooked) atEnd([](int) { updateLeds(); });
+  hooked = true;
   setSoftwareInterrupt(0x16, keyboardBios);
   registerPowerOnVector(0x09, biosKeyboardHandler);
 }

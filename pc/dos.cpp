@@ -1,6 +1,7 @@
 #include "pc/dos.h"
 
 #include <ctime>
+#include <filesystem>
 
 #include "pc/devices.h"
 #include "pc/machine.h"
@@ -23,5 +24,14 @@ int dosRand() {
 }
 
 namespace pc {
+
 void initDos() { randomState = 1; }
+
+std::string programPath(const std::string& given) {
+  if (!hostOptions().programPath.empty()) return hostOptions().programPath;
+  std::error_code error;
+  const std::filesystem::path own = std::filesystem::canonical("/proc/self/exe", error);
+  return error ? given : own.string();
+}
+
 }  // namespace pc

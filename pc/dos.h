@@ -2,6 +2,7 @@
 // and the standard random generator.
 #pragma once
 #include <cstdint>
+#include <string>
 
 // Seconds since 1970 by the DOS clock: the wall clock in the SDL host, a fixed settable start
 // plus virtual time in the headless host.
@@ -11,3 +12,12 @@ int64_t dosTime();
 // Before any seeding the state is 1.
 void dosSrand(uint32_t seed);
 int dosRand();
+
+namespace pc {
+
+// Argument 0 as DOS gave it: the program's full path. Here the running executable's resolved
+// path, or the host option's fixed one (so that what a program derives from it is the same
+// on every machine); `given` when neither can be had.
+std::string programPath(const std::string& given);
+
+}  // namespace pc

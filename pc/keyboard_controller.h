@@ -13,6 +13,10 @@ bool keyboardSendBytes(const uint8_t* bytes, int count);
 void keyboardPress(uint8_t code, bool extended);
 void keyboardRelease(uint8_t code, bool extended);
 
+// For tests: lets time pass until every byte sent has been handed over (a key a millisecond),
+// or for a while when a handler keeps a byte unacknowledged.
+void keyboardSettleForTest();
+
 // Interrupt controller hook: an EOI for `irq` arrived.
 void keyboardEndOfInterrupt();
 

@@ -29,7 +29,10 @@ struct Machine {
   int64_t virtualNow = 0;
   timespec realStart{};
   int64_t nextDue = kNever;
+  bool woken = false;  // an IRQ was raised and waits for the next poll point
   bool servicing = false;
+  bool closeTaken = false;  // the program ends itself when asked
+  bool closeRequested = false;
   std::vector<TimedDevice> devices;
   std::vector<void (*)(int)> endHooks;
   std::unique_ptr<Host> host;
@@ -54,7 +57,8 @@ int64_t realNow() {
 
 void recomputeNextDue() {
   Machine& m = machine();
-  int64_t due = kNever;
+  // A raised IRQ is due now, whatever the devices' next events are.
+  int64_t due = m.woken ? 0 : kNever;
   for (const TimedDevice& d : m.devices) {
     const int64_t t = d.nextDue();
     if (t < due) due = t;
@@ -71,6 +75,7 @@ void service() {
   Machine& m = machine();
   if (m.servicing) return;  // a device's own port access while it is being serviced
   m.servicing = true;
+  m.woken = false;  // what is raised from here on wakes the machine again
   const int64_t t = now();
   if (m.options.runLimitNs > 0 && t >= m.options.runLimitNs) {
     if (tracing()) traceLine("run limit reached");
@@ -186,6 +191,9 @@ void resetForTest(const HostOptions& given) {
   m.host = makeHeadlessHost();
   m.virtualClock = true;
   m.virtualNow = 0;
+  m.closeTaken = false;
+  m.woken = false;
+  m.closeRequested = false;
   m.devices.clear();
   bootDevices();
   recomputeNextDue();
@@ -221,7 +229,18 @@ void addTimedDevice(TimedDevice device) {
 
 void rescheduled() { recomputeNextDue(); }
 
-void wake() { machine().nextDue = 0; }
+void wake() {
+  machine().woken = true;
+  machine().nextDue = 0;
+}
+
+void requestClose() {
+  Machine& m = machine();
+  if (tracing()) traceLine("close requested");
+  if (!m.closeTaken) endProgram(kExitHostClosed);
+  m.closeRequested = true;
+  wake();
+}
 
 void atEnd(void (*hook)(int status)) { machine().endHooks.push_back(hook); }
 
@@ -231,6 +250,9 @@ Host& host() {
 }
 
 }  // namespace pc
+
+void takeCloseRequests() { pc::machine().closeTaken = true; }
+bool closeRequested() { return pc::machine().closeRequested; }
 
 void idle() {
   using namespace pc;

@@ -14,6 +14,12 @@ void idle();
 // and exits with `status`. The stand-in PC itself stays usable for static destructors.
 [[noreturn]] void endProgram(int status);
 
+// The window's close button ends a program at once (status 90), unless the program takes the
+// request: then its waits see `closeRequested` and it ends itself in order, as the setup
+// program does through its "Exit".
+void takeCloseRequests();
+bool closeRequested();
+
 // Exit statuses of programs that the host ended.
 constexpr int kExitHostClosed = 90;  // window closed, SIGINT or SIGTERM
 constexpr int kExitRunLimit = 91;    // the run limit of the host options was reached
@@ -45,6 +51,9 @@ void addTimedDevice(TimedDevice device);
 void rescheduled();
 // Something is waiting for delivery now (an IRQ was raised): the next poll point services it.
 void wake();
+
+// The hosts' close button (the window's, or the input script's "close").
+void requestClose();
 
 // Hooks run by endProgram before exiting, latest first (hosts, trace).
 void atEnd(void (*hook)(int status));

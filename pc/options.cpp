@@ -134,6 +134,10 @@ const std::map<std::string, Setter>& setters() {
        }},
       {"PELK_DPMI_FREE_KB", [](HostOptions& o, const std::string& n, const std::string& v) { o.dpmiFreeKb = static_cast<uint32_t>(wholeNumber(n, v, 0, 4194303)); }},
       {"PELK_PAD_MAP", padMapping},
+      {"PELK_PROGRAM_PATH", [](HostOptions& o, const std::string& n, const std::string& v) {
+         if (v.empty()) bad(n, v, "a path");
+         o.programPath = v;
+       }},
       {"PELK_SETTINGS", [](HostOptions&, const std::string&, const std::string&) {}},
   };
   return *table;

@@ -36,6 +36,7 @@ struct HostOptions {
   // Window host: gamepad buttons for the joystick's two buttons, as SDL names them.
   std::vector<std::string> padFire = {"a", "x"};
   std::vector<std::string> padBomb = {"b", "y"};
+  std::string programPath;       // argument 0 as DOS gave it; empty: the executable's own path
   uint32_t dpmiFreeKb = 8192;    // DPMI 0500h's largest free block; the extender ran with maxmem#8192
   std::map<std::string, std::string> raw;  // every option as given, for later devices
 };

@@ -35,8 +35,14 @@ uint16_t takeKey() {
 }
 
 // The console's character read: the character of the next key; a key without one reads as 0
-// and then its scan code.
-int readCharacter() { return getch(); }
+// and then its scan code. -1 when the window is being closed: nothing more will be typed.
+int readCharacter() {
+  while (!kbhit()) {
+    if (closeRequested()) return -1;
+    idle();
+  }
+  return getch();
+}
 
 }  // namespace
 
@@ -53,6 +59,8 @@ int readMenuKey(int index, int count) {
   for (;;) {
     // With NumLock on the keypad's 8, 2, 4 and 6 type digits; off, they are arrows.
     if (*flags & kNumLock) *flags ^= kNumLock;
+    // Closing the window leaves every menu as Esc does, up to the main menu's own way out.
+    if (closeRequested()) return 0xFF;
     if (!keyWaiting()) {
       idle();
       continue;
@@ -81,8 +89,7 @@ void showMessageBox(const char* text) {
   drawBevelBox(288, 220, 352, 238, 7, kEdgeRaised, true);
   drawFontText(36, 222, "   OK   ", 8, 0, false);
   drawFontText(40 - half, 192, text, 14, 0, false);
-  while (readCharacter() != '\r') {
-  }
+  for (int c = 0; c != '\r' && c != -1;) c = readCharacter();
   closeWindow(3);
   // Keys typed while the box was up must not act on the menu below it.
   std::memcpy(linear(kKeyboardTail), linear(kKeyboardHead), 2);

@@ -93,9 +93,9 @@ void printAtCursor(const char* text);
 void drawMenuItem(int x0, int y0, int centreColumn, int x1, const char* const* labels, int textColour, int fillColour,
                   int index);
 // Waits for a menu key. Returns the new index (Up and Left go back, Down and Right on, both
-// wrapping), index + 0x80 for Enter, 0xFF for Esc. NumLock is kept off, so that the keypad's
-// arrows move the selection too.
+// wrapping), index + 0x80 for Enter, 0xFF for Esc, and 0xFF too once the window is being
+// closed. NumLock is kept off, so that the keypad's arrows move the selection too.
 int readMenuKey(int index, int count);
-// The modal red box with the text and an OK button, until Enter; then the screen under it
-// comes back and keys typed meanwhile are dropped.
+// The modal red box with the text and an OK button, until Enter (or the window's closing);
+// then the screen under it comes back and keys typed meanwhile are dropped.
 void showMessageBox(const char* text);

@@ -7,6 +7,7 @@
 #include "pc/game_port.h"
 #include "pc/key_names.h"
 #include "pc/keyboard_controller.h"
+#include "pc/machine.h"
 #include "pc/mouse_driver.h"
 #include "pc/options.h"
 
@@ -97,6 +98,12 @@ std::function<void()> screenshotEvent(const std::vector<std::string>& args) {
   throw std::runtime_error("screenshot takes a file name, then optionally at-key-wait");
 }
 
+// The window's close button.
+std::function<void()> closeEvent(const std::vector<std::string>& args) {
+  if (!args.empty()) throw std::runtime_error("close takes nothing more");
+  return [] { requestClose(); };
+}
+
 }  // namespace
 
 std::vector<InputEvent> parseInputScript(const std::string& text) {
@@ -129,6 +136,7 @@ std::vector<InputEvent> parseInputScript(const std::string& text) {
       else if (verb == "mouse") deliver = mouseEvent(args);
       else if (verb == "stick") deliver = stickEvent(args);
       else if (verb == "screenshot") deliver = screenshotEvent(args);
+      else if (verb == "close") deliver = closeEvent(args);
       else throw std::runtime_error("unknown event '" + verb + "'");
       std::string shown;
       for (size_t i = 1; i < w.size(); ++i) shown += (i > 1 ? " " : "") + w[i];

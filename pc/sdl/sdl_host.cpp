@@ -105,7 +105,8 @@ void SdlHost::pump() {
   while (SDL_PollEvent(&event)) {
     switch (event.type) {
       case SDL_QUIT:
-        endProgram(kExitHostClosed);
+        requestClose();
+        break;
       case SDL_WINDOWEVENT:
         // The picture is only sent when it changes: a window the desktop uncovered or
         // resized needs the last one again.

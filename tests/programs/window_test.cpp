@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "tests/programs/fade_demo_picture.h"
+#include "tests/programs/key_walk.h"
 #include "tests/programs/png_read.h"
 #include "tests/programs/run_program.h"
 
@@ -52,6 +53,13 @@ TEST(Sortie2Window, ShowsTheIntroBannerAndTheScrollingStage) {
   for (uint32_t p : a.rgb) lit += p != 0;
   EXPECT_GT(lit, static_cast<int>(a.rgb.size() / 2));
 }
+const std::string kKey = KEY_PROGRAM;
+const std::string kCloseWindow = CLOSE_WINDOW;
+
+std::vector<uint8_t> readBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
 
 // The real window under a virtual X server: the demo's picture must reach it.
 TEST(FadeDemoWindow, ShowsThePictureInAnSdlWindow) {
@@ -77,9 +85,8 @@ TEST(KitDemoWindow, ShowsTheScreenAt640By480InAnSdlWindow) {
   if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
   const auto dir = freshDirectory();
   const ProgramRun run = runProgram(
-      // Held seven seconds, so a slow machine has drawn it by 4 s.
-      "xvfb-run -a -s '-screen 0 1280x1024x24' " + kKitDemo + " 128",
-      {{"PELK_HOST", "sdl"}, {"PELK_SCREENSHOTS", "4:window.png"}, {"LSAN_OPTIONS", "suppressions=" LSAN_SUPPRESSIONS}},
+      "xvfb-run -a -s '-screen 0 1280x1024x24' " + kKitDemo,
+      {{"PELK_HOST", "sdl"}, {"PELK_SCREENSHOTS", "1:window.png"}, {"LSAN_OPTIONS", "suppressions=" LSAN_SUPPRESSIONS}},
       dir);
   ASSERT_EQ(run.status, 0) << run.output;
   RgbImage shot;
@@ -110,6 +117,45 @@ TEST(InputDemoWindow, KeysTypedIntoTheWindowArriveAsSetOneCodes) {
   for (const char* line : {"before int16 011B\n", "before int16 4800\n", "before int16 5000\n", "console 104\n",
                            "console 0\nconsole 72\n", "key 19 down 1 pressed 1\n", "after int16 1E61\n"})
     EXPECT_NE(output.find(line), std::string::npos) << line << " in\n" << output << run.output;
+}
+
+// The headless walk of a new user, typed into the window: the same file, but for the joystick
+// centre, which with no game controller reads 1024.
+TEST(KeyWindow, TheNewUserWalkTypedIntoTheWindowSavesTheSameFile) {
+  if (!PELK_HAVE_SDL_HOST) GTEST_SKIP() << "built without SDL";
+  if (std::system("command -v xvfb-run >/dev/null 2>&1 && command -v xdotool >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "xvfb-run or xdotool is not installed";
+  const auto dir = freshDirectory();
+  const ProgramRun run = runProgram("xvfb-run -a -s '-screen 0 1280x1024x24' sh -c '" + kKey + " & key=$!; " +
+                                        key_walk::xdotool(key_walk::newUser()) + "; wait $key'",
+                                    {{"PELK_HOST", "sdl"},
+                                     {"PELK_TRACE", "trace.txt"},
+                                     {"PELK_PROGRAM_PATH", "/opt/pelk/key"},
+                                     {"PELK_BLASTER", "240,5,3"},
+                                     {"BLASTER", "a220 i10 d1"},
+                                     {"LSAN_OPTIONS", "suppressions=" LSAN_SUPPRESSIONS}},
+                                    dir);
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(readBytes(dir / "pelk.cfg"), key_walk::newUserFile(1024)) << run.output;
+}
+
+// The window's close button in the middle of a dialog: nothing saved, text mode, status 0.
+TEST(KeyWindow, ClosingTheWindowLeavesLikeExit) {
+  if (!PELK_HAVE_SDL_HOST) GTEST_SKIP() << "built without SDL";
+  if (kCloseWindow.empty()) GTEST_SKIP() << "built without Xlib";
+  if (std::system("command -v xvfb-run >/dev/null 2>&1 && command -v xdotool >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "xvfb-run or xdotool is not installed";
+  const auto dir = freshDirectory();
+  const ProgramRun run = runProgram(
+      "xvfb-run -a -s '-screen 0 1280x1024x24' sh -c '" + kKey + " & key=$!; " +
+          "xdotool search --sync --name Pelk windowfocus --sync; sleep 0.5; xdotool key Return; sleep 0.5; " +
+          kCloseWindow + " Pelk; wait $key'",
+      {{"PELK_HOST", "sdl"}, {"PELK_TRACE", "trace.txt"}, {"LSAN_OPTIONS", "suppressions=" LSAN_SUPPRESSIONS}}, dir);
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_FALSE(std::filesystem::exists(dir / "pelk.cfg"));
+  const std::string trace = readText(dir / "trace.txt");
+  for (const char* line : {"close requested\n", " mode 03h\n", "end status 0\n"})
+    EXPECT_NE(trace.find(line), std::string::npos) << line << " in\n" << trace;
 }
 
 }  // namespace

@@ -21,8 +21,8 @@ class BiosKeyboardTest : public ::testing::Test {
  protected:
   void SetUp() override { pc::resetForTest(); }
   static void send(const std::vector<uint8_t>& bytes) {
-    for (uint8_t b : bytes) pc::keyboardSendBytes(&b, 1);
-    pc::poll();
+    for (uint8_t b : bytes) pc::keyboardSendBytes(&b, 1);  // each byte a key of its own
+    pc::keyboardSettleForTest();
   }
   static std::vector<uint16_t> drain() {
     std::vector<uint16_t> words;
@@ -125,6 +125,32 @@ TEST_F(BiosKeyboardTest, ScreenshotAtKeyWaitIsTakenOnlyWhenTheProgramWaits) {
   std::filesystem::remove(path);
   pc::keyWaitStarted();  // once only
   EXPECT_FALSE(std::filesystem::exists(path));
+
+  // A program polling with function 1 waits too, once nothing is typed.
+  pc::screenshotAtNextKeyWait(path.string());
+  send({0x1C, 0x9C});
+  r.eax = 0x0100;
+  callInterrupt(0x16, r);
+  EXPECT_FALSE(std::filesystem::exists(path));
+  r.eax = 0;
+  callInterrupt(0x16, r);
+  r.eax = 0x0100;
+  callInterrupt(0x16, r);
+  EXPECT_TRUE(std::filesystem::exists(path));
+}
+
+// The BIOS keeps the keyboard's lights (0x497) in line with the lock flags whenever it
+// handles a key or a keyboard call.
+TEST_F(BiosKeyboardTest, TheLightsFollowTheLockFlagsAtTheNextKeyboardCall) {
+  EXPECT_EQ(pc::biosByte(0x497) & 0x07, 0x02) << "NumLock on at power-on";
+  pc::setBiosByte(pc::kBiosKeyboardFlags, 0x40);  // a program turns NumLock off, CapsLock on
+  EXPECT_EQ(pc::biosByte(0x497) & 0x07, 0x02);
+  Registers r;
+  r.eax = 0x0100;
+  callInterrupt(0x16, r);
+  EXPECT_EQ(pc::biosByte(0x497) & 0x07, 0x04);
+  send({0x46, 0xC6});  // ScrollLock typed
+  EXPECT_EQ(pc::biosByte(0x497) & 0x07, 0x05);
 }
 
 }  // namespace

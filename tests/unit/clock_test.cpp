@@ -111,4 +111,19 @@ TEST_F(ClockTest, AnUnacknowledgedIrqIsNotRaisedAgain) {
   setVector(0x08, silentTimer);
 }
 
+// A device that moves its next event while a raised IRQ waits for the next poll point must not
+// put the delivery off until that event.
+TEST_F(ClockTest, ARaisedIrqIsDeliveredAtTheNextPollWhateverIsRescheduled) {
+  static int calls = 0;
+  calls = 0;
+  setVector(0x0D, [] {
+    ++calls;
+    outp(0x20, 0x20);
+  });
+  pc::raiseIrq(5);
+  pc::rescheduled();
+  pc::poll();
+  EXPECT_EQ(calls, 1);
+}
+
 }  // namespace

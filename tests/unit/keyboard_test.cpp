@@ -28,7 +28,7 @@ class KeyboardTest : public ::testing::Test {
   void TearDown() override { restoreKeyboard(); }
   static void send(std::vector<uint8_t> bytes) {
     pc::keyboardSendBytes(bytes.data(), static_cast<int>(bytes.size()));
-    pc::poll();
+    pc::keyboardSettleForTest();
   }
 };
 
@@ -116,6 +116,23 @@ void recordingHandler() {
   outp(0x20, 0x20);
 }
 
+// A key's bytes come together; the next key a millisecond later, however fast it was sent: a
+// program that polls what its handler stored sees a make before the break that follows it.
+TEST_F(KeyboardTest, KeysSentAtOneInstantArriveAMillisecondApart) {
+  received.clear();
+  setVector(9, recordingHandler);
+  pc::keyboardSend({0xE0, 0x48});
+  pc::keyboardSend({0xE0, 0xC8});
+  pc::poll();
+  EXPECT_EQ(received, (std::vector<uint8_t>{0xE0, 0x48}));
+  const int64_t start = pc::now();
+  idle();
+  EXPECT_EQ(received.size(), 4u);
+  // A millisecond after the first key, give or take the port accesses' own few microseconds.
+  EXPECT_GE(pc::now() - start, 900'000);
+  EXPECT_LE(pc::now() - start, 1'100'000);
+}
+
 TEST_F(KeyboardTest, ControllerDropsWholeKeysWhenFull) {
   disableInterrupts();  // nothing drains the queue while it fills
   int accepted = 0;
@@ -125,7 +142,7 @@ TEST_F(KeyboardTest, ControllerDropsWholeKeysWhenFull) {
   received.clear();
   setVector(9, recordingHandler);
   enableInterrupts();
-  pc::poll();
+  pc::keyboardSettleForTest();
   ASSERT_EQ(received.size(), static_cast<size_t>(accepted) * 2);
   for (size_t i = 0; i < received.size(); ++i) EXPECT_EQ(received[i], i % 2 ? 0x48 : 0xE0) << i;
 }

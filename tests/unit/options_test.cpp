@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "pc/dos.h"
 #include "pc/options.h"
 
 using pc::parseHostOptions;
@@ -26,6 +27,19 @@ TEST(HostOptions, PadMapNamesTheButtonsOfEachRole) {
   EXPECT_EQ(o.padBomb, (std::vector<std::string>{"lefttrigger"}));
 }
 
+TEST(HostOptions, TheProgramsPathIsTheOptionsOrTheExecutablesOwn) {
+  EXPECT_EQ(parseHostOptions({{"PELK_PROGRAM_PATH", "/opt/pelk/key"}}, "").programPath, "/opt/pelk/key");
+  pc::HostOptions options;
+  pc::setHostOptionsForTest(options);
+  const std::string own = pc::programPath("typed");
+  EXPECT_EQ(own.front(), '/') << own;
+  EXPECT_NE(own.find("pelk_unit_tests"), std::string::npos) << own;
+  options.programPath = "/opt/pelk/key";
+  pc::setHostOptionsForTest(options);
+  EXPECT_EQ(pc::programPath("typed"), "/opt/pelk/key");
+  pc::setHostOptionsForTest(pc::HostOptions{});
+}
+
 TEST(HostOptions, BadValuesNameTheOption) {
   const struct {
     const char* name;
@@ -33,7 +47,8 @@ TEST(HostOptions, BadValuesNameTheOption) {
   } cases[] = {{"PELK_SCALE", "-1"},      {"PELK_SCALE", "2x"},          {"PELK_HOST", "x11"},
                {"PELK_FULLSCREEN", "maybe"}, {"PELK_RUN_LIMIT", "soon"},  {"PELK_SCREENSHOTS", "1.0"},
                {"PELK_AUDIO_BUFFER", "99999"}, {"PELK_NO_SUCH", "1"},   {"PELK_PAD_MAP", "fire=a;bomb=zz"},
-               {"PELK_PAD_MAP", "fire=a"},     {"PELK_MOUSE_SPEED", "0"}, {"PELK_NUMLOCK", "2"}};
+               {"PELK_PAD_MAP", "fire=a"},     {"PELK_MOUSE_SPEED", "0"}, {"PELK_NUMLOCK", "2"},
+               {"PELK_PROGRAM_PATH", ""}};
   for (const auto& c : cases) {
     try {
       parseHostOptions({{c.name, c.value}}, "");
