@@ -51,8 +51,9 @@ struct EngineProfile {
   LaserHeight laserHeight = LaserHeight::even;
 };
 
-inline constexpr EngineProfile kStage2{SecondPass::blink,   300, true, CameraStep::byOne, ShipWindow::camera, true,
-                                       BeamHits::oncePerSegment, LaserHeight::even};
+inline constexpr EngineProfile kStage2{
+    SecondPass::blink, 300, true, CameraStep::byOne, ShipWindow::camera, true, BeamHits::oncePerSegment,
+    LaserHeight::even};
 
 // Only while no object is listed.
 void installEngineProfile(const EngineProfile& profile);

@@ -157,10 +157,10 @@ void Player::dyingFrame() {
 
 void Player::loseLife() {
   objectList.remove(&exhaustFlame);
-  static constexpr ShipEffect kItems[10] = {
-      ShipEffect::weaponItem, ShipEffect::weaponItem,  ShipEffect::weaponItem,  ShipEffect::weaponItem,
-      ShipEffect::missileItem, ShipEffect::missileItem, ShipEffect::homingItem, ShipEffect::homingItem,
-      ShipEffect::bombItem,   ShipEffect::shieldItem};
+  static constexpr ShipEffect kItems[10] = {ShipEffect::weaponItem, ShipEffect::weaponItem,  ShipEffect::weaponItem,
+                                            ShipEffect::weaponItem, ShipEffect::missileItem, ShipEffect::missileItem,
+                                            ShipEffect::homingItem, ShipEffect::homingItem,  ShipEffect::bombItem,
+                                            ShipEffect::shieldItem};
   dropItem(kItems[dosRand() % 10], x, y);
   spreadLevel = 0;
   shotLevel = shipType == 1 ? 5 : 0;
@@ -258,8 +258,10 @@ void Player::move() {
   }
   if (!movingX) {
     if (stepTicks == kBankTurn) {
-      if (step > kLevelBank) setAnimStep(step - 1);
-      else if (step < kLevelBank) setAnimStep(step + 1);
+      if (step > kLevelBank)
+        setAnimStep(step - 1);
+      else if (step < kLevelBank)
+        setAnimStep(step + 1);
     }
     vx = towardZero(vx);
   }
@@ -377,15 +379,19 @@ void Player::collectWeaponB() {
 void Player::collectMissile() {
   if (!takingItems()) return;
   soundBank.playOn(kSoundMissile, kItemVoice);
-  if (sideWeapon != 0) sideWeapon = 0;
-  else if (arcMissileLauncher.level < 3) arcMissileLauncher.setLevel(arcMissileLauncher.level + 1);
+  if (sideWeapon != 0)
+    sideWeapon = 0;
+  else if (arcMissileLauncher.level < 3)
+    arcMissileLauncher.setLevel(arcMissileLauncher.level + 1);
 }
 
 void Player::collectHoming() {
   if (!takingItems()) return;
   soundBank.playOn(kSoundHMissile, kItemVoice);
-  if (sideWeapon != 1) sideWeapon = 1;
-  else if (homingMissileLauncher.level < 3) homingMissileLauncher.setLevel(homingMissileLauncher.level + 1);
+  if (sideWeapon != 1)
+    sideWeapon = 1;
+  else if (homingMissileLauncher.level < 3)
+    homingMissileLauncher.setLevel(homingMissileLauncher.level + 1);
 }
 
 void Player::collectShield() {

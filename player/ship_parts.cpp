@@ -28,12 +28,8 @@ ExhaustFlame::ExhaustFlame() {
   setAnimation(shipArt.exhaustFlame);
 }
 
-bool RespawnEffectA::place(int32_t atX, int32_t atY) {
-  return placeStreak(*this, shipArt.respawnA, atX, atY);
-}
+bool RespawnEffectA::place(int32_t atX, int32_t atY) { return placeStreak(*this, shipArt.respawnA, atX, atY); }
 void RespawnEffectA::update() { streakUpdate(this); }
 
-bool RespawnEffectB::place(int32_t atX, int32_t atY) {
-  return placeStreak(*this, shipArt.respawnB, atX, atY);
-}
+bool RespawnEffectB::place(int32_t atX, int32_t atY) { return placeStreak(*this, shipArt.respawnB, atX, atY); }
 void RespawnEffectB::update() { streakUpdate(this); }

@@ -1,8 +1,9 @@
 // Ship 2's laser beam: its damage as it narrows, its life, how it follows the ship, the beam of
 // the later build, and a full list.
+#include "player/laser_beam.h"
+
 #include <gtest/gtest.h>
 
-#include "player/laser_beam.h"
 #include "tests/unit/player_support.h"
 
 namespace {
@@ -70,7 +71,8 @@ TEST_F(LaserBeamTest, TheBeamFollowsItsShipDown) {
   other->laserBeam.fire(other->x, other->y, 0, 2);
   for (int f = 0; f < 20; ++f) other->laserBeam.update();
   // Every segment was dragged down with the ship, by 3 a frame since it left the ship.
-  for (int i = 0; i < kBeamSegments; ++i) EXPECT_GT(dragged[static_cast<size_t>(i)], other->laserBeam.segments[i].y) << i;
+  for (int i = 0; i < kBeamSegments; ++i)
+    EXPECT_GT(dragged[static_cast<size_t>(i)], other->laserBeam.segments[i].y) << i;
   EXPECT_EQ(dragged[kBeamSegments - 1] - other->laserBeam.segments[kBeamSegments - 1].y, 60);
 }
 

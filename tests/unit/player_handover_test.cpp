@@ -1,5 +1,7 @@
 // The ship state in "$$1.$$$" and "$$2.$$$": the bytes saved, the round trip, a lost shield
 // brought back, bad and short files, and a save that fails.
+#include "player/player_handover.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -10,7 +12,6 @@
 #include "frames/ship0.h"
 #include "frames/ship1.h"
 #include "pc/files.h"
-#include "player/player_handover.h"
 #include "tests/test_root.h"
 #include "tests/unit/player_support.h"
 
@@ -35,8 +36,8 @@ class HandoverTest : public ShipTest {
     std::vector<uint8_t> bytes(words.size() * 4);
     for (size_t i = 0; i < words.size(); ++i) writeLittle32(&bytes[4 * i], static_cast<uint32_t>(words[i]));
     bytes.resize(bytes.size() - cut);
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   }
   static std::vector<uint8_t> read(const std::string& file) {
     std::ifstream in(file, std::ios::binary);
@@ -96,8 +97,8 @@ TEST_F(HandoverTest, BadFilesAreHeldToWhatTheGameWrites) {
       {"ship 1, level too low", {1, 2, 0, 0, 2, 1, 1, 1, 0, 0}, {1, 5, 0, 0, 2, 1, 1, 1, 0, 0}},
       {"ship 1, level too high", {1, 40, 4, 0, 2, 1, 1, 1, 0, 0}, {1, 13, 4, 0, 2, 1, 1, 1, 0, 0}},
       {"ship 2, level of ship 1", {2, 13, 0, 0, 2, 1, 1, 1, 0, 0}, {2, 5, 0, 0, 2, 1, 1, 1, 0, 0}},
-      {"extreme values", {INT32_MIN, INT32_MAX, INT32_MIN, INT32_MAX, INT32_MIN, INT32_MAX, INT32_MIN, INT32_MAX,
-                          INT32_MIN, INT32_MAX},
+      {"extreme values",
+       {INT32_MIN, INT32_MAX, INT32_MIN, INT32_MAX, INT32_MIN, INT32_MAX, INT32_MIN, INT32_MAX, INT32_MIN, INT32_MAX},
        {1, 13, 0, 1, 0, 3, 1, 3, 0, 1}},
   };
   for (const auto& c : cases) {

@@ -68,8 +68,8 @@ TEST_F(PlayerTest, SpeedsRiseByTwoAndFallByOne) {
     int key;
     bool held;
     int32_t vy;
-  } steps[] = {{kDown, true, 2}, {kDown, true, 4}, {kDown, false, 3}, {kDown, false, 2}, {kDown, false, 1},
-               {kDown, false, 0}, {kUp, true, -2}};
+  } steps[] = {{kDown, true, 2},  {kDown, true, 4},  {kDown, false, 3}, {kDown, false, 2},
+               {kDown, false, 1}, {kDown, false, 0}, {kUp, true, -2}};
   for (const auto& s : steps) {
     hold(s.key, s.held);
     frame();
@@ -416,9 +416,9 @@ TEST_F(PlayerTest, ADyingShipDriftsWithItsSpeedInsideTheArea) {
 }
 
 TEST_F(PlayerTest, TheDroppedItemIsChosenByTheGenerator) {
-  const ShipEffect byRoll[10] = {ShipEffect::weaponItem,  ShipEffect::weaponItem,  ShipEffect::weaponItem,
-                                 ShipEffect::weaponItem,  ShipEffect::missileItem, ShipEffect::missileItem,
-                                 ShipEffect::homingItem,  ShipEffect::homingItem,  ShipEffect::bombItem,
+  const ShipEffect byRoll[10] = {ShipEffect::weaponItem, ShipEffect::weaponItem,  ShipEffect::weaponItem,
+                                 ShipEffect::weaponItem, ShipEffect::missileItem, ShipEffect::missileItem,
+                                 ShipEffect::homingItem, ShipEffect::homingItem,  ShipEffect::bombItem,
                                  ShipEffect::shieldItem};
   std::set<int> rollsSeen;
   for (uint32_t seed = 1; rollsSeen.size() < 10 && seed < 200; ++seed) {
@@ -433,9 +433,8 @@ TEST_F(PlayerTest, TheDroppedItemIsChosenByTheGenerator) {
     ship->hit();
     for (int i = 0; i < 30; ++i) frame();
     const std::vector<ShipEffect> left = effects();
-    const int items = static_cast<int>(std::count_if(left.begin(), left.end(), [](ShipEffect e) {
-      return e >= ShipEffect::weaponItem;
-    }));
+    const int items = static_cast<int>(
+        std::count_if(left.begin(), left.end(), [](ShipEffect e) { return e >= ShipEffect::weaponItem; }));
     EXPECT_EQ(items, 1) << seed;
     EXPECT_NE(std::find(left.begin(), left.end(), byRoll[roll]), left.end()) << "seed " << seed << " roll " << roll;
     TearDown();
@@ -491,11 +490,21 @@ TEST_F(PlayerTest, ItemsByShipTypeAndState) {
       ship->deathTimer = blocked ? 3 : 0;
       pc::clearSoundStarts();
       switch (c.op) {
-        case weaponA: ship->collectWeaponA(); break;
-        case weaponB: ship->collectWeaponB(); break;
-        case missile: ship->collectMissile(); break;
-        case homing: ship->collectHoming(); break;
-        case shield: ship->collectShield(); break;
+        case weaponA:
+          ship->collectWeaponA();
+          break;
+        case weaponB:
+          ship->collectWeaponB();
+          break;
+        case missile:
+          ship->collectMissile();
+          break;
+        case homing:
+          ship->collectHoming();
+          break;
+        case shield:
+          ship->collectShield();
+          break;
       }
       const Fields& a = blocked ? c.before : c.after;
       EXPECT_EQ(ship->mainWeapon, a.mainWeapon) << c.what << (blocked ? " (dying)" : "");

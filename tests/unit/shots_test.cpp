@@ -1,10 +1,11 @@
 // The ships' shots: levels, moves, images, hits, the area they live in, and a full list.
+#include "player/shots.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
 
-#include "player/shots.h"
 #include "tests/unit/player_support.h"
 
 namespace {
@@ -33,7 +34,7 @@ TEST_F(ShotTest, VulcanDriftAndDamageGrowWithTheLevel) {
 TEST_F(ShotTest, AngledShotsMoveByDirectionAndLeanTheirImages) {
   const struct {
     int32_t direction, vx, vy, step;
-  } cases[] = {{0, 0, -12, 0}, {1, 3, -12, 0}, {2, 6, -12, 0}, {3, 9, -12, 2},  {4, 9, -8, 2},
+  } cases[] = {{0, 0, -12, 0},  {1, 3, -12, 0},   {2, 6, -12, 0},   {3, 9, -12, 2},  {4, 9, -8, 2},
                {20, -9, -8, 4}, {21, -9, -12, 4}, {22, -6, -12, 0}, {23, -3, -12, 0}};
   for (const auto& c : cases) {
     AngledShot* shot = spawn<AngledShot>(160, 150, c.direction, 10, 2);

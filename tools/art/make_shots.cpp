@@ -33,8 +33,7 @@ struct Point {
 
 // A bolt along the stroke from `tail` to `head` (pixel coordinates), `radius` wide, its glow in
 // `glow` and its core (the inner `core` share of the radius) white. `heat` brightens it all.
-ShadeImage paintBolt(int width, int height, Point tail, Point head, double radius, double core, double heat,
-                     int glow) {
+ShadeImage paintBolt(int width, int height, Point tail, Point head, double radius, double core, double heat, int glow) {
   ShadeImage out(width, height);
   const double sx = head.x - tail.x, sy = head.y - tail.y;
   const double length2 = sx * sx + sy * sy;
