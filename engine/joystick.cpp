@@ -2,6 +2,9 @@
 
 #include "pc/ports.h"
 
+int32_t joystickCentreX = 0;
+int32_t joystickCentreY = 0;
+
 namespace {
 
 constexpr uint16_t kGamePort = 0x201;

@@ -10,6 +10,30 @@ enum class SecondPass {
   none,   // nothing: every object that blinks steps its phase while drawing
 };
 
+// How a ship's sideways control moves the camera.
+enum class CameraStep {
+  byOne,      // one pixel a frame while the camera is inside 0-63
+  byTwoHeld,  // two pixels a frame, then held to 0-63
+};
+
+// The window a ship's x is held to after its move.
+enum class ShipWindow {
+  camera,      // cameraX + 16 … cameraX + 240
+  halfCamera,  // cameraX / 2 + 32 … cameraX / 2 + 256, for a playfield seen through half the camera
+};
+
+// How the segments of a laser beam hit.
+enum class BeamHits {
+  oncePerSegment,  // each visible segment once, for width × 10 + 20, and then it is hidden
+  everyFrame,      // every touching segment in every frame, for width + 2; effects on odd segments
+};
+
+// The laser segments' height.
+enum class LaserHeight {
+  even,  // 20 pixels: the segments meet end to end
+  tall,  // 22, 24 or 26 pixels by width: neighbouring segments overlap
+};
+
 struct EngineProfile {
   SecondPass secondPass;
   // The first object-list slot searched when a ground target is registered (TargetTable::addHigh).
@@ -17,9 +41,19 @@ struct EngineProfile {
   // Whether markDirty also marks the shadow box of an object whose shadow flag is set (the
   // later build marks the image box only).
   bool markShadowBox;
+  // The ship and its weapons, stage 2's by default.
+  CameraStep cameraStep = CameraStep::byOne;
+  ShipWindow shipWindow = ShipWindow::camera;
+  // Whether a ship keeps the shadow flag it was built with (an object list without a blink pass
+  // needs it off, or a blinking ship would never step its blink).
+  bool shipKeepsShadow = true;
+  BeamHits beamHits = BeamHits::oncePerSegment;
+  LaserHeight laserHeight = LaserHeight::even;
 };
 
-inline constexpr EngineProfile kStage2{SecondPass::blink, 300, true};
+inline constexpr EngineProfile kStage2{
+    SecondPass::blink, 300, true, CameraStep::byOne, ShipWindow::camera, true, BeamHits::oncePerSegment,
+    LaserHeight::even};
 
 // Only while no object is listed.
 void installEngineProfile(const EngineProfile& profile);

@@ -9,6 +9,7 @@
 #include "frames/ship1.h"
 #include "frames/stageflow.h"
 #include "player/player.h"
+#include "player/ship_art.h"
 #include "pc/machine.h"
 #include "sortie2/stage2.h"
 
@@ -23,8 +24,6 @@ void installStageSigns() {
                              &frames::stageflow::tallyDigit6, &frames::stageflow::tallyDigit7,
                              &frames::stageflow::tallyDigit8, &frames::stageflow::tallyDigit9};
   for (int d = 0; d < 10; ++d) stageSigns.tallyDigits[d] = digits[d];
-  plainShipAnimations[0] = frames::ship0::plain;
-  plainShipAnimations[1] = frames::ship1::plain;
 }
 
 }  // namespace
@@ -32,6 +31,7 @@ void installStageSigns() {
 int programMain(int argc, char** argv) {
   installEngineProfile(kStage2);
   installStageSigns();
+  installShipFrames();
   static Stage2Run run;
   startStage2(run, argc, argv);
   runIntro(run.framePeriod, kSoundReady);

@@ -65,7 +65,7 @@ bool joinSignal(const Stage2Run& run, int p) {
 }  // namespace
 
 void bindConfiguredKeys(const Stage2Run& run, Player& ship) {
-  const auto& k = run.config.keys[ship.number == 2 ? 1 : 0];
+  const auto& k = run.config.keys[ship.playerNumber == 2 ? 1 : 0];
   ship.setKeys(k[0], k[1], k[2], k[3], k[4], k[5]);
 }
 

@@ -99,8 +99,10 @@ void shutDownStage2(Stage2Run& run) {
     // leaves no half hand-over that the launcher would take for a clear.
     const std::string& dir = run.arguments.directory;
     bool saved = true;
-    if (player1 != nullptr) saved = player1->saveState(dir + kPlayer1HandoverName);
-    if (saved && player2 != nullptr) saved = player2->saveState(dir + kPlayer2HandoverName);
+    std::string why;
+    if (player1 != nullptr) saved = player1->saveState(dir + kPlayer1HandoverName, why);
+    if (saved && player2 != nullptr) saved = player2->saveState(dir + kPlayer2HandoverName, why);
+    if (!why.empty()) std::fprintf(stderr, "%s\n", why.c_str());
     if (saved) saved = pc::saveFileAtomically(dir + kGameHandoverName, encodeGameHandover(collectGameHandover(), '2')) == 0;
     if (!saved) {
       std::fprintf(stderr, "The hand-over files could not be written in %s\n", dir.empty() ? "." : dir.c_str());

@@ -12,6 +12,7 @@
 #include "engine/target.h"
 #include "frames/objects.h"
 #include "player/player.h"
+#include "player/ship_art.h"
 
 namespace {
 
@@ -45,14 +46,16 @@ struct Shot : GameObject {
 int programMain(int argc, char** argv) {
   const int frames = argc > 1 ? std::atoi(argv[1]) : 20000;
   installEngineProfile(kStage2);
+  installShipFrames();
 
-  Player ships[2];
+  // The ships list themselves; out of their protection they fly on the spot.
+  Player ships[2] = {{1, 1, 0}, {2, 2, 1}};
   player1 = &ships[0];
   player2 = &ships[1];
   for (int i = 0; i < 2; ++i) {
+    ships[i].respawnTimer = 0;
     ships[i].setAnimation(frames::objects::pulse);
     ships[i].setPosition(120 + 80 * i, 170);
-    objectList.addFrom(0, &ships[i]);
   }
   static Drifter drifters[kTargetSlots];
   for (int i = 0; i < kTargetSlots; ++i) {

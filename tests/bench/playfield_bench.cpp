@@ -24,6 +24,7 @@
 #include "engine/profile.h"
 #include "engine/tile_map.h"
 #include "player/player.h"
+#include "player/ship_art.h"
 #include "tests/bench/bench_frame_sets.h"
 #include "tests/fixtures/fixture_map.h"
 
@@ -66,6 +67,7 @@ bool openMap(int argc, char** argv, std::string& why) {
 int programMain(int argc, char** argv) {
   const int frames = argc > 1 ? std::atoi(argv[1]) : 20000;
   installEngineProfile(kStage2);
+  installShipFrames();
   std::string why;
   HudIcons icons;
   if (!openMap(argc, argv, why) || !installFont(benchHudSet(), why) || !findHudIcons(benchHudSet(), icons, why)) {
@@ -99,7 +101,9 @@ int programMain(int argc, char** argv) {
     objectList.add(&sprite);
   }
 
-  static Player ships[2];
+  // Here the ships only stand for two players present.
+  static Player ships[2] = {{1, 1, 0}, {2, 2, 1}};
+  for (Player& ship : ships) objectList.remove(&ship);
   player1 = &ships[0];
   player2 = &ships[1];
   p1BombCounter.setAnimation(icons.bomb);

@@ -24,6 +24,7 @@
 #include "frames/ship0.h"
 #include "frames/ship1.h"
 #include "frames/shipfx.h"
+#include "frames/shots.h"
 #include "tools/art/ground_checks.h"
 #include "tools/art/palette_plan.h"
 
@@ -33,7 +34,7 @@ namespace fs = std::filesystem;
 using Bytes = std::vector<uint8_t>;
 
 const FrameSet* const kSets[] = {&frames::ship0::frameSet, &frames::ship1::frameSet, &frames::shipfx::frameSet,
-                                 &frames::explosions::frameSet, &frames::hud::frameSet};
+                                 &frames::explosions::frameSet, &frames::hud::frameSet, &frames::shots::frameSet};
 
 // The frame's pixels as the game draws them, through its compiled stores; 0 where nothing is
 // stored.
@@ -190,6 +191,81 @@ TEST(ShipFrames, FlameAndStreaksHaveTheirSizesMovesAndTimings) {
     }
     EXPECT_EQ(streak.steps[6].frame, streak.steps[5].frame) << streak.name << ": step 6 repeats the last frame";
   }
+}
+
+TEST(ShotFrames, EveryShotHasItsSizesMovesAndTimings) {
+  const struct {
+    const char* name;
+    const AnimStep* steps;
+    size_t count;
+    std::vector<Size> sizes;  // by step
+    int32_t dy;
+  } shots[] = {
+      {"vulcan", frames::shots::vulcan, std::size(frames::shots::vulcan),
+       {{7, 17}, {7, 19}, {7, 19}, {7, 20}, {7, 20}, {7, 22}, {7, 22}, {7, 24}, {7, 24}, {7, 26}}, -12},
+      {"straight", frames::shots::straight, std::size(frames::shots::straight), {{5, 6}, {5, 8}}, -12},
+      {"angled", frames::shots::angled, std::size(frames::shots::angled),
+       {{7, 16}, {7, 12}, {12, 12}, {9, 9}, {12, 12}, {9, 9}}, 0},
+      {"aimed", frames::shots::aimed, std::size(frames::shots::aimed), {{11, 13}, {13, 11}}, 0},
+  };
+  for (const auto& shot : shots) {
+    ASSERT_EQ(shot.count, shot.sizes.size()) << shot.name;
+    for (size_t k = 0; k < shot.count; ++k) {
+      const AnimStep& s = shot.steps[k];
+      const std::string what = std::string(shot.name) + " step " + std::to_string(k);
+      EXPECT_EQ(s.frame->width, shot.sizes[k].width) << what;
+      EXPECT_EQ(s.frame->height, shot.sizes[k].height) << what;
+      expectCentred(*s.frame, what);
+      expectHitsAreTheBox(*s.frame, what);
+      EXPECT_EQ(s.dx, 0) << what;
+      EXPECT_EQ(s.dy, shot.dy) << what;
+      EXPECT_EQ(s.ticks + 1, 2) << what;
+      EXPECT_EQ(s.next, static_cast<int32_t>(k ^ 1)) << what << ": pairs alternate";
+    }
+  }
+  // The leaning-left images are the leaning-right ones mirrored.
+  EXPECT_EQ(replayed(frames::shots::angledLeft0).size(), replayed(frames::shots::angledRight0).size());
+
+  ASSERT_EQ(std::size(frames::shots::hitBurst), 9u);
+  for (int32_t k = 0; k < 9; ++k) {
+    const AnimStep& s = frames::shots::hitBurst[k];
+    EXPECT_EQ(s.frame->width, k == 0 ? 9 : 13) << k;
+    EXPECT_EQ(s.frame->height, k == 0 ? 9 : 13) << k;
+    EXPECT_EQ(s.ticks + 1, 2) << k;
+    EXPECT_EQ(s.next, std::min(k + 1, 8)) << k;
+  }
+}
+
+TEST(ShotFrames, LaserSegmentsHaveTheirWidthsAndHeights) {
+  const Frame* even[10] = {&frames::shots::laser0, &frames::shots::laser1, &frames::shots::laser2,
+                           &frames::shots::laser3, &frames::shots::laser4, &frames::shots::laser5,
+                           &frames::shots::laser6, &frames::shots::laser7, &frames::shots::laser8,
+                           &frames::shots::laser9};
+  const Frame* tall[10] = {&frames::shots::laserTall0, &frames::shots::laserTall1, &frames::shots::laserTall2,
+                           &frames::shots::laserTall3, &frames::shots::laserTall4, &frames::shots::laserTall5,
+                           &frames::shots::laserTall6, &frames::shots::laserTall7, &frames::shots::laserTall8,
+                           &frames::shots::laserTall9};
+  for (int32_t w = 0; w < 10; ++w) {
+    for (const bool isTall : {false, true}) {
+      const Frame& f = isTall ? *tall[w] : *even[w];
+      const int32_t half = isTall ? (w < 3 ? 11 : w < 6 ? 12 : 13) : 10;
+      const std::string what = std::string(isTall ? "tall" : "even") + " laser " + std::to_string(w);
+      EXPECT_EQ(f.width, 2 * w + 1) << what;
+      EXPECT_EQ(f.height, 2 * half) << what;
+      EXPECT_EQ(f.box[0], -w) << what;
+      EXPECT_EQ(f.box[2], w + 1) << what;
+      EXPECT_EQ(f.box[1], -half) << what;
+      EXPECT_EQ(f.box[3], half) << what;
+      expectHitsAreTheBox(f, what);
+      // Every row is lit, so segments standing end to end draw one unbroken beam.
+      const Bytes image = replayed(f);
+      for (int32_t y = 0; y < f.height; ++y)
+        EXPECT_NE(image[static_cast<size_t>(y * f.width + w)], 0) << what << " row " << y;
+    }
+  }
+  EXPECT_EQ(frames::shots::beamHead.width, 1);
+  EXPECT_EQ(frames::shots::beamHead.height, 1);
+  EXPECT_EQ(frames::shots::beamHead.sprite->runCount, 0) << "the beam's head is never seen";
 }
 
 TEST(ExplosionFrames, EverySetHasItsSizesTimingsAndEndStep) {
@@ -486,8 +562,8 @@ TEST(ArtTools, TwoRunsWriteIdenticalFiles) {
   const struct {
     const char* tool;
     const char* arguments;  // after the plan
-  } tools[] = {
-      {MAKE_SHIPS, ""}, {MAKE_EXPLOSIONS, ""}, {MAKE_HUD, ""}, {MAKE_STAGE2_GROUND, ""}, {PALETTEC, "pelk2.pal"}};
+  } tools[] = {{MAKE_SHIPS, ""},         {MAKE_EXPLOSIONS, ""},    {MAKE_HUD, ""},
+               {MAKE_SHOTS, ""},         {MAKE_STAGE2_GROUND, ""}, {PALETTEC, "pelk2.pal"}};
   for (const auto& t : tools)
     for (const char* run : {"a", "b"}) {
       const fs::path folder = base / run;

@@ -23,10 +23,10 @@ int32_t bulletCount() {
   return n;
 }
 
-Player* shipAt(int32_t x, int32_t y) {
-  auto* ship = new Player;
-  ship->setFrame(&frames::objects::square);
-  ship->setPosition(x, y);
+// A ship out of its protection at (x, y) that the enemies can touch; unlisted, so it does not fly.
+Player* shipAt(int32_t number, int32_t x, int32_t y) {
+  Player* ship = touchableShip(number, &frames::objects::square, x, y);
+  objectList.remove(ship);
   return ship;
 }
 
@@ -171,10 +171,10 @@ TEST_F(AirEnemyTest, AShotDownCarrierSinksAsAHarmlessWreck) {
   c->hit(1);
   EXPECT_EQ(c->wrecked, 1);
   for (Target* t : targetTable.slots) EXPECT_NE(t, c);
-  player1 = shipAt(160, 100);
+  player1 = shipAt(1, 160, 100);
   for (int32_t frame = 0; frame < 5; ++frame) objectList.runFrame();
   EXPECT_EQ(c->y, 110);
-  EXPECT_EQ(player1->touches, 0);
+  EXPECT_FALSE(tookTouch(player1));
   while (!objectList.empty()) objectList.runFrame();
 }
 
@@ -194,16 +194,16 @@ TEST_F(AirEnemyTest, AFighterFallsEverFasterAndVeersNearFullSpeed) {
 }
 
 TEST_F(AirEnemyTest, ContactHitsPlayerOneFirstAndCostsTheEnemyOneHundred) {
-  player1 = shipAt(160, 100);
-  player2 = shipAt(160, 100);
+  player1 = shipAt(1, 160, 100);
+  player2 = shipAt(2, 160, 100);
   spawn<Diver>(160, 96);
   objectList.runFrame();
-  EXPECT_EQ(player1->touches, 1);
-  EXPECT_EQ(player2->touches, 0);
+  EXPECT_TRUE(tookTouch(player1));
+  EXPECT_FALSE(tookTouch(player2));
   EXPECT_TRUE(listed<Diver>().empty());
   Carrier* c = spawn<Carrier>(160, 98);
   objectList.runFrame();
-  EXPECT_EQ(player1->touches, 2);
+  EXPECT_TRUE(tookTouch(player1));
   EXPECT_EQ(c->hitPoints, 900);
 }
 

@@ -181,7 +181,7 @@ TEST_P(ResidueTest, EveryRestoreLeavesCleanGroundAndTouchesNothingPastTheRing) {
   p2BombCounter.setAnimation(icons.bomb);
   p1LifeCounter.setAnimation(icons.life[0]);
   p2LifeCounter.setAnimation(icons.life[1]);
-  Player* ships[2] = {new Player, new Player};
+  Player* ships[2] = {presentShip(1), presentShip(2)};
 
   objectList.add(new Stamper(random));
   for (int i = 0; i < 40; ++i) objectList.add(new Wanderer(random, GetParam()));

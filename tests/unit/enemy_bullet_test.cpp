@@ -98,25 +98,21 @@ TEST_F(EnemyBulletTest, ClearingDeletesEveryBulletAndNothingElse) {
 }
 
 TEST_F(EnemyBulletTest, ABulletHitsEveryShipItTouchesInEveryFrame) {
-  player1 = new Player;
-  player2 = new Player;
-  for (Player* ship : {player1, player2}) {
-    ship->setFrame(&square);
-    ship->setPosition(100, 100);
-  }
+  player1 = touchableShip(1, &square, 100, 100);
+  player2 = touchableShip(2, &square, 100, 100);
   ASSERT_NE(EnemyBullet::spawnResting(104, 104, bullet), nullptr);
   objectList.runFrame();
-  EXPECT_EQ(player1->touches, 1);
-  EXPECT_EQ(player2->touches, 1);
+  EXPECT_TRUE(tookTouch(player1));
+  EXPECT_TRUE(tookTouch(player2));
   objectList.runFrame();
-  EXPECT_EQ(player1->touches, 2);
-  EXPECT_EQ(player2->touches, 2);
+  EXPECT_TRUE(tookTouch(player1));
+  EXPECT_TRUE(tookTouch(player2));
   EXPECT_FALSE(objectList.empty()) << "a bullet is not used up by a hit";
 
   player2->setPosition(200, 100);
   objectList.runFrame();
-  EXPECT_EQ(player1->touches, 3);
-  EXPECT_EQ(player2->touches, 2);
+  EXPECT_TRUE(tookTouch(player1));
+  EXPECT_FALSE(tookTouch(player2));
 }
 
 }  // namespace

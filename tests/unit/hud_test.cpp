@@ -137,7 +137,7 @@ TEST_F(HudTest, AHugeCountDrawsOnlyTheIconsInsideTheBufferAndKeepsTheCount) {
 
 // The marquee window of an absent player: 12 characters of the title or the continue text.
 TEST_F(HudTest, TheMarqueeScrollsOneCharacterEveryFiveFrames) {
-  player2 = new Player;
+  player2 = presentShip(2);
   credits = 0;
   for (int frame = 1; frame <= 60; ++frame) {
     std::memset(viewRing, 0, sizeof viewRing);
@@ -182,8 +182,8 @@ TEST_F(HudTest, ThePlayersPartsArePlacedFromTheWindowsEdge) {
   for (HudCounter* counter : {&p1BombCounter, &p2BombCounter, &p1LifeCounter, &p2LifeCounter}) counter->setCount(2);
   p1Score = 1234;
   p2Score = 56789;
-  player1 = new Player;
-  player2 = new Player;
+  player1 = presentShip(1);
+  player2 = presentShip(2);
   for (int32_t edge : {0, 64}) {
     // Each edge from the bomb icon's first frame.
     p1BombCounter.setAnimation(icons.bomb);

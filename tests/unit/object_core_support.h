@@ -20,6 +20,7 @@
 #include "pc/machine.h"
 #include "pc/soundkit_probe.h"
 #include "player/player.h"
+#include "player/ship_art.h"
 
 // A plain object: counts its updates and runs what the test asks of it.
 struct Probe : GameObject {
@@ -55,6 +56,31 @@ struct Dummy : Target {
   std::vector<int32_t> damage_;
 };
 
+// A ship that only stands for a player being present: not listed, so it neither runs nor draws.
+inline Player* presentShip(int32_t number) {
+  auto* ship = new Player(number, number, number - 1);
+  objectList.remove(ship);
+  return ship;
+}
+
+// A listed ship, out of its protection and frozen on `frame` at (x, y), so that a touch starts
+// its death at once. tookTouch says whether it was touched since the last call and makes it
+// touchable again.
+inline Player* touchableShip(int32_t number, const Frame* frame, int32_t atX, int32_t atY) {
+  auto* ship = new Player(number, number, number - 1);
+  ship->respawnTimer = 0;
+  ship->setBlinking(0);
+  ship->setAnimated(0);
+  ship->setFrame(frame);
+  ship->setPosition(atX, atY);
+  return ship;
+}
+inline bool tookTouch(Player* ship) {
+  const bool touched = ship->deathTimer == 30;
+  ship->deathTimer = 0;
+  return touched;
+}
+
 // Each test starts with the stage-2 profile (or its own), an empty list, table and bullet marks,
 // no ships, a fresh dirty grid, a clear back buffer and no sounds; whatever objects are left
 // listed or registered at its end, and the ships, are unlisted and deleted.
@@ -66,6 +92,7 @@ class ObjectCoreTest : public ::testing::Test {
     initTargetTable();
     std::memset(enemyBulletSlots, 0, sizeof enemyBulletSlots);
     installEngineProfile(profile());
+    installShipFrames();
     initDirtyGrid(dirtyGrid);
     std::memset(viewRing, 0, sizeof viewRing);
     scrollLine = 200;

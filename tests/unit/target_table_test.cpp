@@ -111,21 +111,16 @@ TEST_F(TargetTableTest, ARammingTargetHitsTheFirstShipItTouchesAndEndsItsUpdate)
       {"ship 1 absent", false, true, 100, 104, 0, 1},
   };
   for (const auto& c : cases) {
-    player1 = c.ship1 ? new Player : nullptr;
-    player2 = c.ship2 ? new Player : nullptr;
-    for (auto [ship, x] : {std::pair{player1, c.ship1X}, std::pair{player2, c.ship2X}}) {
-      if (!ship) continue;
-      ship->setFrame(&square);
-      ship->setPosition(x, 100);
-    }
+    player1 = c.ship1 ? touchableShip(1, &square, c.ship1X, 100) : nullptr;
+    player2 = c.ship2 ? touchableShip(2, &square, c.ship2X, 100) : nullptr;
     auto* rammer = new Dummy(100, 100);
     rammer->rams = true;
     targetTable.add(rammer);
     objectList.runFrame();
 
     const bool rammed = c.touches1 + c.touches2 > 0;
-    EXPECT_EQ(player1 ? player1->touches : 0, c.touches1) << c.what;
-    EXPECT_EQ(player2 ? player2->touches : 0, c.touches2) << c.what;
+    EXPECT_EQ(player1 && tookTouch(player1) ? 1 : 0, c.touches1) << c.what;
+    EXPECT_EQ(player2 && tookTouch(player2) ? 1 : 0, c.touches2) << c.what;
     EXPECT_EQ(rammer->damage(), rammed ? std::vector<int32_t>{100} : std::vector<int32_t>{}) << c.what;
     EXPECT_EQ(rammer->updatesFinished, rammed ? 0 : 1) << c.what;
     TearDown();

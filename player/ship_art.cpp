@@ -1,0 +1,3 @@
+#include "player/ship_art.h"
+
+ShipArt shipArt;

@@ -1,0 +1,43 @@
+// The frames the ships and their weapons draw with. The frame sets are compiled by build tools
+// that themselves link the engine, and with it the ships, so the ship library cannot link them:
+// it draws what `shipArt` holds, which installShipFrames (pelk_ship_art, part of pelk_ships)
+// fills from the compiled sets. Every program that flies ships calls it before the first ship
+// is made, as it hands the HUD its icons.
+#pragma once
+#include <cstdint>
+
+#include "engine/frame.h"
+
+struct ShipArt {
+  // By look 0 or 1.
+  const AnimStep* plain[2] = {};
+  const AnimStep* shielded[2] = {};
+  const AnimStep* shieldArrival[2] = {};
+
+  const AnimStep* exhaustFlame = nullptr;
+  const AnimStep* respawnA = nullptr;
+  const AnimStep* respawnB = nullptr;
+
+  const AnimStep* vulcan = nullptr;
+  const AnimStep* straight = nullptr;
+  const AnimStep* angled = nullptr;
+  const AnimStep* aimed = nullptr;
+  const AnimStep* hitBurst = nullptr;
+
+  // By width 0-9: the segments 20 high, and the taller ones that overlap.
+  const Frame* laserEven[10] = {};
+  const Frame* laserTall[10] = {};
+  // The beam's head, which is never seen; the unseen effect stand-ins show it too.
+  const Frame* beamHead = nullptr;
+
+  // The explosions A, D, E and F, and the end step of each.
+  struct Blast {
+    const AnimStep* steps = nullptr;
+    int32_t endStep = 0;
+  };
+  Blast explosionA, explosionD, explosionE, explosionF;
+};
+
+extern ShipArt shipArt;
+
+void installShipFrames();

@@ -1,0 +1,98 @@
+// What the ship tests share: a clean object core with the HUD counters, scores, key tables,
+// mouse and the ship globals reset, ships made and torn down with their members, and a look at
+// the stand-ins of the effects the ships leave behind.
+#pragma once
+#include <vector>
+
+#include "engine/hud.h"
+#include "engine/joystick.h"
+#include "engine/keyboard.h"
+#include "engine/mouse.h"
+#include "pc/dos.h"
+#include "player/ship_effects.h"
+#include "player/ship_sounds.h"
+#include "player/target_choice.h"
+#include "tests/unit/object_core_support.h"
+
+class ShipTest : public ObjectCoreTest {
+ protected:
+  void SetUp() override {
+    ObjectCoreTest::SetUp();
+    keyDown.clear();
+    keyPressed.clear();
+    mouse = Mouse{};
+    for (HudCounter* counter : {&p1BombCounter, &p2BombCounter, &p1LifeCounter, &p2LifeCounter}) counter->setCount(3);
+    p1Score = p2Score = 0;
+    parkedPlayer1 = parkedPlayer2 = nullptr;
+    playersInvulnerable = 0;
+    aimedShotCursor = 0;
+    joystickCentreX = joystickCentreY = 0;
+    dosSrand(1);
+  }
+
+  void TearDown() override {
+    for (Player* ship : ships_) {
+      objectList.remove(&ship->exhaustFlame);
+      objectList.remove(&ship->laserBeam);
+      for (const GameObject& segment : ship->laserBeam.segments) objectList.remove(&segment);
+      objectList.remove(ship);
+    }
+    player1 = player2 = parkedPlayer1 = parkedPlayer2 = nullptr;
+    ObjectCoreTest::TearDown();
+    for (Player* ship : ships_) delete ship;
+    ships_.clear();
+  }
+
+  // A new ship as the stage main makes it, keys bound to 1-6 on the keyboard.
+  Player* makeShip(int32_t number, int32_t type, int32_t look) {
+    auto* ship = new Player(number, type, look);
+    ships_.push_back(ship);
+    (number == 2 ? player2 : player1) = ship;
+    ship->controller = 1;
+    ship->setKeys(kUp, kDown, kLeft, kRight, kFire, kBomb);
+    return ship;
+  }
+  // The same, already through its appearance: on screen at (x, y), out of protection, level.
+  // (A new ship's animation starts at bank step 0 and levels out once it flies.)
+  Player* flyingShip(int32_t number, int32_t type, int32_t look, int32_t atX = 160, int32_t atY = 100) {
+    Player* ship = makeShip(number, type, look);
+    ship->setAnimStep(4);
+    ship->respawnTimer = 0;
+    ship->setBlinking(0);
+    ship->setPosition(atX, atY);
+    objectList.add(&ship->exhaustFlame);
+    return ship;
+  }
+
+  static void frame() { objectList.runFrame(); }
+  static void hold(int code, bool down) { keyDown[code] = down ? 1 : 0; }
+  static void press(int code) {
+    keyDown[code] = 1;
+    keyPressed[code] = 1;
+  }
+
+  template <class T>
+  static std::vector<T*> listed() {
+    std::vector<T*> found;
+    for (GameObject* object : objectList.slots)
+      if (auto* t = dynamic_cast<T*>(object)) found.push_back(t);
+    return found;
+  }
+  static std::vector<ShipEffect> effects() {
+    std::vector<ShipEffect> kinds;
+    for (EffectStandIn* e : listed<EffectStandIn>()) kinds.push_back(e->kind);
+    return kinds;
+  }
+  // How many sounds `id` started on `voice` since the last clear.
+  static int32_t sounds(int32_t id, int32_t voice) {
+    int32_t n = 0;
+    for (const auto& s : pc::soundStarts())
+      if (s.sample == &testSamples()[id] && s.voice == voice) ++n;
+    return n;
+  }
+
+  static constexpr int kUp = 1, kDown = 2, kLeft = 3, kRight = 4, kFire = 5, kBomb = 6;
+
+ private:
+  std::vector<Player*> ships_;
+};
