@@ -5,6 +5,8 @@
 // outputs against themselves run twice.
 #include <gtest/gtest.h>
 
+#include "tests/test_root.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -557,7 +559,7 @@ TEST_F(Stage2Ground, TheLoopJoinsOpenSeaToOpenSea) {
 
 // Same sources, same bytes: each art tool run twice into two folders writes identical files.
 TEST(ArtTools, TwoRunsWriteIdenticalFiles) {
-  const fs::path base = fs::temp_directory_path() / "pelk-tests" / "art-twice";
+  const fs::path base = testRoot() / "art-twice";
   fs::remove_all(base);
   const struct {
     const char* tool;

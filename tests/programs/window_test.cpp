@@ -34,7 +34,7 @@ TEST(Sortie2Window, ShowsTheIntroBannerAndTheScrollingStage) {
   const ProgramRun run = runProgram(
       "xvfb-run -a -s '-screen 0 1280x1024x24' " + kSortie2 + " 15 200 127 ./",
       {{"PELK_HOST", "sdl"},
-       {"PELK_SCREENSHOTS", "3:banner.png,9:stage-a.png,9.5:stage-b.png"},
+       {"PELK_SCREENSHOTS", "2:banner.png,9:stage-a.png,9.5:stage-b.png"},  // the banner holds about 1.2-2.3 s
        {"PELK_RUN_LIMIT", "10"},
        {"LSAN_OPTIONS", "suppressions=" LSAN_SUPPRESSIONS}},
       dir);

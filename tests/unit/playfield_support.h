@@ -2,6 +2,7 @@
 // fresh tile map, the window frame tail, a HUD without font, icons, counts or players, and
 // fixture archives written to a folder of the test's own.
 #pragma once
+#include "tests/test_root.h"
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -46,7 +47,7 @@ class PlayfieldTest : public ObjectCoreTest {
     credits = 0;
 
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder_ = std::filesystem::temp_directory_path() / "pelk-tests" /
+    folder_ = testRoot() /
               (std::string("playfield.") + info->test_suite_name() + "." + info->name());
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_);

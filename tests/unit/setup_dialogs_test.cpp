@@ -3,6 +3,8 @@
 // from input scripts on the virtual clock.
 #include <gtest/gtest.h>
 
+#include "tests/test_root.h"
+
 #include <cstring>
 #include <deque>
 #include <filesystem>
@@ -39,7 +41,7 @@ void freshSetup(const std::string& script = "") {
   pc::HostOptions options;
   options.runLimitNs = 60 * pc::kNsPerSecond;
   if (!script.empty()) {
-    const auto path = std::filesystem::temp_directory_path() / "pelk-setup-dialogs.script";
+    const auto path = testRoot() / "setup-dialogs.script";
     std::ofstream(path) << script << "9.0 close\n";
     options.inputScript = path.string();
   }
