@@ -32,7 +32,7 @@ std::string baseName(const std::string& path) {
 }
 
 struct CompiledFrame {
-  const FrameSpec* spec;
+  const FrameSpec* entry;
   std::vector<SpriteRun> runs;
   std::vector<uint8_t> pixels;
   std::vector<ShadowSpan> spans;
@@ -65,7 +65,7 @@ std::string emitSource(const std::string& set, const std::string& catalogueName,
       << "// The stores, pixels and spans behind the frames, apart from the catalogue's own names.\n"
       << "namespace frames::" << set << "::compiled {\nnamespace {\n";
   for (const CompiledFrame& c : frames) {
-    const std::string& n = c.spec->name;
+    const std::string& n = c.entry->name;
     out << "\n";
     if (!c.runs.empty()) {
       out << "constexpr uint8_t " << n << "Pixels[] = {";
@@ -88,7 +88,7 @@ std::string emitSource(const std::string& set, const std::string& catalogueName,
   }
   out << "\n}  // namespace\n}  // namespace frames::" << set << "::compiled\n\nnamespace frames::" << set << " {\n";
   for (const CompiledFrame& c : frames) {
-    const FrameSpec& f = *c.spec;
+    const FrameSpec& f = *c.entry;
     const std::string& n = f.name;
     out << "\nconstinit const Frame " << n << " = {\n"
         << "    " << f.width << ", " << f.height << ",\n"
