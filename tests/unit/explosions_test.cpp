@@ -92,8 +92,9 @@ TEST_F(ExplosionsTest, ABlinksFromTheStartBFromStepSevenCFromTheSecondFrameOfSte
       objectList.runFrame();
     }
     // The great blast is hidden on every other frame.
-    if (e.index == 0)
+    if (e.index == 0) {
       for (size_t k = 1; k < phases.size(); ++k) EXPECT_NE(phases[k], phases[k - 1]) << k;
+    }
   }
 }
 

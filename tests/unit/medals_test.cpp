@@ -127,8 +127,11 @@ TEST_F(CarrierTest, ABurstThrows24SparksNoneStandingStill) {
   ASSERT_NE(burst, nullptr);
   EXPECT_EQ(framesListed(burst), 12);
   EXPECT_EQ(listedCount<CarrierSpark>(), 24);
-  for (GameObject* object : objectList.slots)
-    if (auto* spark = dynamic_cast<CarrierSpark*>(object)) EXPECT_FALSE(spark->vx == 0 && spark->vy == 0);
+  for (GameObject* object : objectList.slots) {
+    if (auto* spark = dynamic_cast<CarrierSpark*>(object)) {
+      EXPECT_FALSE(spark->vx == 0 && spark->vy == 0);
+    }
+  }
 }
 
 }  // namespace
