@@ -40,14 +40,17 @@ int programMain(int argc, char** argv) {
   const int repeats = argc > 1 ? std::max(1, std::atoi(argv[1])) : 2000;
   installEngineProfile(kStage2);
   double total = 0.0, worst = 0.0;
-  for (int r = 0; r < repeats; ++r) {
+  // The first burst also pays for the allocator's first pages: it is run once unmeasured.
+  for (int r = -1; r < repeats; ++r) {
     const double start = realSeconds();
     for (int32_t i = 0; i < 40; ++i) makeBlasts(i);
     for (int32_t i = 0; i < 100; ++i) Particle::create(60 + i * 2, 100);
     objectList.runFrame();
     const double seconds = realSeconds() - start;
-    total += seconds;
-    worst = std::max(worst, seconds);
+    if (r >= 0) {
+      total += seconds;
+      worst = std::max(worst, seconds);
+    }
     // Clear the stage for the next burst; not part of the frame.
     for (GameObject*& slot : objectList.slots) {
       GameObject* object = slot;
