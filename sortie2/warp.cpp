@@ -64,7 +64,7 @@ void handBack(Stage2Run& run) {
   forEachShip([&run](Player& ship) {
     bindConfiguredKeys(run, ship);
     // Presses made during the warp do not fire.
-    for (const uint8_t key : {ship.keys[4], ship.keys[5]}) {
+    for (const int32_t key : {ship.keys[4], ship.keys[5]}) {
       keyPressed[key] = 0;
       keyDown[key] = 0;
     }
