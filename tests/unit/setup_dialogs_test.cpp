@@ -41,6 +41,7 @@ void freshSetup(const std::string& script = "") {
   pc::HostOptions options;
   options.runLimitNs = 60 * pc::kNsPerSecond;
   if (!script.empty()) {
+    std::filesystem::create_directories(testRoot());
     const auto path = testRoot() / "setup-dialogs.script";
     std::ofstream(path) << script << "9.0 close\n";
     options.inputScript = path.string();
