@@ -130,6 +130,7 @@ void bootDevices() {
   initDpmi();
   initDisplay();
   initSoundKit();
+  initMpu401();
   initKeyboardController();
   initBiosKeyboard();
   initMouseDriver();
