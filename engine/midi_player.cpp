@@ -68,7 +68,10 @@ uint32_t readVarLen(MidiTrack& t) {
 }
 
 // A length inside the track: what is left of the track when the file says more.
-size_t clippedLength(MidiTrack& t) { return std::min<size_t>(readVarLen(t), bytesLeft(t)); }
+size_t clippedLength(MidiTrack& t) {
+  const uint32_t length = readVarLen(t);  // first: it moves the position that bounds it
+  return std::min<size_t>(length, bytesLeft(t));
+}
 
 int32_t divisorForTempo(int32_t tempo, int32_t division) {
   const int32_t ms = tempo / 1000;

@@ -82,6 +82,7 @@ class MidiPlayerTest : public ::testing::Test {
   // Starts `song` (kept alive by the fixture) and forgets what the start itself sent.
   int32_t start(const Bytes& song) {
     song_ = song;
+    song_.shrink_to_fit();  // a read past the file's end is past the block's
     const int32_t result = startMidiSong(song_.data(), song_.size());
     sent.clear();
     pit.clear();
@@ -270,12 +271,19 @@ TEST_F(MidiPlayerTest, BrokenFilesAreReadWithinTheirBytes) {
     EXPECT_EQ(midiPlaying, 0) << c.what;
     stopMidiSong();
   }
-  // What the clipped system-exclusive event sent: its status and the bytes the track had.
-  SetUp();
-  ASSERT_EQ(start(smf::file(96, {smf::track({event(0, {0xF0, 0x7F, 0x7E, 0x7F})})})), 1);
-  waitWhilePlaying(100);
-  ASSERT_GE(sent.size(), 3u);
-  EXPECT_EQ(Bytes(sent.begin(), sent.begin() + 3), (Bytes{0xF0, 0x7E, 0x7F}));
+  // What a clipped system-exclusive event sends: its status and the bytes the track has, also
+  // when its length takes two bytes.
+  for (const Bytes& length : {Bytes{0x7F}, Bytes{0x81, 0x00}}) {
+    SetUp();
+    Bytes body = {0x00, 0xF0};
+    smf::append(body, length);
+    smf::append(body, {0x7E, 0x7F});
+    ASSERT_EQ(start(smf::file(96, {body})), 1);
+    waitWhilePlaying(100);
+    Bytes expected = {0xF0, 0x7E, 0x7F};
+    smf::append(expected, allSoundOff());
+    EXPECT_EQ(sent, expected) << length.size();
+  }
 }
 
 // Mend: a file that fails to parse must leave a playing song as it was. (The song's next event
