@@ -11,7 +11,7 @@ namespace pc {
 namespace {
 
 // The whole band of a busy arrangement stays well inside full scale at this gain.
-constexpr double kGain = 0.5;
+constexpr double kGain = 0.35;
 
 void quietLog(int, const char*, void*) {}
 

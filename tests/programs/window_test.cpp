@@ -2,7 +2,12 @@
 // xvfb-run started at once can pick the same display.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
 
 #include "tests/programs/fade_demo_picture.h"
 #include "tests/programs/png_read.h"
@@ -13,6 +18,7 @@ namespace {
 const std::string kDemo = FADE_DEMO;
 const std::string kKitDemo = KIT_DEMO;
 const std::string kInputDemo = INPUT_DEMO;
+const std::string kMusicDemo = MUSIC_DEMO;
 
 // The real window under a virtual X server: the demo's picture must reach it.
 TEST(FadeDemoWindow, ShowsThePictureInAnSdlWindow) {
@@ -70,6 +76,36 @@ TEST(InputDemoWindow, KeysTypedIntoTheWindowArriveAsSetOneCodes) {
   for (const char* line : {"before int16 011B\n", "before int16 4800\n", "before int16 5000\n", "console 104\n",
                            "console 0\nconsole 72\n", "key 19 down 1 pressed 1\n", "after int16 1E61\n"})
     EXPECT_NE(output.find(line), std::string::npos) << line << " in\n" << output << run.output;
+}
+
+// The music as a player hears it: through the window host's audio device (SDL's disk driver
+// here, which writes what it is given to a file in real time): the General MIDI song through
+// FluidSynth, and the digitised song.
+TEST(MusicDemoWindow, TheSongsAreHeardThroughTheAudioDevice) {
+  if (!PELK_HAVE_SDL_HOST) GTEST_SKIP() << "built without SDL";
+  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  for (const char* devices : {"2 1", "1 1"}) {
+    const auto dir = freshDirectory();
+    std::filesystem::copy_file(PELK_ARCHIVE, dir / "tavrel.res");
+    const ProgramRun run = runProgram("xvfb-run -a " + kMusicDemo + " " + devices + " 4",
+                                      {{"PELK_HOST", "sdl"},
+                                       {"SDL_AUDIODRIVER", "disk"},
+                                       {"SDL_DISKAUDIOFILE", "heard.raw"},
+                                       {"LSAN_OPTIONS", "suppressions=" LSAN_SUPPRESSIONS}},
+                                      dir);
+    ASSERT_EQ(run.status, 0) << run.output;
+    std::ifstream in(dir / "heard.raw", std::ios::binary);
+    const std::vector<char> raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // The last second written: 16-bit stereo at the default 44100 Hz.
+    constexpr size_t kSecond = 44100 * 4;
+    ASSERT_GT(raw.size(), 2 * kSecond) << devices << "\n" << run.output;
+    double sum = 0;
+    for (size_t i = raw.size() - kSecond; i + 1 < raw.size(); i += 2) {
+      const auto sample = static_cast<int16_t>(static_cast<uint8_t>(raw[i]) | (static_cast<uint8_t>(raw[i + 1]) << 8));
+      sum += static_cast<double>(sample) * sample;
+    }
+    EXPECT_GT(std::sqrt(sum / (kSecond / 2)), 300) << devices << ": silent\n" << run.output;
+  }
 }
 
 }  // namespace
