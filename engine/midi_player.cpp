@@ -46,7 +46,9 @@ class InterruptsOff {
   bool wereOn_;
 };
 
-uint32_t big32(const uint8_t* p) { return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3]; }
+uint32_t big32(const uint8_t* p) {
+  return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3];
+}
 uint16_t big16(const uint8_t* p) { return static_cast<uint16_t>((p[0] << 8) | p[1]); }
 
 size_t bytesLeft(const MidiTrack& t) { return static_cast<size_t>(t.end - t.position); }

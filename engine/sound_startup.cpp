@@ -28,7 +28,7 @@ struct Started {
   bool kit = false;        // the mixer (a sound or a music device in use)
   bool tickTimer = false;  // the bare tick timer
   ModModule* module = nullptr;
-  MidiBuffer midiBuffer;   // the looping song's copy, while it plays
+  MidiBuffer midiBuffer;  // the looping song's copy, while it plays
 };
 Started started;
 

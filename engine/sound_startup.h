@@ -28,8 +28,8 @@ struct SoundProgram {
   int32_t framePeriodDivisor;            // frames count MIDI ticks once the looping song plays
 };
 
-inline constexpr SoundProgram kStage2Sound{kStageEffects, "st2_8k.wav", 100000, {"st2m.mid", "st2.mid"},
-                                           {"st2m_p.mid", "st2_p.mid"}, 65535, 3};
+inline constexpr SoundProgram kStage2Sound{
+    kStageEffects, "st2_8k.wav", 100000, {"st2m.mid", "st2.mid"}, {"st2m_p.mid", "st2_p.mid"}, 65535, 3};
 
 struct SoundSettings {
   const Config& config;  // devices and the Sound Blaster's port, IRQ and DMA

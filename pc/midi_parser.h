@@ -21,8 +21,8 @@ class MidiParser {
  private:
   std::array<uint8_t, kLongestSysex> bytes_{};
   size_t length_ = 0;
-  size_t wanted_ = 0;        // bytes of the message in progress, status included
-  uint8_t running_ = 0;      // channel status that a data byte continues; 0 after system messages
+  size_t wanted_ = 0;    // bytes of the message in progress, status included
+  uint8_t running_ = 0;  // channel status that a data byte continues; 0 after system messages
   bool inSysex_ = false;
   bool sysexTooLong_ = false;
 };

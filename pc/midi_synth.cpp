@@ -5,9 +5,9 @@
 namespace pc {
 
 const std::vector<std::string>& debianSoundFonts() {
-  static const auto* fonts = new std::vector<std::string>{
-      "/usr/share/sounds/sf2/default-GM.sf2", "/usr/share/sounds/sf2/FluidR3_GM.sf2",
-      "/usr/share/sounds/sf2/TimGM6mb.sf2"};
+  static const auto* fonts =
+      new std::vector<std::string>{"/usr/share/sounds/sf2/default-GM.sf2", "/usr/share/sounds/sf2/FluidR3_GM.sf2",
+                                   "/usr/share/sounds/sf2/TimGM6mb.sf2"};
   return *fonts;
 }
 

@@ -10,9 +10,9 @@ namespace pc {
 
 // Faults a test can give the device, from now on.
 struct MpuFaults {
-  int busyReads = 0;                 // the next this many status reads show it busy
+  int busyReads = 0;                  // the next this many status reads show it busy
   bool firstResetUnanswered = false;  // the next reset command is not acknowledged
-  bool silent = false;               // no command is ever acknowledged
+  bool silent = false;                // no command is ever acknowledged
 };
 void setMpuFaults(const MpuFaults& faults);
 

@@ -34,7 +34,9 @@ std::vector<uint8_t> build(const uint8_t* data, size_t size) {
     const size_t share = (size - at) / (tracks - t);
     const uint8_t lie = data[at];
     file.insert(file.end(), {'M', 'T', 'r', 'k'});
-    putBig(file, lie == 0xFF ? 0xFFFFFFFF : (lie == 0xFE ? static_cast<uint32_t>(share * 3) : static_cast<uint32_t>(share)), 4);
+    putBig(file,
+           lie == 0xFF ? 0xFFFFFFFF : (lie == 0xFE ? static_cast<uint32_t>(share * 3) : static_cast<uint32_t>(share)),
+           4);
     file.insert(file.end(), data + at, data + at + share);
     at += share;
   }

@@ -47,7 +47,9 @@ Trace readTrace(const std::filesystem::path& path) {
 }
 
 bool isVolume(const Message& m) { return std::regex_match(m.bytes, std::regex("b[0-9a-f] 07 [0-9a-f]{2}")); }
-bool isNoteOn(const Message& m) { return std::regex_match(m.bytes, std::regex("9[0-9a-f] [0-9a-f]{2} [0-9a-f]{2}")) && m.bytes.substr(6) != "00"; }
+bool isNoteOn(const Message& m) {
+  return std::regex_match(m.bytes, std::regex("9[0-9a-f] [0-9a-f]{2} [0-9a-f]{2}")) && m.bytes.substr(6) != "00";
+}
 
 std::filesystem::path withArchive() {
   const auto dir = freshDirectory();
@@ -60,8 +62,8 @@ std::filesystem::path withArchive() {
 // kit's. The recording of the run plays back as the same messages at the same times.
 TEST(MusicDemo, TheGeneralMidiSongsPlayInTurnAndPaceTheFrames) {
   const auto dir = withArchive();
-  const ProgramRun run = runProgram(kDemo + " 2 1 3",
-                                    {{"PELK_HOST", "headless"}, {"PELK_TRACE", "trace.txt"}, {"PELK_MIDI_RECORD", "run.mid"}}, dir);
+  const ProgramRun run = runProgram(
+      kDemo + " 2 1 3", {{"PELK_HOST", "headless"}, {"PELK_TRACE", "trace.txt"}, {"PELK_MIDI_RECORD", "run.mid"}}, dir);
   ASSERT_EQ(run.status, 0) << run.output;
   EXPECT_NE(run.output.find("frame period 5, MIDI playing"), std::string::npos) << run.output;
   const Trace trace = readTrace(dir / "trace.txt");
@@ -102,7 +104,8 @@ TEST(MusicDemo, TheGeneralMidiSongsPlayInTurnAndPaceTheFrames) {
   // take its millisecond ticks (which the game's timer makes 1194 / 1193182 s long).
   const auto replayDir = dir / "replay";
   std::filesystem::create_directories(replayDir);
-  const ProgramRun replay = runProgram(kDemo + " play ../run.mid", {{"PELK_HOST", "headless"}, {"PELK_TRACE", "trace.txt"}}, replayDir);
+  const ProgramRun replay =
+      runProgram(kDemo + " play ../run.mid", {{"PELK_HOST", "headless"}, {"PELK_TRACE", "trace.txt"}}, replayDir);
   ASSERT_EQ(replay.status, 0) << replay.output;
   const Trace played = readTrace(replayDir / "trace.txt");
   // The replay's own start sends 16 volumes first; its end and its stop silence every channel.
@@ -110,7 +113,8 @@ TEST(MusicDemo, TheGeneralMidiSongsPlayInTurnAndPaceTheFrames) {
   constexpr double kTick = 1194 / 1193182.0 / 1e-3;
   for (size_t i = 0; i < trace.midi.size(); ++i) {
     ASSERT_EQ(played.midi[16 + i].bytes, trace.midi[i].bytes) << i;
-    ASSERT_NEAR((played.midi[16 + i].due - played.midi[16].due) / kTick, trace.midi[i].due - trace.midi[0].due, 2e-3) << i;
+    ASSERT_NEAR((played.midi[16 + i].due - played.midi[16].due) / kTick, trace.midi[i].due - trace.midi[0].due, 2e-3)
+        << i;
   }
 }
 
@@ -119,7 +123,8 @@ TEST(MusicDemo, TheDigitisedSongPlaysOnTheFourMusicVoices) {
   const auto dir = withArchive();
   const ProgramRun run = runProgram(kDemo + " 1 1 1", {{"PELK_HOST", "headless"}, {"PELK_TRACE", "trace.txt"}}, dir);
   ASSERT_EQ(run.status, 0) << run.output;
-  EXPECT_NE(run.output.find("frame period 15, MIDI not playing, digitised music id 25"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("frame period 15, MIDI not playing, digitised music id 25"), std::string::npos)
+      << run.output;
   const Trace trace = readTrace(dir / "trace.txt");
   for (int voice = 0; voice < 4; ++voice)
     EXPECT_NE(trace.text.find("sound voice " + std::to_string(voice) + " period 447 length 463198"), std::string::npos);

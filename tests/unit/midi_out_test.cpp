@@ -36,10 +36,14 @@ TEST(MidiParser, ReadsMessagesAsASynthesisersInputPortDoes) {
     Bytes stream;
     std::vector<Bytes> messages;
   } cases[] = {
-      {"running status", {0x90, 60, 100, 61, 100, 0xC1, 5, 6}, {{0x90, 60, 100}, {0x90, 61, 100}, {0xC1, 5}, {0xC1, 6}}},
+      {"running status",
+       {0x90, 60, 100, 61, 100, 0xC1, 5, 6},
+       {{0x90, 60, 100}, {0x90, 61, 100}, {0xC1, 5}, {0xC1, 6}}},
       {"real-time bytes anywhere", {0x90, 0xF8, 60, 0xFE, 100, 0xFF}, {{0x90, 60, 100}}},
       {"system exclusive", {0xF0, 0x7E, 0x7F, 0x09, 0x01, 0xF7}, {{0xF0, 0x7E, 0x7F, 0x09, 0x01, 0xF7}}},
-      {"running status does not outlive system exclusive", {0x90, 60, 100, 0xF0, 1, 0xF7, 61, 100}, {{0x90, 60, 100}, {0xF0, 1, 0xF7}}},
+      {"running status does not outlive system exclusive",
+       {0x90, 60, 100, 0xF0, 1, 0xF7, 61, 100},
+       {{0x90, 60, 100}, {0xF0, 1, 0xF7}}},
       {"a status ends an unfinished system exclusive", {0xF0, 1, 2, 0x90, 60, 100}, {{0x90, 60, 100}}},
       {"stray data", {60, 100, 0xF7, 0xB0, 7}, {}},
       {"system common", {0xF2, 1, 2, 0xF6, 0xF3, 4}, {{0xF2, 1, 2}, {0xF6}, {0xF3, 4}}},
@@ -90,7 +94,8 @@ TEST(MidiOut, MessagesLandOnTheirDueFrameForAnyCallbackSize) {
     for (size_t i = 0; i < due.size(); ++i) {
       EXPECT_EQ(arrivals[i].note, i);
       const double expected = static_cast<double>(due[i] + kDelay) * kRate / pc::kNsPerSecond;
-      EXPECT_NEAR(static_cast<double>(arrivals[i].frame), expected, 1.0) << "callback " << callback << ", message " << i;
+      EXPECT_NEAR(static_cast<double>(arrivals[i].frame), expected, 1.0)
+          << "callback " << callback << ", message " << i;
     }
   }
   pc::resetForTest();
@@ -117,9 +122,11 @@ TEST(StreamClock, SmoothsTheAudioThreadsWakeUpsAndFollowsAStall) {
 
 // The recording plays back through our own player as the same messages, a millisecond apart at most.
 TEST(MidiRecorder, TheRecordingIsAStandardMidiFileOfTheSameMessages) {
-  const std::vector<pc::TimedMidiMessage> messages = {
-      {0, {0xF0, 0x7E, 0x7F, 0x09, 0x01, 0xF7}}, {2'000'000, {0xC0, 81}}, {2'000'000, {0x90, 64, 100}},
-      {502'300'000, {0x80, 64, 0}}, {1'000'000'000, {0xB0, 7, 90}}};
+  const std::vector<pc::TimedMidiMessage> messages = {{0, {0xF0, 0x7E, 0x7F, 0x09, 0x01, 0xF7}},
+                                                      {2'000'000, {0xC0, 81}},
+                                                      {2'000'000, {0x90, 64, 100}},
+                                                      {502'300'000, {0x80, 64, 0}},
+                                                      {1'000'000'000, {0xB0, 7, 90}}};
   const Bytes file = pc::encodeMidiRecording(messages);
   MidiSong song;
   MidiTrack tracks[kMidiTracks];

@@ -26,7 +26,7 @@ using smf::event;
 
 constexpr uint16_t kMpuData = 0x330;
 
-Bytes sent;              // bytes written to the MPU's data port
+Bytes sent;                // bytes written to the MPU's data port
 std::vector<uint8_t> pit;  // bytes written to ports 0x43 and 0x40, in order
 
 void logPorts(const pc::PortAccess& a) {
@@ -115,8 +115,9 @@ TEST_F(MidiPlayerTest, TheTempoEventProgramsTheTimer) {
 
 TEST_F(MidiPlayerTest, EventsGoOutInTickOrderThenTrackOrder) {
   // Track 1's event is listed first in the file but comes later; at tick 5 track 0 goes first.
-  const Bytes song = smf::file(96, {smf::track({smf::tempo(0, 500000), event(5, {0x90, 60, 100}), smf::endOfTrack()}),
-                                    smf::track({event(2, {0x91, 61, 100}), event(3, {0x92, 62, 100}), smf::endOfTrack()})});
+  const Bytes song =
+      smf::file(96, {smf::track({smf::tempo(0, 500000), event(5, {0x90, 60, 100}), smf::endOfTrack()}),
+                     smf::track({event(2, {0x91, 61, 100}), event(3, {0x92, 62, 100}), smf::endOfTrack()})});
   ASSERT_EQ(start(song), 1);
   waitWhilePlaying(100);
   const Bytes expected = {0x91, 61, 100, 0x90, 60, 100, 0x92, 62, 100};
@@ -138,9 +139,9 @@ TEST_F(MidiPlayerTest, AFileOfTwentyTracksPlaysItsFirstSixteen) {
 }
 
 TEST_F(MidiPlayerTest, RunningStatusSurvivesMetaAndSystemExclusiveEvents) {
-  const Bytes song = smf::file(
-      96, {smf::track({event(0, {0x90, 60, 100}), event(1, {0xFF, 0x01, 0x02, 'h', 'i'}), event(0, {61, 100}),
-                       event(1, {0xF0, 0x03, 0x7E, 0x7F, 0xF7}), event(0, {62, 100}), smf::endOfTrack()})});
+  const Bytes song =
+      smf::file(96, {smf::track({event(0, {0x90, 60, 100}), event(1, {0xFF, 0x01, 0x02, 'h', 'i'}), event(0, {61, 100}),
+                                 event(1, {0xF0, 0x03, 0x7E, 0x7F, 0xF7}), event(0, {62, 100}), smf::endOfTrack()})});
   ASSERT_EQ(start(song), 1);
   waitWhilePlaying(100);
   const Bytes expected = {0x90, 60, 100, 0x90, 61, 100, 0xF0, 0x7E, 0x7F, 0xF7, 0x90, 62, 100};
@@ -153,7 +154,8 @@ TEST_F(MidiPlayerTest, RunningStatusSurvivesMetaAndSystemExclusiveEvents) {
 TEST_F(MidiPlayerTest, ASongThatEndsKeepsTheClockUntilItIsStopped) {
   const Bytes notes = {0x90, 60, 100, 0x80, 60, 0};
   const Bytes song = smf::file(
-      96, {smf::track({smf::tempo(0, 500000), event(0, {0x90, 60, 100}), event(10, {0x80, 60, 0}), smf::endOfTrack()})});
+      96,
+      {smf::track({smf::tempo(0, 500000), event(0, {0x90, 60, 100}), event(10, {0x80, 60, 0}), smf::endOfTrack()})});
   for (const int32_t limit : {1, 2}) {
     SetUp();
     midiLoopLimit = limit;
@@ -248,15 +250,35 @@ TEST_F(MidiPlayerTest, BrokenFilesAreReadWithinTheirBytes) {
       {"13 bytes", Bytes(good.begin(), good.begin() + 13), -5},
       {"header only", Bytes(good.begin(), good.begin() + 14), -5},
       {"chunk header cut short", Bytes(good.begin(), good.begin() + 20), -5},
-      {"no MTrk", [&] { Bytes f = good; f[14] = 'X'; return f; }(), -5},
-      {"header length past the end", [&] { Bytes f = good; f[7] = 200; return f; }(), -5},
-      {"division 0", [&] { Bytes f = good; f[12] = f[13] = 0; return f; }(), -5},
+      {"no MTrk",
+       [&] {
+         Bytes f = good;
+         f[14] = 'X';
+         return f;
+       }(),
+       -5},
+      {"header length past the end",
+       [&] {
+         Bytes f = good;
+         f[7] = 200;
+         return f;
+       }(),
+       -5},
+      {"division 0",
+       [&] {
+         Bytes f = good;
+         f[12] = f[13] = 0;
+         return f;
+       }(),
+       -5},
       {"no End of Track", smf::file(96, {smf::track({event(0, {0x90, 60, 100}), event(3, {0x80, 60, 0})})}), 1},
       {"track length past the file", withTrackLength(0x7FFFFFF0), 1},
       {"track length 0xFFFFFFFF", withTrackLength(0xFFFFFFFF), 1},
       {"note cut short", smf::file(96, {smf::track({event(0, {0x90, 60})})}), 1},
-      {"delta of five bytes", smf::file(96, {smf::track({event(0, {0x90, 60, 100}), Bytes{0x80, 0x80, 0x80, 0x80, 0x80, 0x40}})}), 1},
-      {"meta longer than the track", smf::file(96, {smf::track({event(0, {0xFF, 0x01, 0x8F, 0xFF, 0xFF, 0x7F, 'a'})})}), 1},
+      {"delta of five bytes",
+       smf::file(96, {smf::track({event(0, {0x90, 60, 100}), Bytes{0x80, 0x80, 0x80, 0x80, 0x80, 0x40}})}), 1},
+      {"meta longer than the track", smf::file(96, {smf::track({event(0, {0xFF, 0x01, 0x8F, 0xFF, 0xFF, 0x7F, 'a'})})}),
+       1},
       {"tempo cut short", smf::file(96, {smf::track({event(0, {0xFF, 0x51, 0x03, 0x07})})}), 1},
       {"system exclusive longer than the track", smf::file(96, {smf::track({event(0, {0xF0, 0x7F, 0x7E, 0x7F})})}), 1},
       {"empty track", smf::file(96, {Bytes{}}), 1},
@@ -289,7 +311,8 @@ TEST_F(MidiPlayerTest, BrokenFilesAreReadWithinTheirBytes) {
 // Mend: a file that fails to parse must leave a playing song as it was. (The song's next event
 // comes after the detection that the failed start runs, which moves `mpuPort` as it searches.)
 TEST_F(MidiPlayerTest, ABrokenFileDoesNotDisturbTheSongThatPlays) {
-  const Bytes song = smf::file(96, {smf::track({smf::tempo(0, 500000), event(300, {0x90, 60, 100}), smf::endOfTrack()})});
+  const Bytes song =
+      smf::file(96, {smf::track({smf::tempo(0, 500000), event(300, {0x90, 60, 100}), smf::endOfTrack()})});
   ASSERT_EQ(start(song), 1);
   waitTicks(2);
   const Bytes broken = smf::file(96, {Bytes{0}}, 3);
@@ -301,9 +324,7 @@ TEST_F(MidiPlayerTest, ABrokenFileDoesNotDisturbTheSongThatPlays) {
 }
 
 TEST_F(MidiPlayerTest, TheMasterVolumeScalesEveryChannelVolume) {
-  const struct {
-    int32_t master, value, sent;
-  } cases[] = {{50, 100, 50}, {120, 127, 127}, {0, 100, 0}, {100, 64, 64}};
+  const struct { int32_t master, value, sent; } cases[] = {{50, 100, 50}, {120, 127, 127}, {0, 100, 0}, {100, 64, 64}};
   ASSERT_EQ(midiDetect(), 0);
   for (const auto& c : cases) {
     midiMasterVolume = c.master;

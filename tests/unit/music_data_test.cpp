@@ -77,7 +77,8 @@ bool walk(const Bytes& file, Song& song) {
         uint32_t length = 0;
         do length = length << 7 | (file.at(at) & 0x7Fu);
         while (file.at(at++) & 0x80);
-        e.bytes.insert(e.bytes.end(), file.begin() + static_cast<long>(at), file.begin() + static_cast<long>(at + length));
+        e.bytes.insert(e.bytes.end(), file.begin() + static_cast<long>(at),
+                       file.begin() + static_cast<long>(at + length));
         at += length;
         if (status == 0xFF && e.bytes[1] == 0x2F) {
           ended = true;
@@ -86,7 +87,8 @@ bool walk(const Bytes& file, Song& song) {
         }
       } else {
         const size_t data = (status & 0xF0) == 0xC0 || (status & 0xF0) == 0xD0 ? 1 : 2;
-        e.bytes.insert(e.bytes.end(), file.begin() + static_cast<long>(at), file.begin() + static_cast<long>(at + data));
+        e.bytes.insert(e.bytes.end(), file.begin() + static_cast<long>(at),
+                       file.begin() + static_cast<long>(at + data));
         at += data;
       }
       events.push_back(e);

@@ -69,11 +69,13 @@ TEST(Score, MistakesAreNamedWithTheirLine) {
       {kHeader + "phrase a\n  g9:1\nplay lead a a+1\n", "leaves the MIDI notes"},
       {kHeader + "phrase a\n  e4:1\nplay lead a b\n", "no phrase or beat is called b"},
       {kHeader + "beat a\n  kick x...\nplay lead a*2\n", "not whole bars of 16"},
-      {kHeader + "beat a\n  kick x...x...x...x...\n  hat xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\nplay lead a*2\n", "not as long"},
+      {kHeader + "beat a\n  kick x...x...x...x...\n  hat xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\nplay lead a*2\n",
+       "not as long"},
       {kHeader + "beat a\n  kick x...x...x...x...\nplay lead a+1*2\n", "a beat cannot be transposed"},
       {kHeader + "  loudness 3\n", "not a setting of a part"},
       {kHeader + "phrase a\n  e4:1\nplay lead a*2\nplay drums a*2\n", "no part is called drums"},
-      {kHeader + "part other\n  channel 3\nphrase a\n  e4:1\nplay lead a*2\nplay other a*2\n", "a second part on channel 3"},
+      {kHeader + "part other\n  channel 3\nphrase a\n  e4:1\nplay lead a*2\nplay other a*2\n",
+       "a second part on channel 3"},
       {"song t\nbars 1\nphrase a\n", "the division comes before"},
   };
   for (const auto& c : cases) {
@@ -106,10 +108,10 @@ TEST(SongCompiler, NotesEndBeforeTheEndOfTrackAndTheLoopIsWholeBars) {
   for (const SongEvent& e : song.tracks[1])
     if ((e.bytes[0] & 0xE0) == 0x80) notes.push_back({e.tick, e.bytes});
   const std::vector<std::pair<int64_t, std::vector<uint8_t>>> expected = {
-      {0, {0x92, 60, 90}},   {100, {0x82, 60, 0}},  // gate 50
-      {200, {0x92, 62, 90}}, {400, {0x82, 62, 0}},  // legato: its whole length; the off first
-      {400, {0x92, 62, 90}}, {500, {0x82, 62, 0}},  //
-      {600, {0x92, 64, 90}}, {799, {0x82, 64, 0}}}; // cut at the End of Track
+      {0, {0x92, 60, 90}},   {100, {0x82, 60, 0}},   // gate 50
+      {200, {0x92, 62, 90}}, {400, {0x82, 62, 0}},   // legato: its whole length; the off first
+      {400, {0x92, 62, 90}}, {500, {0x82, 62, 0}},   //
+      {600, {0x92, 64, 90}}, {799, {0x82, 64, 0}}};  // cut at the End of Track
   ASSERT_EQ(notes.size(), expected.size());
   EXPECT_EQ(notes[2], expected[2]);
   EXPECT_EQ(notes[3], expected[3]);  // at tick 400 the note off comes before the note on
@@ -124,8 +126,6 @@ TEST(SongCompiler, NotesEndBeforeTheEndOfTrackAndTheLoopIsWholeBars) {
   EXPECT_EQ(songFileName(score, true, Arrangement::professional), "tm_p.mid");
 }
 
-TEST(Digitise, TheSampleLastsFromOneRestartToTheNext) {
-  EXPECT_EQ(digitisedSamples(32480), 463198u);
-}
+TEST(Digitise, TheSampleLastsFromOneRestartToTheNext) { EXPECT_EQ(digitisedSamples(32480), 463198u); }
 
 }  // namespace

@@ -30,8 +30,8 @@ namespace {
 using smf::Bytes;
 
 constexpr const char* kEffects[] = {"a.wav", "b.wav"};
-constexpr SoundProgram kProgram{kEffects,       "music.wav", 100000, {"once.mid", "loop.mid"},
-                                {"once_p.mid", "loop_p.mid"}, 65535,     3};
+constexpr SoundProgram kProgram{
+    kEffects, "music.wav", 100000, {"once.mid", "loop.mid"}, {"once_p.mid", "loop_p.mid"}, 65535, 3};
 
 enum class Data { ok, missing, broken };
 enum class Clock { kit, bare, midi };
@@ -54,8 +54,8 @@ Bytes onceSong() {
 }
 
 Bytes loopSong() {
-  return smf::file(100, {smf::track({smf::tempo(0, 534000), smf::event(0, {0x90, 64, 100}), smf::event(300, {0x80, 64, 0}),
-                                     smf::endOfTrack(99)})});
+  return smf::file(100, {smf::track({smf::tempo(0, 534000), smf::event(0, {0x90, 64, 100}),
+                                     smf::event(300, {0x80, 64, 0}), smf::endOfTrack(99)})});
 }
 
 std::string describe(const Row& r) {
@@ -99,7 +99,8 @@ class SoundStartupTest : public ::testing::Test {
     const auto dir = std::filesystem::temp_directory_path() / "pelk-tests" / "startup";
     std::filesystem::create_directories(dir);
     const std::string path = (dir / "tavrel.res").string();
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(archive.data()), static_cast<std::streamsize>(archive.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(archive.data()), static_cast<std::streamsize>(archive.size()));
     ASSERT_TRUE(openArchive(path.c_str())) << archiveFailure();
   }
 

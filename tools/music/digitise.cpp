@@ -85,7 +85,8 @@ bool digitiseSong(const CompiledSong& setup, const CompiledSong& song, pc::MidiS
   for (size_t s = 0; s < samples; ++s) {
     const int64_t centre = loopFrames + static_cast<int64_t>(s) * kOversampling;
     double sum = 0;
-    for (int i = 0; i < kTaps; ++i) sum += taps[static_cast<size_t>(i)] * mono[static_cast<size_t>(centre + i - kTaps / 2)];
+    for (int i = 0; i < kTaps; ++i)
+      sum += taps[static_cast<size_t>(i)] * mono[static_cast<size_t>(centre + i - kTaps / 2)];
     low[s] = sum;
     peak = std::max(peak, std::abs(sum));
   }

@@ -32,7 +32,8 @@ int failed(const std::string& why) {
 bool playable(const std::vector<uint8_t>& file, const CompiledSong& song) {
   MidiSong parsed;
   MidiTrack tracks[kMidiTracks];
-  return parseMidiFile(file.data(), file.size(), tracks, parsed) == 1 && parsed.trackCount == static_cast<int32_t>(song.tracks.size()) &&
+  return parseMidiFile(file.data(), file.size(), tracks, parsed) == 1 &&
+         parsed.trackCount == static_cast<int32_t>(song.tracks.size()) &&
          playerDivisor(song.tempo, song.division) == kSongTimerDivisor;
 }
 
@@ -69,8 +70,9 @@ int main(int argc, char** argv) {
     if (score.digitised.empty()) continue;
     std::unique_ptr<pc::MidiSynth> synth = pc::makeFluidSynth(digitisedSynthRate(), soundFont, why);
     if (!synth)
-      return failed(why + " (the build renders the digitised songs with TimGM6mb: install timgm6mb-soundfont and "
-                          "libfluidsynth-dev)");
+      return failed(why +
+                    " (the build renders the digitised songs with TimGM6mb: install timgm6mb-soundfont and "
+                    "libfluidsynth-dev)");
     const size_t samples = digitisedSamples(score.restartTicks);
     std::vector<uint8_t> pcm;
     if (!digitiseSong(compileSetupSong(score, Arrangement::generalMidi), compileSong(score, Arrangement::generalMidi),

@@ -24,10 +24,10 @@ int number(const std::string& text, int low, int high, const std::string& what) 
 
 const std::map<std::string, int>& drums() {
   static const std::map<std::string, int> table = {
-      {"kick2", 35}, {"kick", 36},  {"rim", 37},   {"snare", 38},  {"clap", 39},   {"snare2", 40},
-      {"floor2", 41}, {"hat", 42},  {"floor", 43}, {"pedal", 44},  {"tom4", 45},   {"open", 46},
-      {"tom3", 47},  {"tom2", 48},  {"crash", 49}, {"tom1", 50},   {"ride", 51},   {"china", 52},
-      {"bell", 53},  {"tamb", 54},  {"splash", 55}, {"cowbell", 56}, {"crash2", 57}};
+      {"kick2", 35},  {"kick", 36}, {"rim", 37},    {"snare", 38},   {"clap", 39},  {"snare2", 40},
+      {"floor2", 41}, {"hat", 42},  {"floor", 43},  {"pedal", 44},   {"tom4", 45},  {"open", 46},
+      {"tom3", 47},   {"tom2", 48}, {"crash", 49},  {"tom1", 50},    {"ride", 51},  {"china", 52},
+      {"bell", 53},   {"tamb", 54}, {"splash", 55}, {"cowbell", 56}, {"crash2", 57}};
   return table;
 }
 
@@ -119,7 +119,8 @@ void beatLine(Phrase& beat, const std::vector<std::string>& words, const Score& 
   for (size_t i = 1; i < words.size(); ++i)
     for (char c : words[i])
       if (c != '|') steps += c;
-  if (score.barTicks() % score.grid != 0) bad("a bar of this division does not split into " + std::to_string(score.grid) + " steps");
+  if (score.barTicks() % score.grid != 0)
+    bad("a bar of this division does not split into " + std::to_string(score.grid) + " steps");
   const int step = score.barTicks() / score.grid;
   const int ticks = static_cast<int>(steps.size()) * step;
   if (ticks == 0 || ticks % score.barTicks() != 0)
@@ -188,7 +189,8 @@ void check(const Score& score) {
   std::set<int> channels;
   for (const Part& part : score.parts) {
     if (part.channel < 0) throw Bad{part.where + ": part " + part.name + " has no channel"};
-    if (!channels.insert(part.channel).second) throw Bad{part.where + ": a second part on channel " + std::to_string(part.channel + 1)};
+    if (!channels.insert(part.channel).second)
+      throw Bad{part.where + ": a second part on channel " + std::to_string(part.channel + 1)};
     const auto it = score.plays.find(part.name);
     if (it == score.plays.end()) throw Bad{part.where + ": part " + part.name + " plays nothing"};
     long ticks = 0;
@@ -208,8 +210,9 @@ void check(const Score& score) {
       ticks += static_cast<long>(length) * item.repeat;
     }
     if (ticks != score.songTicks())
-      throw Bad{part.where + ": part " + part.name + " plays " + std::to_string(static_cast<double>(ticks) / score.barTicks()) +
-                " bars, not the song's " + std::to_string(score.bars)};
+      throw Bad{part.where + ": part " + part.name + " plays " +
+                std::to_string(static_cast<double>(ticks) / score.barTicks()) + " bars, not the song's " +
+                std::to_string(score.bars)};
   }
   for (const auto& [name, items] : score.plays) {
     bool declared = false;

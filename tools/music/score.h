@@ -59,8 +59,8 @@ struct ScoreNote {
   int start = 0;   // ticks from the phrase's start
   int length = 0;  // ticks written
   std::vector<int> pitches;
-  int velocity = 0;    // a beat's own velocity (1-127), or 0: the part's
-  int emphasis = 0;    // +1 accent, -1 soft
+  int velocity = 0;  // a beat's own velocity (1-127), or 0: the part's
+  int emphasis = 0;  // +1 accent, -1 soft
   bool legato = false;
 };
 

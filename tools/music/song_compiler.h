@@ -32,7 +32,7 @@ struct SongEvent {
 struct CompiledSong {
   int division = 0;
   uint32_t tempo = 0;
-  int64_t endTick = 0;  // every track's End of Track
+  int64_t endTick = 0;                         // every track's End of Track
   std::vector<std::vector<SongEvent>> tracks;  // track 0 holds the tempo and, here, no events
 };
 
