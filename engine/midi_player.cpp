@@ -26,6 +26,10 @@ constexpr uint32_t kEnded = 0x7FFFFFFF;
 constexpr uint8_t kEndOfTrack = 0x2F;
 constexpr size_t kHeaderBytes = 14;  // "MThd", its length, format, track count, division
 constexpr size_t kChunkHeader = 8;
+// The shortest tick the timer is given: 84 us, four times shorter than any song of ours or any
+// sequencer's needs. A file whose tempo asks for less (a second a quarter at a division of
+// 30000 gives 39) would have the timer interrupt the machine faster than its handler returns.
+constexpr int32_t kShortestTick = 100;
 
 InterruptHandler savedTimer = nullptr;
 // Our handler is in the vector: tested instead of `midiPlaying`, which goes to 0 at a song's
@@ -279,7 +283,7 @@ void setMidiTempoPercent(int32_t percent) {
 }
 
 void programMidiTimer(int32_t divisor) {
-  midiSong.timerDivisor = divisor <= 0 || divisor > 65536 ? 65536 : divisor;
+  midiSong.timerDivisor = divisor <= 0 || divisor > 65536 ? 65536 : std::max(divisor, kShortestTick);
   midiChainAccumulator = 0;
   outp(0x43, 0x34);  // channel 0, low then high byte, rate generator
   outp(0x40, static_cast<uint8_t>(midiSong.timerDivisor & 0xFF));

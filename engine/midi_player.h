@@ -56,6 +56,8 @@ void stopMidiSong();
 // Master volume in percent; every channel's volume is sent again, scaled.
 void setMidiVolume(int32_t percent);
 
+// The timer: 0 and anything above 65536 is 65536; a divisor under 100 (a tick shorter than
+// 84 us, which only a broken file asks for) is 100.
 void setMidiTickDivisor(int32_t divisor);
 void setMidiTempo(int32_t microseconds);
 void setMidiTempoPercent(int32_t percent);

@@ -100,7 +100,9 @@ TEST_F(MidiPlayerTest, TheTempoEventProgramsTheTimer) {
     std::vector<uint8_t> writes;
   } cases[] = {{500000, 96, 6218, {0x34, 0x4A, 0x18}},
                {999, 96, 65536, {0x34, 0x00, 0x00}},
-               {534000, 100, 6375, {0x34, 0xE7, 0x18}}};
+               {534000, 100, 6375, {0x34, 0xE7, 0x18}},
+               // Mend: a second a quarter at a division of 30000 would be 39, an interrupt every 33 us.
+               {1000000, 30000, 100, {0x34, 0x64, 0x00}}};
   for (const auto& c : cases) {
     SetUp();
     ASSERT_EQ(start(smf::file(c.division, {smf::track({smf::tempo(0, c.tempo), smf::endOfTrack(50)})})), 1);
