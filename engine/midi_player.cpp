@@ -79,12 +79,6 @@ size_t clippedLength(MidiTrack& t) {
   return std::min<size_t>(length, bytesLeft(t));
 }
 
-int32_t divisorForTempo(int32_t tempo, int32_t division) {
-  const int32_t ms = tempo / 1000;
-  if (ms == 0) return 65536;
-  return static_cast<int32_t>(int64_t{ms} * 1194 / division);
-}
-
 // The track with the earliest next event becomes the next to play (the lower number on equal
 // ticks); when none is left the song has ended.
 void findNextTrack(const MidiTrack* tracks, MidiSong& s) {
@@ -114,7 +108,7 @@ void dispatchMidiEvent(uint8_t status, MidiTrack& t) {
     } else if (type == 0x51 && bytesLeft(t) >= 3) {
       const auto tempo = static_cast<int32_t>((uint32_t{t.position[0]} << 16) | (t.position[1] << 8) | t.position[2]);
       midiSong.tempo = tempo;
-      setMidiTickDivisor(divisorForTempo(tempo, midiSong.division));
+      setMidiTickDivisor(midiTempoDivisor(tempo, midiSong.division));
     }
     t.position += length;
     return;
@@ -171,6 +165,12 @@ void restoreTimer() {
 }
 
 }  // namespace
+
+int32_t midiTempoDivisor(int32_t tempo, int32_t division) {
+  const int32_t ms = tempo / 1000;
+  if (ms == 0 || division <= 0) return 65536;
+  return static_cast<int32_t>(int64_t{ms} * 1194 / division);
+}
 
 int32_t parseMidiFile(const uint8_t* data, size_t size, MidiTrack* tracks, MidiSong& song) {
   if (!data || size < kHeaderBytes || std::memcmp(data, "MThd", 4) != 0) return -1;
@@ -273,7 +273,7 @@ void setMidiTickDivisor(int32_t divisor) {
 }
 
 void setMidiTempo(int32_t microseconds) {
-  if (midiSong.division > 0) setMidiTickDivisor(divisorForTempo(microseconds, midiSong.division));
+  if (midiSong.division > 0) setMidiTickDivisor(midiTempoDivisor(microseconds, midiSong.division));
 }
 
 void setMidiTempoPercent(int32_t percent) {

@@ -56,6 +56,9 @@ void stopMidiSong();
 // Master volume in percent; every channel's volume is sent again, scaled.
 void setMidiVolume(int32_t percent);
 
+// The timer divisor for a tempo event: (tempo / 1000) x 1194 / division, in integers; 65536
+// when the tempo is under a millisecond.
+int32_t midiTempoDivisor(int32_t tempo, int32_t division);
 // The timer: 0 and anything above 65536 is 65536; a divisor under 100 (a tick shorter than
 // 84 us, which only a broken file asks for) is 100.
 void setMidiTickDivisor(int32_t divisor);

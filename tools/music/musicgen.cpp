@@ -34,7 +34,7 @@ bool playable(const std::vector<uint8_t>& file, const CompiledSong& song) {
   MidiTrack tracks[kMidiTracks];
   return parseMidiFile(file.data(), file.size(), tracks, parsed) == 1 &&
          parsed.trackCount == static_cast<int32_t>(song.tracks.size()) &&
-         playerDivisor(song.tempo, song.division) == kSongTimerDivisor;
+         midiTempoDivisor(static_cast<int32_t>(song.tempo), song.division) == kSongTimerDivisor;
 }
 
 }  // namespace
@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
     Score score;
     if (!readWholeFile(source, text, why)) return failed(why);
     if (!parseScore(std::string(text.begin(), text.end()), source, score, why)) return failed(why);
-    if (playerDivisor(tempoForDivision(score.division), score.division) != kSongTimerDivisor)
+    if (midiTempoDivisor(static_cast<int32_t>(tempoForDivision(score.division)), score.division) != kSongTimerDivisor)
       return failed(source + ": no tempo at division " + std::to_string(score.division) + " gives the timer divisor " +
                     std::to_string(kSongTimerDivisor) + " (division 100 does)");
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/midi_player.h"
+
 namespace {
 
 constexpr double kPitHz = 1193182.0;
@@ -42,16 +44,12 @@ void sortTrack(std::vector<SongEvent>& track) {
 
 }  // namespace
 
-int32_t playerDivisor(uint32_t tempo, int division) {
-  const int64_t ms = tempo / 1000;
-  if (ms == 0 || division <= 0) return 65536;
-  return static_cast<int32_t>(ms * 1194 / division);
-}
-
 uint32_t tempoForDivision(int division) {
   uint32_t best = 1000;
   for (uint32_t ms = 1; ms <= 16777; ++ms) {
-    const auto miss = [&](uint32_t m) { return std::abs(playerDivisor(m * 1000, division) - kSongTimerDivisor); };
+    const auto miss = [&](uint32_t m) {
+      return std::abs(midiTempoDivisor(static_cast<int32_t>(m * 1000), division) - kSongTimerDivisor);
+    };
     if (miss(ms) < miss(best / 1000)) best = ms * 1000;
   }
   return best;
@@ -101,7 +99,7 @@ CompiledSong compileSetupSong(const Score& score, Arrangement arrangement) {
   song.division = score.division;
   song.tempo = tempoForDivision(score.division);
   // A tenth of a second for the synthesiser to reset before it is set up.
-  const double tickSeconds = playerDivisor(song.tempo, song.division) / kPitHz;
+  const double tickSeconds = midiTempoDivisor(static_cast<int32_t>(song.tempo), song.division) / kPitHz;
   const auto settle = static_cast<int64_t>(std::lround(0.1 / tickSeconds));
   song.endTick = 2 * settle;
   std::vector<SongEvent> track = {{0, 1, kGeneralMidiOn}};

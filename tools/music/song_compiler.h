@@ -16,11 +16,9 @@
 // 3, so a MIDI tick must last three ticks of the sound kit's timer (divisor 2125).
 constexpr int32_t kSongTimerDivisor = 3 * 2125;
 
-// The timer divisor the game's player takes from a tempo event: (tempo / 1000) x 1194 /
-// division, in integers.
-int32_t playerDivisor(uint32_t tempo, int division);
-// The tempo whose divisor at `division` comes nearest `kSongTimerDivisor` (the smallest of
-// those that reach it exactly).
+// The tempo whose timer divisor at `division`, by the game's player's own rule
+// (`midiTempoDivisor`), comes nearest `kSongTimerDivisor` (the smallest of those that reach it
+// exactly).
 uint32_t tempoForDivision(int division);
 
 struct SongEvent {
