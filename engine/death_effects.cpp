@@ -21,3 +21,10 @@ void shrapnel(int32_t x, int32_t y, int32_t direction) { note("shrapnel", x, y, 
 void medal5000(int32_t x, int32_t y) { note("medal5000", x, y); }
 void medal10000(int32_t x, int32_t y) { note("medal10000", x, y); }
 void bonusCarrier(int32_t x, int32_t y) { note("bonusCarrier", x, y); }
+void particle(int32_t x, int32_t y) { note("particle", x, y); }
+void driftSpark(int32_t x, int32_t y) { note("driftSpark", x, y); }
+void weaponItem(int32_t x, int32_t y) { note("weaponItem", x, y); }
+void missileItem(int32_t x, int32_t y) { note("missileItem", x, y); }
+void homingItem(int32_t x, int32_t y) { note("homingItem", x, y); }
+void bombItem(int32_t x, int32_t y) { note("bombItem", x, y); }
+void shieldItem(int32_t x, int32_t y) { note("shieldItem", x, y); }

@@ -15,3 +15,12 @@ void shrapnel(int32_t x, int32_t y, int32_t direction);
 void medal5000(int32_t x, int32_t y);
 void medal10000(int32_t x, int32_t y);
 void bonusCarrier(int32_t x, int32_t y);
+// What a burning wreck sheds every frame besides its explosions.
+void particle(int32_t x, int32_t y);
+void driftSpark(int32_t x, int32_t y);
+// The power-ups a shot-down gunship drops.
+void weaponItem(int32_t x, int32_t y);
+void missileItem(int32_t x, int32_t y);
+void homingItem(int32_t x, int32_t y);
+void bombItem(int32_t x, int32_t y);
+void shieldItem(int32_t x, int32_t y);

@@ -1,6 +1,7 @@
 #include "engine/enemy_bullet.h"
 
 #include "engine/back_buffer.h"
+#include "engine/enemy_rules.h"
 #include "engine/object_guard.h"
 #include "engine/sound_bank.h"
 #include "player/player.h"
@@ -27,7 +28,7 @@ EnemyBullet::~EnemyBullet() {
 
 bool EnemyBullet::place(int32_t atX, int32_t atY, int32_t moveX, int32_t moveY, const AnimStep* table) {
   // A shot that would start outside the visible window is not fired.
-  if (atX < cameraX || atX > cameraX + 256 || atY < 8 || atY > 180) return false;
+  if (!insideWindow(atX, atY)) return false;
   if (!place(atX, atY, table)) return false;
   vx = moveX;
   vy = moveY;

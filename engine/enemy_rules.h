@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/back_buffer.h"
 #include "engine/target.h"
 
 // The area an enemy may be in: x −20 … 340, y −50 … `bottom` (220; the boss reaches 250).
@@ -13,6 +14,10 @@ constexpr int32_t kAreaBottom = 220;
 inline bool outsideArea(const GameObject& object, int32_t bottom = kAreaBottom) {
   return object.x < kAreaLeft || object.x > kAreaRight || object.y < kAreaTop || object.y > bottom;
 }
+
+// The visible window: cameraX … cameraX + 256, y 8 … 180. Shots, pods and mines that would
+// start outside it are not made.
+inline bool insideWindow(int32_t x, int32_t y) { return x >= cameraX && x <= cameraX + 256 && y >= 8 && y <= 180; }
 
 // Out of the target table and the object list, and deleted. The caller returns at once.
 void removeEnemy(Target* enemy);

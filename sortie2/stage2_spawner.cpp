@@ -1,11 +1,21 @@
 #include "sortie2/stage2_spawner.h"
 
+#include "engine/ground_turret.h"
 #include "engine/gunner.h"
+#include "engine/gunship.h"
 #include "engine/tile_map.h"
 #include "sortie2/air_enemies.h"
+#include "sortie2/droppers.h"
+#include "sortie2/ground_enemies.h"
 
 namespace {
 constexpr int32_t kSpawnY = -20;
+// Structures stand taller: they come in further up.
+constexpr int32_t kStructureY = -40;
+constexpr int32_t kFirstStructureType = 13;
+constexpr int32_t kLastStructureType = 38;
+// A structure's variant is its type less this.
+constexpr int32_t kVariantOffset = 11;
 }
 
 void spawnStage2Object(const SpawnRecord& record) {
@@ -26,9 +36,27 @@ void spawnStage2Object(const SpawnRecord& record) {
     case 9:
       spawn<Gunner>(x, kSpawnY);
       break;
-    // 2 scenery, 4 gunship, 5 pod launcher, 7 mine layer, 10 ground vehicle, 13-38 ground
-    // structures (at y −40), 39 ground turret: their classes join the stage with the ground.
+    case 2:
+      spawn<Scenery>(x, kSpawnY);
+      break;
+    case 4:
+      spawn<Gunship>(x, kSpawnY);
+      break;
+    case 5:
+      spawn<PodLauncher>(x, kSpawnY);
+      break;
+    case 7:
+      spawn<MineLayer>(x, kSpawnY);
+      break;
+    case 10:
+      spawn<GroundVehicle>(x, kSpawnY);
+      break;
+    case 39:
+      spawn<GroundTurret>(x, kSpawnY);
+      break;
     default:
+      if (record.type >= kFirstStructureType && record.type <= kLastStructureType)
+        spawn<GroundStructure>(x, kStructureY, record.type - kVariantOffset);
       break;
   }
 }

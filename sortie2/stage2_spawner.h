@@ -2,7 +2,6 @@
 #pragma once
 #include "engine/stage_script.h"
 
-// Creates the record's object at (x, −20), a ground structure at (x, −40); types that create
-// nothing (6, 11, 12, anything outside 0 … 39, and for now the ground and the larger enemies
-// that other parts of the stage bring) are passed over.
+// Creates the record's object at (x, −20), a ground structure (types 13 … 38) at (x, −40);
+// types that create nothing (6, 11, 12, anything outside 0 … 39) are passed over.
 void spawnStage2Object(const SpawnRecord& record);

@@ -1,0 +1,47 @@
+// The ground turret: a base that rides the ground with a gun head on top. The head turns one
+// step at a time toward its player and fires along the way it points once it has held still
+// for a while. Shot hard, the turret loses its head first; destroyed, it leaves a crater in
+// the ground.
+#pragma once
+#include <cstdint>
+
+#include "engine/direction.h"
+#include "engine/spawn.h"
+#include "engine/target.h"
+
+// The turret's art, from the program that links it.
+struct TurretArt {
+  const AnimStep* base;                // steps 0 and 1 sinking with the ground, 2 and 3 hit
+  const Frame* const* headFrames;      // one a direction, kDirections of them
+  const AnimStep* shot;                // the head's shot
+  const Frame* crater;                 // stamped into the ground where the turret stood
+};
+extern const TurretArt turretArt;
+
+// Listed by its turret, never a target: shots pass over it and hit the base.
+struct TurretHead : GameObject {
+  void update() override;
+
+  int32_t direction = 6;
+  int32_t frameCounter = 0;
+  int32_t shotCounter = 0;
+  int32_t targetPlayer = 0;  // 0 player 1, 1 player 2
+};
+
+// One step from `current` toward `wanted` the short way; a head exactly opposite turns
+// clockwise from 0-12 and counter-clockwise from 13-23.
+int32_t turnToward(int32_t current, int32_t wanted);
+
+struct GroundTurret : Target {
+  void update() override;
+  void hit(int32_t damage) override;
+
+  TurretHead head;
+  int32_t headAlive = 0;
+
+ private:
+  GroundTurret() = default;
+  template <class T, class... Args>
+  friend T* spawn(Args&&... args);
+  bool place(int32_t atX, int32_t atY);
+};
