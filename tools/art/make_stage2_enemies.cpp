@@ -258,7 +258,9 @@ int main(int argc, char** argv) {
   catalogue << "animation gunshipTwinBeam\nstep 0 4 twinBeam 1 0\n";
   catalogue << "animation gunshipSideBullet\n";
   for (int k = 0; k < 4; ++k) catalogue << "step 0 0 sideBullet" << k << " 5 " << (k + 1) % 4 << "\n";
-  catalogue << "animation podLauncherRun\nstep 0 2 podLauncher0 301 0\nstep 0 0 podLauncher1 6 2\n"
+  // Closed, it would run on into its opening after 301 frames, long after it has left the view:
+  // what opens it is the extra step a frame it takes once at its height.
+  catalogue << "animation podLauncherRun\nstep 0 2 podLauncher0 301 1\nstep 0 0 podLauncher1 6 2\n"
                "step 0 0 podLauncher2 6 3\nstep 0 0 podLauncher3 6 4\nstep 0 0 podLauncher4 2 5\n"
                "step 0 5 podFall0 2 6\nstep 0 5 podFall1 2 5\n";
   catalogue << "animation podLeft\nstep -10 0 pod0 10001 1\nstep -10 0 pod1 1 2\nstep -10 0 pod2 1 0\n";
