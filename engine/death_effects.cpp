@@ -7,7 +7,9 @@
 std::vector<EffectNote> effectLog;
 
 namespace {
-void note(const char* kind, int32_t x, int32_t y, int32_t a = 0, int32_t b = 0) { effectLog.push_back({kind, x, y, a, b}); }
+void note(const char* kind, int32_t x, int32_t y, int32_t a = 0, int32_t b = 0) {
+  effectLog.push_back({kind, x, y, a, b});
+}
 }  // namespace
 
 void explosionA(int32_t x, int32_t y, int32_t vx, int32_t vy) { note("explosionA", x, y, vx, vy); }

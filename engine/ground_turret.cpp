@@ -5,8 +5,8 @@
 #include "engine/enemy_bullet.h"
 #include "engine/enemy_rules.h"
 #include "engine/object_list.h"
-#include "player/player.h"
 #include "pc/dos.h"
+#include "player/player.h"
 
 namespace {
 constexpr int32_t kHeadFirstSlot = 240;
@@ -14,7 +14,7 @@ constexpr int32_t kStartDirection = 6;
 constexpr int32_t kDown = 12;
 constexpr int32_t kShotPeriod = 30;  // the counter's value on the update that fires
 constexpr int32_t kTurnEvery = 3;
-constexpr int32_t kMuzzle = 5;        // the shot leaves this many direction steps out
+constexpr int32_t kMuzzle = 5;  // the shot leaves this many direction steps out
 constexpr int32_t kHeadlessBelow = 100;
 constexpr int32_t kHitStep = 3;
 }  // namespace

@@ -11,10 +11,10 @@
 
 // The turret's art, from the program that links it.
 struct TurretArt {
-  const AnimStep* base;                // steps 0 and 1 sinking with the ground, 2 and 3 hit
-  const Frame* const* headFrames;      // one a direction, kDirections of them
-  const AnimStep* shot;                // the head's shot
-  const Frame* crater;                 // stamped into the ground where the turret stood
+  const AnimStep* base;            // steps 0 and 1 sinking with the ground, 2 and 3 hit
+  const Frame* const* headFrames;  // one a direction, kDirections of them
+  const AnimStep* shot;            // the head's shot
+  const Frame* crater;             // stamped into the ground where the turret stood
 };
 extern const TurretArt turretArt;
 

@@ -5,15 +5,14 @@
 #include "frames/stage2air.h"
 #include "frames/stage2ground.h"
 
-const GunnerArt gunnerArt{frames::stage2air::gunnerIdle, frames::stage2air::gunnerAttack,
-                          frames::stage2air::gunnerHurt, frames::stage2air::gunnerShell};
+const GunnerArt gunnerArt{frames::stage2air::gunnerIdle, frames::stage2air::gunnerAttack, frames::stage2air::gunnerHurt,
+                          frames::stage2air::gunnerShell};
 
 namespace {
 using namespace frames::stage2ground;
-const Frame* const kHeadFrames[kDirections] = {&head0,  &head1,  &head2,  &head3,  &head4,  &head5,
-                                               &head6,  &head7,  &head8,  &head9,  &head10, &head11,
-                                               &head12, &head13, &head14, &head15, &head16, &head17,
-                                               &head18, &head19, &head20, &head21, &head22, &head23};
+const Frame* const kHeadFrames[kDirections] = {&head0,  &head1,  &head2,  &head3,  &head4,  &head5,  &head6,  &head7,
+                                               &head8,  &head9,  &head10, &head11, &head12, &head13, &head14, &head15,
+                                               &head16, &head17, &head18, &head19, &head20, &head21, &head22, &head23};
 }  // namespace
 
 const GunshipArt gunshipArt{gunshipFlight, gunshipTwinBeam, gunshipSideBullet};

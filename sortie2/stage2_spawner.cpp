@@ -16,7 +16,7 @@ constexpr int32_t kFirstStructureType = 13;
 constexpr int32_t kLastStructureType = 38;
 // A structure's variant is its type less this.
 constexpr int32_t kVariantOffset = 11;
-}
+}  // namespace
 
 void spawnStage2Object(const SpawnRecord& record) {
   const int32_t x = record.x;

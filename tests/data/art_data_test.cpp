@@ -5,8 +5,8 @@
 // outputs against themselves run twice.
 #include <gtest/gtest.h>
 
-#include "tests/test_root.h"
-
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -27,6 +27,8 @@
 #include "frames/ship1.h"
 #include "frames/shipfx.h"
 #include "frames/shots.h"
+#include "frames/stage2ground.h"
+#include "tests/test_root.h"
 #include "tools/art/ground_checks.h"
 #include "tools/art/palette_plan.h"
 
@@ -35,8 +37,9 @@ namespace {
 namespace fs = std::filesystem;
 using Bytes = std::vector<uint8_t>;
 
-const FrameSet* const kSets[] = {&frames::ship0::frameSet, &frames::ship1::frameSet, &frames::shipfx::frameSet,
-                                 &frames::explosions::frameSet, &frames::hud::frameSet, &frames::shots::frameSet};
+const FrameSet* const kSets[] = {&frames::ship0::frameSet,       &frames::ship1::frameSet, &frames::shipfx::frameSet,
+                                 &frames::explosions::frameSet,  &frames::hud::frameSet,   &frames::shots::frameSet,
+                                 &frames::stage2ground::frameSet};
 
 // The frame's pixels as the game draws them, through its compiled stores; 0 where nothing is
 // stored.
@@ -203,11 +206,17 @@ TEST(ShotFrames, EveryShotHasItsSizesMovesAndTimings) {
     std::vector<Size> sizes;  // by step
     int32_t dy;
   } shots[] = {
-      {"vulcan", frames::shots::vulcan, std::size(frames::shots::vulcan),
-       {{7, 17}, {7, 19}, {7, 19}, {7, 20}, {7, 20}, {7, 22}, {7, 22}, {7, 24}, {7, 24}, {7, 26}}, -12},
+      {"vulcan",
+       frames::shots::vulcan,
+       std::size(frames::shots::vulcan),
+       {{7, 17}, {7, 19}, {7, 19}, {7, 20}, {7, 20}, {7, 22}, {7, 22}, {7, 24}, {7, 24}, {7, 26}},
+       -12},
       {"straight", frames::shots::straight, std::size(frames::shots::straight), {{5, 6}, {5, 8}}, -12},
-      {"angled", frames::shots::angled, std::size(frames::shots::angled),
-       {{7, 16}, {7, 12}, {12, 12}, {9, 9}, {12, 12}, {9, 9}}, 0},
+      {"angled",
+       frames::shots::angled,
+       std::size(frames::shots::angled),
+       {{7, 16}, {7, 12}, {12, 12}, {9, 9}, {12, 12}, {9, 9}},
+       0},
       {"aimed", frames::shots::aimed, std::size(frames::shots::aimed), {{11, 13}, {13, 11}}, 0},
   };
   for (const auto& shot : shots) {
@@ -427,6 +436,112 @@ TEST(AllFrames, NoFrameIsAFlatPlaceholder) {
     }
 }
 
+TEST(Stage2GroundFrames, EveryFrameHasItsSizeAndItsBoxes) {
+  namespace g = frames::stage2ground;
+  struct Rect {
+    int32_t left, top, right, bottom;
+  };
+  const struct {
+    const Frame& frame;
+    const char* name;
+    Size size;
+    // Hit rectangles when they are not the centred box; a box given when it is not centred.
+    std::vector<Rect> hits;
+    std::vector<Rect> box;
+  } cases[] = {
+      {g::structure2, "structure2", {27, 25}, {}, {}},
+      {g::structure3, "structure3", {52, 71}, {}, {}},
+      {g::structure4, "structure4", {52, 71}, {}, {}},
+      {g::structure5, "structure5", {59, 63}, {}, {}},
+      {g::structure6, "structure6", {55, 63}, {}, {}},
+      {g::structure7, "structure7", {58, 64}, {}, {}},
+      {g::structure8, "structure8", {55, 63}, {}, {}},
+      {g::structure9, "structure9", {88, 29}, {}, {}},
+      {g::structure10, "structure10", {91, 32}, {}, {}},
+      {g::structure11, "structure11", {32, 21}, {}, {}},
+      {g::structure12, "structure12", {32, 21}, {}, {}},
+      {g::structure13, "structure13", {30, 32}, {}, {}},
+      {g::structure14, "structure14", {30, 32}, {}, {}},
+      {g::structure15, "structure15", {54, 71}, {}, {}},
+      {g::structure16, "structure16", {55, 71}, {}, {}},
+      {g::structure17, "structure17", {50, 87}, {}, {}},
+      {g::structure18, "structure18", {48, 87}, {}, {}},
+      {g::structure19, "structure19", {70, 67}, {}, {}},
+      {g::structure20, "structure20", {52, 76}, {}, {}},
+      {g::structure21, "structure21", {45, 65}, {}, {}},
+      {g::structure22, "structure22", {62, 67}, {}, {}},
+      {g::structure23, "structure23", {62, 86}, {}, {}},
+      {g::structure24, "structure24", {53, 65}, {}, {}},
+      {g::structure25, "structure25", {43, 69}, {}, {}},
+      {g::structure26, "structure26", {54, 67}, {}, {}},
+      {g::structure27, "structure27", {43, 61}, {}, {}},
+      {g::vehicle0, "vehicle0", {10, 13}, {}, {}},
+      {g::vehicle4, "vehicle4", {33, 27}, {}, {}},
+      {g::vehicle5, "vehicle5", {34, 27}, {{-11, -13, 11, 14}}, {}},
+      {g::vehicle6, "vehicle6", {34, 27}, {{-10, -13, 10, 14}}, {}},
+      {g::vehicle7, "vehicle7", {21, 26}, {}, {}},
+      {g::turretBase0, "turretBase0", {24, 32}, {}, {}},
+      {g::turretBaseHit, "turretBaseHit", {24, 32}, {}, {}},
+      {g::crater, "crater", {28, 29}, {}, {}},
+      {g::head0, "head0", {15, 22}, {}, {}},
+      {g::head5, "head5", {25, 16}, {}, {}},
+      {g::head12, "head12", {16, 22}, {}, {}},
+      {g::head19, "head19", {26, 16}, {}, {}},
+      {g::turretShot0, "turretShot0", {13, 11}, {}, {}},
+      {g::turretShot1, "turretShot1", {5, 9}, {}, {}},
+      {g::turretShot2, "turretShot2", {7, 7}, {}, {}},
+      {g::turretShot3, "turretShot3", {9, 5}, {}, {}},
+      {g::gunship, "gunship", {89, 43}, {{-44, -19, 45, 1}, {-27, 0, 30, 21}, {-19, -9, 19, 7}}, {{-44, -21, 45, 22}}},
+      {g::gunshipHit,
+       "gunshipHit",
+       {89, 43},
+       {{-20, -9, 23, 7}, {-30, 0, 30, 22}, {-44, -21, 45, 1}},
+       {{-44, -21, 45, 22}}},
+      {g::twinBeam,
+       "twinBeam",
+       {53, 17},
+       {{-26, 10, -17, 27}, {18, 10, 27, 27}, {18, 10, 27, 27}},
+       {{-26, 10, 27, 27}}},
+      {g::sideBullet0, "sideBullet0", {5, 5}, {}, {}},
+      {g::podLauncher0, "podLauncher0", {22, 21}, {}, {}},
+      {g::podLauncher4, "podLauncher4", {29, 21}, {}, {}},
+      {g::podFall0, "podFall0", {5, 34}, {{-2, 0, 3, 18}}, {{-2, -16, 3, 18}}},
+      {g::podFall1, "podFall1", {5, 42}, {{-2, 0, 3, 18}}, {{-2, -24, 3, 18}}},
+      {g::pod0, "pod0", {13, 21}, {}, {}},
+      {g::pod2, "pod2", {15, 21}, {}, {}},
+      {g::mineLayer0, "mineLayer0", {18, 8}, {}, {}},
+      {g::mineLayer7, "mineLayer7", {56, 27}, {}, {}},
+      {g::mineLayerUp, "mineLayerUp", {61, 30}, {}, {}},
+      {g::mineLayerHit, "mineLayerHit", {61, 30}, {}, {}},
+      {g::mineLayerDrop, "mineLayerDrop", {61, 32}, {}, {}},
+      {g::mine, "mine", {12, 9}, {}, {}},
+  };
+  for (const auto& c : cases) {
+    const Frame& f = c.frame;
+    EXPECT_EQ(f.width, c.size.width) << c.name;
+    EXPECT_EQ(f.height, c.size.height) << c.name;
+    if (c.box.empty()) {
+      expectCentred(f, c.name);
+    } else {
+      EXPECT_EQ(f.box[0], c.box[0].left) << c.name;
+      EXPECT_EQ(f.box[1], c.box[0].top) << c.name;
+      EXPECT_EQ(f.box[2], c.box[0].right) << c.name;
+      EXPECT_EQ(f.box[3], c.box[0].bottom) << c.name;
+    }
+    if (c.hits.empty()) {
+      expectHitsAreTheBox(f, c.name);
+      continue;
+    }
+    for (size_t k = 0; k < 3; ++k) {
+      const Rect& r = c.hits[std::min(k, c.hits.size() - 1)];
+      EXPECT_EQ(f.hitLeft[k], r.left) << c.name << " rectangle " << k;
+      EXPECT_EQ(f.hitTop[k], r.top) << c.name << " rectangle " << k;
+      EXPECT_EQ(f.hitRight[k], r.right) << c.name << " rectangle " << k;
+      EXPECT_EQ(f.hitBottom[k], r.bottom) << c.name << " rectangle " << k;
+    }
+  }
+}
+
 // The built archive and the palette plan.
 class BuiltData : public ::testing::Test {
  protected:
@@ -535,6 +650,18 @@ TEST_F(Stage2Ground, TilesUseOnlyStage2sGroundColours) {
     EXPECT_TRUE(ground[tiles_[i]]) << "tile " << i / 256 << " uses " << int{tiles_[i]};
 }
 
+TEST_F(Stage2Ground, TheCraterIsPaintedInGroundColoursThatDoNotCycle) {
+  std::array<bool, 256> ground;
+  std::string why;
+  ASSERT_TRUE(groundIndices(plan_, "pelk2.pal", ground, why)) << why;
+  for (const char* cycle : {"swell", "ripple", "surf"})
+    for (int i : plan_.range(cycle)->indices) ground[static_cast<size_t>(i)] = false;
+  for (uint8_t entry : replayed(frames::stage2ground::crater))
+    if (entry != 0) {
+      EXPECT_TRUE(ground[entry]) << "the crater uses " << int{entry};
+    }
+}
+
 TEST_F(Stage2Ground, EveryScreenFromTheSlowDownShowsOpenWater) {
   // From progress 7400 (top row h − 463) the slow stars show only over colour 29, and from
   // 12560 all stars do: every screen from there to the loop shows some.
@@ -564,8 +691,8 @@ TEST(ArtTools, TwoRunsWriteIdenticalFiles) {
   const struct {
     const char* tool;
     const char* arguments;  // after the plan
-  } tools[] = {{MAKE_SHIPS, ""},         {MAKE_EXPLOSIONS, ""},    {MAKE_HUD, ""},
-               {MAKE_SHOTS, ""},         {MAKE_STAGE2_GROUND, ""}, {PALETTEC, "pelk2.pal"}};
+  } tools[] = {{MAKE_SHIPS, ""},         {MAKE_EXPLOSIONS, ""},     {MAKE_HUD, ""},         {MAKE_SHOTS, ""},
+               {MAKE_STAGE2_GROUND, ""}, {MAKE_STAGE2_ENEMIES, ""}, {PALETTEC, "pelk2.pal"}};
   for (const auto& t : tools)
     for (const char* run : {"a", "b"}) {
       const fs::path folder = base / run;

@@ -1,10 +1,11 @@
 // Stage 2's ground: scenery, structures, vehicles and the shared ground turret, run through the
 // object list frame by frame.
+#include "sortie2/ground_enemies.h"
+
 #include "engine/effect_log.h"
 #include "engine/ground_turret.h"
 #include "engine/tile_map.h"
 #include "frames/stage2ground.h"
-#include "sortie2/ground_enemies.h"
 #include "sortie2/stage2_spawner.h"
 #include "tests/unit/enemy_test_support.h"
 
@@ -232,7 +233,8 @@ TEST_F(GroundTurretTest, HardHitsTakeTheHeadFirst) {
     bool headLeft;
     bool destroyed;
     int32_t hitPointsLeft;
-  } cases[] = {{{60}, false, false, 90}, {{160}, false, false, -10}, {{160, 1}, false, true, 0}, {{40}, true, false, 110}};
+  } cases[] = {
+      {{60}, false, false, 90}, {{160}, false, false, -10}, {{160, 1}, false, true, 0}, {{40}, true, false, 110}};
   for (const auto& c : cases) {
     GroundTurret* t = turret(120, 60);
     effectLog.clear();
@@ -275,7 +277,8 @@ TEST_F(GroundTurretTest, ADestroyedTurretLeavesACraterInTheGround) {
     EXPECT_EQ(groundRow[120] != 0, c.stamped) << c.y;
     if (c.stamped) {
       // Exactly the crater's rows: the one above its box stays clean ground.
-      const uint8_t* above = backgroundRing + static_cast<ptrdiff_t>(scrollLine + c.y + crater.box[1] - 1) * kPlayfieldWidth;
+      const uint8_t* above =
+          backgroundRing + static_cast<ptrdiff_t>(scrollLine + c.y + crater.box[1] - 1) * kPlayfieldWidth;
       EXPECT_EQ(above[120], 0);
     }
     ASSERT_EQ(effectLog.size(), 3U);

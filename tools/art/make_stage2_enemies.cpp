@@ -33,11 +33,10 @@ std::string centred(int w, int h) {
 }
 
 // The structures' footprints, variants 2 … 27.
-constexpr std::array<std::array<int, 2>, 26> kStructureSizes{{{27, 25}, {52, 71}, {52, 71}, {59, 63}, {55, 63}, {58, 64},
-                                                              {55, 63}, {88, 29}, {91, 32}, {32, 21}, {32, 21}, {30, 32},
-                                                              {30, 32}, {54, 71}, {55, 71}, {50, 87}, {48, 87}, {70, 67},
-                                                              {52, 76}, {45, 65}, {62, 67}, {62, 86}, {53, 65}, {43, 69},
-                                                              {54, 67}, {43, 61}}};
+constexpr std::array<std::array<int, 2>, 26> kStructureSizes{
+    {{27, 25}, {52, 71}, {52, 71}, {59, 63}, {55, 63}, {58, 64}, {55, 63}, {88, 29}, {91, 32},
+     {32, 21}, {32, 21}, {30, 32}, {30, 32}, {54, 71}, {55, 71}, {50, 87}, {48, 87}, {70, 67},
+     {52, 76}, {45, 65}, {62, 67}, {62, 86}, {53, 65}, {43, 69}, {54, 67}, {43, 61}}};
 constexpr std::array<std::array<int, 2>, 8> kVehicleSizes{
     {{10, 13}, {15, 17}, {21, 21}, {24, 24}, {33, 27}, {34, 27}, {34, 27}, {21, 26}}};
 constexpr std::array<std::array<int, 2>, 8> kSurfacingSizes{
@@ -46,11 +45,16 @@ constexpr std::array<std::array<int, 2>, 8> kSurfacingSizes{
 // The head's frame for a direction: the four the game fixes, the rest from the barrel's reach.
 std::array<int, 2> headSize(int d) {
   switch (d) {
-    case 0: return {15, 22};
-    case 5: return {25, 16};
-    case 12: return {16, 22};
-    case 19: return {26, 16};
-    default: break;
+    case 0:
+      return {15, 22};
+    case 5:
+      return {25, 16};
+    case 12:
+      return {16, 22};
+    case 19:
+      return {26, 16};
+    default:
+      break;
   }
   const double a = std::atan2(directionDx[d], -directionDy[d]);
   const int w = 2 * static_cast<int>(std::lround(std::max(7.0, 10.5 * std::fabs(std::sin(a)) + 1.5))) + 1;
@@ -125,7 +129,8 @@ int main(int argc, char** argv) {
     ReliefModel m;
     m.underside = 0.0;
     ReliefPart rim;
-    rim.shape = Shape::polygon({{-13, -6}, {-8, -13}, {1, -14}, {10, -11}, {13, -3}, {12, 7}, {6, 13}, {-4, 14}, {-11, 10}, {-13.5, 2}});
+    rim.shape = Shape::polygon(
+        {{-13, -6}, {-8, -13}, {1, -14}, {10, -11}, {13, -3}, {12, 7}, {6, 13}, {-4, 14}, {-11, 10}, {-13.5, 2}});
     rim.material = kSoil;
     rim.height = 3.0;
     rim.round = 3.0;
@@ -151,10 +156,14 @@ int main(int argc, char** argv) {
     p.material = material;
     p.height = 2;
     p.round = 2;
-    p.glow = 0.7;
+    p.glow = 0.4;
     m.add(p);
+    ReliefPart ring = p;
+    ring.shape = Shape::ellipse(0, 0, w / 3.0, h / 3.0);
+    ring.glow = 0.7;
+    m.add(ring);
     ReliefPart core = p;
-    core.shape = Shape::ellipse(0, 0, w / 4.0, h / 4.0);
+    core.shape = Shape::ellipse(0, 0, w / 6.0, h / 6.0);
     core.glow = 1.0;
     m.add(core);
     return m;
@@ -195,10 +204,13 @@ int main(int argc, char** argv) {
                       "box -26 10 27 27 hit " + box(-26, 10, -17, 27) + " " + box(18, 10, 27, 27) + " " +
                           box(18, 10, 27, 27) + " offset -26 10"});
   }
-  for (int k = 0; k < 4; ++k) render("sideBullet" + std::to_string(k), 5, 5, glowBall(5 - (k % 2), 5 - ((k + 1) % 2), k < 2 ? kFire : kGold), bare);
+  for (int k = 0; k < 4; ++k)
+    render("sideBullet" + std::to_string(k), 5, 5, glowBall(5 - (k % 2), 5 - ((k + 1) % 2), k < 2 ? kFire : kGold),
+           bare);
 
   const int launcherWidths[5] = {22, 23, 25, 27, 29};
-  for (int k = 0; k < 5; ++k) render("podLauncher" + std::to_string(k), launcherWidths[k], 21, podLauncherModel(k, launcherWidths[k]), inked);
+  for (int k = 0; k < 5; ++k)
+    render("podLauncher" + std::to_string(k), launcherWidths[k], 21, podLauncherModel(k, launcherWidths[k]), inked);
   {
     for (int k = 0; k < 2; ++k) {
       const int trail = k ? 24 : 16, h = trail + 18;

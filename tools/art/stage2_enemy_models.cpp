@@ -37,9 +37,7 @@ ReliefDecal decal(const Shape& shape, int material, double toneShift) {
 }
 
 // A shape given about the origin, turned by `a` radians (clockwise on the screen).
-Point turn(Point p, double a) {
-  return {p.x * std::cos(a) - p.y * std::sin(a), p.x * std::sin(a) + p.y * std::cos(a)};
-}
+Point turn(Point p, double a) { return {p.x * std::cos(a) - p.y * std::sin(a), p.x * std::sin(a) + p.y * std::cos(a)}; }
 Shape turned(std::initializer_list<Point> corners, double a, double cx = 0, double cy = 0) {
   std::vector<Point> out;
   for (Point p : corners) {
@@ -83,8 +81,8 @@ void bunker(ReliefModel& m, double hw, double hh, int s) {
   m.add(part(rect(-hw, -hh, hw, hh), kConcrete, 0, 6 + s % 3, std::min(hw, hh) * 0.45, EdgeProfile::chamfer));
   m.add(part(rect(-hw * 0.55, -hh * 0.55, hw * 0.55, hh * 0.55), kConcrete, 6, 2, 1.2, EdgeProfile::chamfer));
   m.paint(decal(rect(-hw * 0.6, hh * 0.72, hw * 0.6, hh * 0.72 + 1.6), kAsphalt, -0.4));
-  m.add(part(Shape::ellipse(hw * 0.2, -hh * 0.1, std::min(hw, hh) * 0.22, std::min(hw, hh) * 0.22), s % 2 ? kOlive : kSteel,
-             8, 1.5, 1.0));
+  m.add(part(Shape::ellipse(hw * 0.2, -hh * 0.1, std::min(hw, hh) * 0.22, std::min(hw, hh) * 0.22),
+             s % 2 ? kOlive : kSteel, 8, 1.5, 1.0));
   if (hw > 14) m.add(part(Shape::capsule({-hw * 0.4, 0}, {-hw * 0.4, hh * 0.9}, 1.2), kSteel, 8, 1.2, 1.0));
 }
 
@@ -130,7 +128,8 @@ void silos(ReliefModel& m, double hw, double hh, int s, int cols, int rows) {
   for (int row = 0; row < rows; ++row)
     for (int col = 0; col < cols; ++col) {
       const double cx = -hw + cw * (col + 0.5), cy = -hh + ch * (row + 0.5);
-      m.add(part(Shape::ellipse(cx, cy, r, r), (row + s) % 2 ? kOlive : kConcrete, 1.5, 10, 1.0, EdgeProfile::round, 0.2));
+      m.add(part(Shape::ellipse(cx, cy, r, r), (row + s) % 2 ? kOlive : kConcrete, 1.5, 10, 1.0, EdgeProfile::round,
+                 0.2));
       m.add(part(Shape::ellipse(cx, cy, r * 0.8, r * 0.8), kMetal, 11.5, r * 0.6, r * 0.8, EdgeProfile::chamfer, 0.3));
     }
 }
@@ -177,32 +176,84 @@ ReliefModel structureModel(int variant, int w, int h) {
   ReliefModel m = grounded();
   const double hw = w / 2.0 - 1.0, hh = h / 2.0 - 1.0;
   switch (variant) {
-    case 2: bunker(m, hw, hh, variant); break;
-    case 3: hangar(m, hw, hh, variant, false); break;
-    case 4: depot(m, hw, hh, variant); break;
-    case 5: tanks(m, hw, hh, variant, 2, 2); break;
-    case 6: radar(m, hw, hh, variant); break;
-    case 7: silos(m, hw, hh, variant, 2, 2); break;
-    case 8: bunker(m, hw, hh, variant); break;
-    case 9: hangar(m, hw, hh, variant, true); break;
-    case 10: depot(m, hw, hh, variant); break;
-    case 11: tanks(m, hw, hh, variant, 2, 1); break;
-    case 12: bunker(m, hw, hh, variant); break;
-    case 13: radar(m, hw, hh, variant); break;
-    case 14: tanks(m, hw, hh, variant, 1, 1); break;
-    case 15: silos(m, hw, hh, variant, 2, 3); break;
-    case 16: hangar(m, hw, hh, variant, false); break;
-    case 17: tower(m, hw, hh, variant); break;
-    case 18: depot(m, hw, hh, variant); break;
-    case 19: tanks(m, hw, hh, variant, 3, 3); break;
-    case 20: tower(m, hw, hh, variant); break;
-    case 21: bunker(m, hw, hh, variant); break;
-    case 22: radar(m, hw, hh, variant); break;
-    case 23: hangar(m, hw, hh, variant, false); break;
-    case 24: silos(m, hw, hh, variant, 2, 2); break;
-    case 25: depot(m, hw, hh, variant); break;
-    case 26: tanks(m, hw, hh, variant, 2, 3); break;
-    default: tower(m, hw, hh, variant); break;
+    case 2:
+      bunker(m, hw, hh, variant);
+      break;
+    case 3:
+      hangar(m, hw, hh, variant, false);
+      break;
+    case 4:
+      depot(m, hw, hh, variant);
+      break;
+    case 5:
+      tanks(m, hw, hh, variant, 2, 2);
+      break;
+    case 6:
+      radar(m, hw, hh, variant);
+      break;
+    case 7:
+      silos(m, hw, hh, variant, 2, 2);
+      break;
+    case 8:
+      bunker(m, hw, hh, variant);
+      break;
+    case 9:
+      hangar(m, hw, hh, variant, true);
+      break;
+    case 10:
+      depot(m, hw, hh, variant);
+      break;
+    case 11:
+      tanks(m, hw, hh, variant, 2, 1);
+      break;
+    case 12:
+      bunker(m, hw, hh, variant);
+      break;
+    case 13:
+      radar(m, hw, hh, variant);
+      break;
+    case 14:
+      tanks(m, hw, hh, variant, 1, 1);
+      break;
+    case 15:
+      silos(m, hw, hh, variant, 2, 3);
+      break;
+    case 16:
+      hangar(m, hw, hh, variant, false);
+      break;
+    case 17:
+      tower(m, hw, hh, variant);
+      break;
+    case 18:
+      depot(m, hw, hh, variant);
+      break;
+    case 19:
+      tanks(m, hw, hh, variant, 3, 3);
+      break;
+    case 20:
+      tower(m, hw, hh, variant);
+      break;
+    case 21:
+      bunker(m, hw, hh, variant);
+      break;
+    case 22:
+      radar(m, hw, hh, variant);
+      break;
+    case 23:
+      hangar(m, hw, hh, variant, false);
+      break;
+    case 24:
+      silos(m, hw, hh, variant, 2, 2);
+      break;
+    case 25:
+      depot(m, hw, hh, variant);
+      break;
+    case 26:
+      tanks(m, hw, hh, variant, 2, 3);
+      break;
+    default:
+      tower(m, hw, hh, variant);
+      break;
   }
   return m;
 }
@@ -211,7 +262,8 @@ ReliefModel turretHeadModel(double dx, double dy) {
   ReliefModel m = grounded();
   const double a = std::atan2(dx, -dy);  // 0 up, clockwise
   m.add(part(Shape::ellipse(0, 0, 6.2, 6.2), kOlive, 4, 3.5, 3.0, EdgeProfile::round, 0.3));
-  m.add(part(turned({{-1.6, -1}, {1.6, -1}, {1.6, -8.6}, {-1.6, -8.6}}, a), kSteel, 6, 1.8, 1.0, EdgeProfile::round, 0.4));
+  m.add(part(turned({{-1.6, -1}, {1.6, -1}, {1.6, -8.6}, {-1.6, -8.6}}, a), kSteel, 6, 1.8, 1.0, EdgeProfile::round,
+             0.4));
   m.add(part(turned({{-2.1, -8.6}, {2.1, -8.6}, {2.1, -10.2}, {-2.1, -10.2}}, a), kSteel, 6, 2.0, 0.8));
   m.add(part(Shape::ellipse(0, 0, 2.6, 2.6), kMetal, 7.5, 1.2, 1.2));
   return m;
@@ -242,7 +294,8 @@ ReliefModel vehicleModel(int k, int w, int h) {
       const double a = p * 2 * kPi / puffs + k * 0.4;
       const double px = std::cos(a) * (hw - hh * 0.25) * 0.7, py = std::sin(a) * hh * 0.45;
       const double r = std::min(hw, hh) * 0.35 + 0.5;
-      m.add(part(Shape::ellipse(px, py, std::min(r, hw - std::fabs(px)), std::min(r, hh - std::fabs(py))), kSmoke, 0, 3, r));
+      m.add(part(Shape::ellipse(px, py, std::min(r, hw - std::fabs(px)), std::min(r, hh - std::fabs(py))), kSmoke, 0, 3,
+                 r));
     }
   }
   const int hull = k == 7 ? kOlive : kOlive;
@@ -262,7 +315,8 @@ ReliefModel gullModel(int k, int h) {
   const double beat = std::sin(k * 2 * kPi / 9.0);
   const double tip = (h / 2.0 - 1.2) * (beat >= 0 ? 1.0 : -0.4) * std::fabs(beat);
   const double half = h / 2.0 - 1.0;
-  m.add(part(Shape::polygon({{-11.5, tip}, {-4, -1.5}, {4, -1.5}, {11.5, tip}, {3, 1.5}, {-3, 1.5}}), kSteel, 0, 1.2, 1.0));
+  m.add(part(Shape::polygon({{-11.5, tip}, {-4, -1.5}, {4, -1.5}, {11.5, tip}, {3, 1.5}, {-3, 1.5}}), kSteel, 0, 1.2,
+             1.0));
   m.add(part(Shape::ellipse(0, 0, 1.8, std::min(half, 5.5)), kSteel, 0, 2.0, 1.5, EdgeProfile::round, 0.3));
   m.add(part(Shape::ellipse(0, std::min(half, 5.5) - 0.6, 0.8, 0.9), kGold, 1.5, 0.6, 0.5));
   m.paint(decal(Shape::polygon({{-11.5, tip}, {-9.5, tip - 1.2}, {-8.0, tip + 1.2}}), kAsphalt, 0));
@@ -275,9 +329,10 @@ ReliefModel gunshipModel(bool hit) {
   m.underside = 0.4;
   const int skin = hit ? kIce : kMetal;
   // The wings span the top half; the hull and its gun pods hang below the middle.
-  m.add(part(Shape::polygon({{-43, -6}, {-30, -18}, {30, -18}, {44, -6}, {40, 0}, {-40, 0}}), skin, 0, 3, 3, EdgeProfile::round, 0.2));
-  m.add(part(Shape::polygon({{-18, -18}, {18, -18}, {29, 2}, {22, 20}, {-22, 20}, {-26, 2}}), hit ? kIce : kSteel, 0, 6, 5,
-             EdgeProfile::round, 0.3));
+  m.add(part(Shape::polygon({{-43, -6}, {-30, -18}, {30, -18}, {44, -6}, {40, 0}, {-40, 0}}), skin, 0, 3, 3,
+             EdgeProfile::round, 0.2));
+  m.add(part(Shape::polygon({{-18, -18}, {18, -18}, {29, 2}, {22, 20}, {-22, 20}, {-26, 2}}), hit ? kIce : kSteel, 0, 6,
+             5, EdgeProfile::round, 0.3));
   m.add(part(Shape::ellipse(0, -4, 9, 6), kIce, 5, 2, 3, EdgeProfile::round, 0.6));
   for (double sx : {-1.0, 1.0}) {
     m.add(part(Shape::capsule({sx * 17.5, 4}, {sx * 17.5, 20}, 3), kSteel, 2, 3, 2, EdgeProfile::round, 0.3));
@@ -294,7 +349,8 @@ ReliefModel podLauncherModel(int open, int w) {
   m.underside = 0.4;
   const double hw = w / 2.0 - 1.0;
   const double gap = open * 0.9;
-  m.add(part(Shape::polygon({{-5, -9}, {5, -9}, {6.5, 2}, {0, 9}, {-6.5, 2}}), kRust, 0, 3.5, 3, EdgeProfile::round, 0.2));
+  m.add(part(Shape::polygon({{-5, -9}, {5, -9}, {6.5, 2}, {0, 9}, {-6.5, 2}}), kRust, 0, 3.5, 3, EdgeProfile::round,
+             0.2));
   for (double sx : {-1.0, 1.0}) {
     const double in = 3.0 + gap, out = std::min(hw, 9.5 + gap);
     m.add(part(Shape::polygon({{sx * in, -8}, {sx * out, -5}, {sx * out, 6}, {sx * in, 8}}), kMetal, 0, 2.5, 1.5,
@@ -331,8 +387,12 @@ ReliefModel mineLayerModel(int w, int h, bool hatchOpen) {
   const double dy = hatchOpen ? -1.0 : 0.0;
   const double s = hw / 29.5;  // 1 when fully surfaced
   const int skin = s < 0.45 ? kBlue : s < 0.8 ? kTeal : kOlive;
-  m.add(part(Shape::polygon({{-hw, -hh * 0.2 + dy}, {-hw * 0.6, -hh + dy}, {hw * 0.6, -hh + dy}, {hw, -hh * 0.2 + dy},
-                             {hw * 0.45, hh + dy}, {-hw * 0.45, hh + dy}}),
+  m.add(part(Shape::polygon({{-hw, -hh * 0.2 + dy},
+                             {-hw * 0.6, -hh + dy},
+                             {hw * 0.6, -hh + dy},
+                             {hw, -hh * 0.2 + dy},
+                             {hw * 0.45, hh + dy},
+                             {-hw * 0.45, hh + dy}}),
              skin, 0, 4 * s + 1, 4 * s + 1, EdgeProfile::round, 0.25));
   m.add(part(Shape::ellipse(0, -hh * 0.2 + dy, hw * 0.25, hh * 0.45), s < 0.45 ? kBlue : kSteel, 3 * s + 1, 2 * s + 0.5,
              2 * s + 0.5, EdgeProfile::round, 0.4));

@@ -6,8 +6,26 @@
 
 // The materials the models use, in this order; make_stage2_enemies maps them to the plan's ramps.
 enum EnemyMaterial {
-  kSteel, kConcrete, kMetal, kRoof, kPaint, kAsphalt, kOlive, kRust, kRed, kFire, kIce, kSmoke,
-  kSoil, kRock, kTeal, kBlue, kTan, kGreen, kGold, kEnemyMaterialCount
+  kSteel,
+  kConcrete,
+  kMetal,
+  kRoof,
+  kPaint,
+  kAsphalt,
+  kOlive,
+  kRust,
+  kRed,
+  kFire,
+  kIce,
+  kSmoke,
+  kSoil,
+  kRock,
+  kTeal,
+  kBlue,
+  kTan,
+  kGreen,
+  kGold,
+  kEnemyMaterialCount
 };
 
 // One of the 26 buildings and installations (variants 2 … 27), w × h.

@@ -104,11 +104,30 @@ class Planner {
         {6.0, 955.0, 10.0, 964.0},
         {17.0, 955.0, 20.0, 992.0},
     };
+    // Pads in the farmland, clear of the river, the lakes and the roads, where the stage script
+    // stands its ground structures (data/stage21.txt): concrete laid over the fields.
+    pads_ = {
+        {3.0, 540.0, 7.0, 543.0},   {13.0, 548.0, 17.0, 551.0}, {3.0, 556.0, 7.0, 559.0},   {3.0, 578.0, 9.0, 581.0},
+        {3.0, 596.0, 8.0, 601.0},   {3.0, 606.0, 7.0, 610.0},   {3.0, 630.0, 7.0, 635.0},   {13.0, 630.0, 17.0, 635.0},
+        {13.0, 638.0, 17.0, 642.0}, {12.0, 662.0, 17.0, 667.0}, {12.0, 674.0, 17.0, 679.0}, {13.0, 694.0, 17.0, 700.0},
+        {3.0, 712.0, 7.0, 717.0},   {13.0, 712.0, 17.0, 717.0}, {3.0, 722.0, 7.0, 726.0},   {13.0, 722.0, 17.0, 727.0},
+        {3.0, 749.0, 8.0, 755.0},   {3.0, 774.0, 9.0, 777.0},   {3.0, 784.0, 8.0, 789.0},   {3.0, 795.0, 7.0, 800.0},
+        {13.0, 816.0, 17.0, 821.0}, {3.0, 818.0, 7.0, 823.0},   {13.0, 826.0, 17.0, 831.0}, {12.0, 848.0, 17.0, 853.0},
+        {12.0, 855.0, 16.0, 861.0}, {12.0, 862.0, 17.0, 867.0},
+    };
     lawns_ = {
         {0.0, 884.0, 2.0, 896.0},
         {17.0, 880.0, 20.0, 892.0},
         {0.0, 955.0, 3.0, 966.0},
     };
+  }
+
+  // On a pad or the ring of corners round it, which the pad's kerb needs clear.
+  bool nearPad(double x, double d) const {
+    for (double dx = -1.0; dx <= 1.0; dx += 1.0)
+      for (double dd = -1.0; dd <= 1.0; dd += 1.0)
+        if (inAny(pads_, x + dx, d + dd)) return true;
+    return false;
   }
 
   bool inBase(double x, double d) const { return d >= kBaseStart && d <= kBaseEnd && x >= -1.0 && x <= 21.0; }
@@ -134,6 +153,10 @@ class Planner {
     }
     const double e = elevation(x, d);
     c.terrain = static_cast<uint8_t>(std::clamp<long>(std::lround(e), 0, 4));
+    if (inAny(pads_, x, d)) {
+      c.terrain = kGrass;
+      c.surface = kConcrete;
+    }
     return c;
   }
 
@@ -190,6 +213,7 @@ class Planner {
       for (double d = plot.bottom; d <= plot.top; d += 1.0) {
         const double e = elevation(x, d);
         if (e < 2.5) return;  // fields take woods, never shores or water
+        if (nearPad(x, d)) return;
       }
     for (double x = plot.left; x <= plot.right; x += 1.0)
       for (double d = plot.bottom; d <= plot.top; d += 1.0) {
@@ -262,6 +286,9 @@ class Planner {
   void place(Structure s, int x, int bottom) {
     const StructureSize size = structureSize(s);
     const int topRow = mapRowOf(bottom + size.rows - 1);
+    for (int j = 0; j <= size.rows; ++j)
+      for (int i = 0; i <= size.columns; ++i)
+        if (nearPad(x + i, bottom + j)) return;  // the pads are kept for the script's structures
     const Corner ground = layout_.corner(x, topRow);
     if (ground.surface == kNatural && ground.terrain < kGrass) return;  // never on water or sand
     for (int j = 0; j < size.rows; ++j)
@@ -366,7 +393,7 @@ class Planner {
   GroundLayout layout_;
   ArtRandom random_;
   std::vector<Bump> islands_, lakes_;
-  std::vector<Rect> basins_, piers_, aprons_, lawns_;
+  std::vector<Rect> basins_, piers_, aprons_, lawns_, pads_;
   std::vector<std::pair<Rect, uint8_t>> fields_;
 };
 
