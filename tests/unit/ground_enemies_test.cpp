@@ -2,12 +2,20 @@
 // object list frame by frame.
 #include "sortie2/ground_enemies.h"
 
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <typeinfo>
+
 #include "engine/effect_log.h"
 #include "engine/ground_turret.h"
+#include "engine/gunship.h"
 #include "engine/tile_map.h"
 #include "frames/stage2ground.h"
+#include "sortie2/droppers.h"
 #include "sortie2/stage2_spawner.h"
 #include "tests/unit/enemy_test_support.h"
+#include "tools/script/script_text.h"
 
 namespace {
 
@@ -301,6 +309,59 @@ TEST_F(GroundTurretTest, ATurretIsMadeWholeOrNotAtAll) {
   for (int32_t frame = 0; frame < 4; ++frame) objectList.runFrame();
   EXPECT_TRUE(objectList.empty());
   (void)t;
+}
+
+}  // namespace
+
+namespace {
+
+// Both stage-2 scripts flown from the start of play to the boss, with no ships and a target
+// shot now and then: every record comes due, every object lives out its life (or dies of the
+// shots) without fault, and the boss finds its 16 table slots free.
+TEST_F(GroundTurretTest, TheWholeStageComesAndGoesLeavingTheBossItsSlots) {
+  for (const char* name : {"stage21.txt", "stage22.txt"}) {
+    std::ifstream in(std::string(PELK_DATA_DIR) + "/" + name);
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    StageScript script;
+    std::string error;
+    ASSERT_TRUE(compileScriptText(text, script.records, error)) << name << ": " << error;
+    script.count = static_cast<int32_t>(script.records.size());
+    dosSrand(7);
+    int32_t progress = 8000 - kSpawnLead;
+    std::set<std::string> seen;
+    for (int32_t frame = 0; progress < 14500; ++frame) {
+      for (GameObject* o : objectList.slots)
+        if (o) seen.insert(typeid(*o).name());
+      // Full speed to 12560, then a line every second frame.
+      tileMap.scrolled = progress < 12560 || frame % 2 == 0 ? 1 : 0;
+      progress += tileMap.scrolled;
+      script.spawnDue(progress, spawnStage2Object);
+      objectList.runFrame();
+      if (frame % 7 == 0)
+        for (Target* t : targetTable.slots)
+          if (t && t->hitPoints >= 150) {  // the heavy ones: the small ones live their lives
+            t->hit(50);
+            break;
+          }
+    }
+    EXPECT_EQ(script.next, script.count) << name;
+    for (const char* kind : {typeid(GroundStructure).name(), typeid(GroundVehicle).name(), typeid(GroundTurret).name(),
+                             typeid(Scenery).name(), typeid(Gunship).name(), typeid(PodLauncher).name(),
+                             typeid(Pod).name(), typeid(MineLayer).name(), typeid(Mine).name()})
+      EXPECT_TRUE(seen.count(kind)) << name << " never showed " << kind;
+    int32_t free = 0;
+    for (const Target* t : targetTable.slots) free += t == nullptr;
+    EXPECT_GE(free, 16) << name;
+    for (TurretHead* head : listed<TurretHead>()) objectList.remove(head);
+    for (GameObject*& slot : objectList.slots)
+      if (slot && slot != player1 && slot != player2) {
+        GameObject* object = slot;
+        objectList.remove(object);
+        if (auto* t = dynamic_cast<Target*>(object)) targetTable.forget(t);
+        if (auto* b = dynamic_cast<EnemyBullet*>(object)) enemyBulletSlots[b->listSlot] = 0;
+        delete object;
+      }
+  }
 }
 
 }  // namespace
