@@ -5,6 +5,18 @@
 
 #include "tools/files/output_file.h"
 
+std::vector<uint8_t> replayedFrame(const Frame& frame) {
+  const int32_t lines = frame.height + 2;
+  std::vector<uint8_t> buffer(static_cast<size_t>(lines) * kSpriteLineBytes, 0);
+  replaySprite(*frame.sprite, {buffer.data(), lines}, kSpriteLineBytes + 8 + kSpriteBias);
+  std::vector<uint8_t> image(static_cast<size_t>(frame.width) * static_cast<size_t>(frame.height));
+  for (int y = 0; y < frame.height; ++y)
+    for (int x = 0; x < frame.width; ++x)
+      image[static_cast<size_t>(y) * static_cast<size_t>(frame.width) + static_cast<size_t>(x)] =
+          buffer[static_cast<size_t>(y + 1) * kSpriteLineBytes + 8 + static_cast<size_t>(x)];
+  return image;
+}
+
 namespace {
 
 constexpr int kScale = 2;  // sheet pixels per frame pixel
@@ -18,27 +30,13 @@ constexpr uint32_t kBoxColour = 0xFFFFFF;
 constexpr uint32_t kHitColours[3] = {0xFF4040, 0x40FF60, 0xFFE040};
 constexpr uint32_t kOriginColour = 0x40E0FF;
 
-// The frame's opaque pixels as palette entries, replayed through its compiled stores exactly as
-// the game draws it; 0 where nothing was stored.
-std::vector<uint8_t> replayed(const Frame& frame) {
-  const int32_t lines = frame.height + 2;
-  std::vector<uint8_t> buffer(static_cast<size_t>(lines) * kSpriteLineBytes, 0);
-  replaySprite(*frame.sprite, {buffer.data(), lines}, kSpriteLineBytes + 8 + kSpriteBias);
-  std::vector<uint8_t> image(static_cast<size_t>(frame.width) * static_cast<size_t>(frame.height));
-  for (int y = 0; y < frame.height; ++y)
-    for (int x = 0; x < frame.width; ++x)
-      image[static_cast<size_t>(y) * static_cast<size_t>(frame.width) + static_cast<size_t>(x)] =
-          buffer[static_cast<size_t>(y + 1) * kSpriteLineBytes + 8 + static_cast<size_t>(x)];
-  return image;
-}
-
 Picture framePicture(const Frame& frame, const std::array<Rgb6, 256>& colours, bool annotated) {
   const int w = frame.width * kScale, h = frame.height * kScale;
   const int pad = annotated ? 2 : 0;
   Picture p(w + 2 * pad, h + 2 * pad, kPaper);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) p.set(x + pad, y + pad, ((x / 8 + y / 8) & 1) ? kCheckA : kCheckB);
-  const std::vector<uint8_t> image = replayed(frame);
+  const std::vector<uint8_t> image = replayedFrame(frame);
   for (int y = 0; y < frame.height; ++y)
     for (int x = 0; x < frame.width; ++x) {
       const uint8_t v = image[static_cast<size_t>(y) * static_cast<size_t>(frame.width) + static_cast<size_t>(x)];

@@ -11,6 +11,10 @@
 #include "tools/art/palette_plan.h"
 #include "tools/art/picture.h"
 
+// The frame's opaque pixels as palette entries, replayed through its compiled stores exactly as
+// the game draws it, row after row; 0 where nothing was stored.
+std::vector<uint8_t> replayedFrame(const Frame& frame);
+
 // The sheet of the sets in `colours` (a 256-entry palette).
 Picture drawContactSheet(const std::string& program, const std::vector<const FrameSet*>& sets,
                          const std::array<Rgb6, 256>& colours);
