@@ -2,6 +2,7 @@
 // the carrier that stays afloat under fire.
 #include "effects/bonus_carrier.h"
 #include "effects/items.h"
+#include "engine/tally.h"
 #include "tests/unit/effects_support.h"
 
 namespace {
@@ -53,7 +54,7 @@ TEST_F(MedalsTest, ATouchingShipScoresTheMedalAndCountsItInItsTally) {
   }
 }
 
-TEST_F(MedalsTest, SevenSmallAndThreeBigMedalsScore65000) {
+TEST_F(MedalsTest, SevenSmallAndThreeBigMedalsScore65000AndTheTallyPays44000More) {
   shipAt(1, 100, 97);
   for (int k = 0; k < 7; ++k) Medal5000::create(100, 100);
   for (int k = 0; k < 3; ++k) Medal10000::create(100, 100);
@@ -61,6 +62,13 @@ TEST_F(MedalsTest, SevenSmallAndThreeBigMedalsScore65000) {
   EXPECT_EQ(p1Score, 65000);
   EXPECT_EQ(medalCounts[0], 3);
   EXPECT_EQ(medalCounts[1], 7);
+  // The stage-clear tally counts one of each kind out at a time until both are spent.
+  prepareTally(0);
+  while (medalCounts[0] > 0 || medalCounts[1] > 0) countTallyMedals(0);
+  EXPECT_EQ(p1Score, 65000 + 44000);
+  countTallyMedals(0);
+  EXPECT_EQ(p1Score, 65000 + 44000) << "nothing is left to pay";
+  removeTally(0);
 }
 
 class CarrierTest : public EffectsTest {};
