@@ -10,16 +10,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "tools/art/frame_set_file.h"
 #include "tools/art/noise.h"
 #include "tools/art/palette_plan.h"
 #include "tools/art/shade_image.h"
-#include "tools/files/output_file.h"
 
 namespace {
 
@@ -36,18 +35,6 @@ constexpr double kLightX = -0.55, kLightY = -0.62, kLightZ = 0.56;
 double lightOn(double nx, double ny, double nz) {
   const double len = std::sqrt(kLightX * kLightX + kLightY * kLightY + kLightZ * kLightZ);
   return std::max(0.0, (nx * kLightX + ny * kLightY + nz * kLightZ) / len);
-}
-
-struct ArtFrame {
-  std::string name;
-  IndexedImage image;
-  std::string box;
-};
-
-std::string centredBox(int width, int height) {
-  std::ostringstream out;
-  out << "box centred hit box offset " << -(width / 2) << " " << -(height / 2);
-  return out.str();
 }
 
 // --- wreckage ---------------------------------------------------------------------------------
@@ -360,7 +347,7 @@ int main(int argc, char** argv) {
   std::vector<ArtFrame> frames;
   std::ostringstream animations;
   auto add = [&](const std::string& name, const ShadeImage& image, const QuantiseOptions& q) {
-    frames.push_back({name, quantise(image, materials, q), centredBox(image.width, image.height)});
+    frames.push_back({name, quantise(image, materials, q), centredBox(image.width, image.height, "box")});
   };
   auto step = [&](const std::string& frame, int shown, size_t next) {
     animations << "step 0 0 " << frame << " " << shown << " " << next << "\n";
@@ -493,21 +480,7 @@ int main(int argc, char** argv) {
     loop("carrierSpark", names, 3);
   }
 
-  std::filesystem::create_directories(folder + "/effects");
-  std::ostringstream catalogue;
-  catalogue << "# The effect, item, medal and carrier frames, made by make_effects. Do not edit.\ncolours shared\n";
-  for (ArtFrame& f : frames) {
-    f.image.palette = pngPalette(colours);
-    const std::string file = "effects/" + f.name + ".png";
-    if (!writeIndexedPng(folder + "/" + file, f.image, why)) {
-      std::fprintf(stderr, "make_effects: %s\n", why.c_str());
-      return 1;
-    }
-    catalogue << "frame " << f.name << " " << file << " " << f.image.width << " " << f.image.height << " " << f.box
-              << "\n";
-  }
-  catalogue << animations.str();
-  if (!writeTextAtomically(folder + "/effects.catalogue", catalogue.str(), why)) {
+  if (!writeFrameSet(folder, "effects", "make_effects", "shared", frames, animations.str(), colours, why)) {
     std::fprintf(stderr, "make_effects: %s\n", why.c_str());
     return 1;
   }
