@@ -1,10 +1,10 @@
 // sortie2: stage 2, from its command line to the hand-over files of a cleared stage.
 #include <string>
 
+#include "effects/effect_art.h"
 #include "engine/frame.h"
 #include "engine/intro.h"
 #include "engine/profile.h"
-#include "effects/effect_art.h"
 #include "engine/stage_signs.h"
 #include "frames/effects.h"
 #include "frames/ship0.h"
