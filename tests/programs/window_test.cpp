@@ -2,9 +2,12 @@
 // xvfb-run started at once can pick the same display.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <vector>
 
 #include "tests/programs/fade_demo_picture.h"
 #include "tests/programs/key_walk.h"
@@ -55,6 +58,7 @@ TEST(Sortie2Window, ShowsTheIntroBannerAndTheScrollingStage) {
 }
 const std::string kKey = KEY_PROGRAM;
 const std::string kCloseWindow = CLOSE_WINDOW;
+const std::string kMusicDemo = MUSIC_DEMO;
 
 std::vector<uint8_t> readBytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -156,6 +160,36 @@ TEST(KeyWindow, ClosingTheWindowLeavesLikeExit) {
   const std::string trace = readText(dir / "trace.txt");
   for (const char* line : {"close requested\n", " mode 03h\n", "end status 0\n"})
     EXPECT_NE(trace.find(line), std::string::npos) << line << " in\n" << trace;
+}
+
+// The music as a player hears it: through the window host's audio device (SDL's disk driver
+// here, which writes what it is given to a file in real time): the General MIDI song through
+// FluidSynth, and the digitised song.
+TEST(MusicDemoWindow, TheSongsAreHeardThroughTheAudioDevice) {
+  if (!PELK_HAVE_SDL_HOST) GTEST_SKIP() << "built without SDL";
+  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  for (const char* devices : {"2 1", "1 1"}) {
+    const auto dir = freshDirectory();
+    std::filesystem::copy_file(PELK_ARCHIVE, dir / "tavrel.res");
+    const ProgramRun run = runProgram("xvfb-run -a " + kMusicDemo + " " + devices + " 4",
+                                      {{"PELK_HOST", "sdl"},
+                                       {"SDL_AUDIODRIVER", "disk"},
+                                       {"SDL_DISKAUDIOFILE", "heard.raw"},
+                                       {"LSAN_OPTIONS", "suppressions=" LSAN_SUPPRESSIONS}},
+                                      dir);
+    ASSERT_EQ(run.status, 0) << run.output;
+    std::ifstream in(dir / "heard.raw", std::ios::binary);
+    const std::vector<char> raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // The last second written: 16-bit stereo at the default 44100 Hz.
+    constexpr size_t kSecond = 44100 * 4;
+    ASSERT_GT(raw.size(), 2 * kSecond) << devices << "\n" << run.output;
+    double sum = 0;
+    for (size_t i = raw.size() - kSecond; i + 1 < raw.size(); i += 2) {
+      const auto sample = static_cast<int16_t>(static_cast<uint8_t>(raw[i]) | (static_cast<uint8_t>(raw[i + 1]) << 8));
+      sum += static_cast<double>(sample) * sample;
+    }
+    EXPECT_GT(std::sqrt(sum / (kSecond / 2)), 300) << devices << ": silent\n" << run.output;
+  }
 }
 
 }  // namespace
