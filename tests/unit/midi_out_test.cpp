@@ -15,6 +15,7 @@
 #include "pc/midi_parser.h"
 #include "pc/midi_synth.h"
 #include "pc/options.h"
+#include "tests/test_root.h"
 
 namespace {
 
@@ -165,7 +166,7 @@ TEST(MidiRecorder, TheRecordingIsAStandardMidiFileOfTheSameMessages) {
 }
 
 TEST(SoundFontSearch, TheSettingFirstThenTheStandardFontsInOrder) {
-  const auto dir = std::filesystem::temp_directory_path() / "pelk-tests" / "soundfonts";
+  const auto dir = testRoot() / "soundfonts";
   std::filesystem::create_directories(dir);
   const std::string a = (dir / "a.sf2").string(), b = (dir / "b.sf2").string(), missing = (dir / "none.sf2").string();
   std::ofstream(a) << "x";

@@ -14,12 +14,14 @@
 #include "engine/archive.h"
 #include "engine/midi_player.h"
 #include "engine/mpu401.h"
+#include "engine/stage_flow.h"
 #include "pc/bios.h"
 #include "pc/interrupts.h"
 #include "pc/machine.h"
 #include "pc/options.h"
 #include "pc/pit.h"
 #include "pc/soundkit_probe.h"
+#include "tests/test_root.h"
 #include "tests/unit/smf_builder.h"
 #include "tools/archive/archive_builder.h"
 #include "tools/files/wav_file.h"
@@ -96,7 +98,7 @@ class SoundStartupTest : public ::testing::Test {
     Bytes archive;
     std::string why;
     ASSERT_TRUE(buildArchive(inputs, archive, why)) << why;
-    const auto dir = std::filesystem::temp_directory_path() / "pelk-tests" / "startup";
+    const auto dir = testRoot() / "startup";
     std::filesystem::create_directories(dir);
     const std::string path = (dir / "tavrel.res").string();
     std::ofstream(path, std::ios::binary)
@@ -220,6 +222,42 @@ TEST_F(SoundStartupTest, TheDigitisedSongTakesTheIdTheBankGaveItAndPlaysOnTheMus
     stopSound();
     closeArchive();
   }
+}
+
+// The stage loop keeps the digitised song going by starting it again once more than its interval
+// has passed since the last start, and only for the Sound Blaster music; the counter may wrap
+// in between.
+TEST_F(SoundStartupTest, TheDigitisedSongStartsAgainOnlyOnceItsIntervalHasPassed) {
+  const Row r{1, 1, true, true, Data::ok, Data::ok, true, Clock::kit};
+  prepare(r);
+  int32_t framePeriod = 15;
+  startSound(kProgram, {config(r), 200, 127}, framePeriod);  // the program's own bank
+  ASSERT_GE(musicSampleId, 0);
+  const struct {
+    uint8_t music;
+    int32_t lastStart;
+    int32_t now;
+    bool restarts;
+  } cases[] = {{1, 1000, 33480, false},
+               {1, 1000, 33481, true},
+               {2, 1000, 50000, false},
+               {0, 1000, 50000, false},
+               {1, INT32_MAX - 10, INT32_MIN + 32470, true},
+               {1, INT32_MAX - 10, INT32_MIN + 32469, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.music) + ": " + std::to_string(c.lastStart) + " to " + std::to_string(c.now));
+    Config stage = config(r);
+    stage.musicDevice = c.music;
+    pc::clearSoundStarts();
+    musicStartTick = c.lastStart;
+    tickCount = c.now;
+    keepDigitisedMusic(stage, 32480);
+    EXPECT_EQ(musicStartTick, c.restarts ? c.now : c.lastStart);
+    std::vector<int32_t> voices;
+    for (const pc::SoundStart& s : pc::soundStarts()) voices.push_back(s.voice);
+    EXPECT_EQ(voices, c.restarts ? (std::vector<int32_t>{0, 1, 2, 3}) : std::vector<int32_t>{});
+  }
+  stopSound();
 }
 
 }  // namespace
