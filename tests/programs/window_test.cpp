@@ -2,6 +2,7 @@
 // xvfb-run started at once can pick the same display.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -34,21 +35,28 @@ TEST(Sortie2Window, ShowsTheIntroBannerAndTheScrollingStage) {
   write("pelk.cfg", std::string("\x01\x01", 2) + std::string(98, '\0'));
   write("$$i.$$$", std::string("\x03\0\0\0\x03\0\0\0", 8) + std::string(20, '\0'));
   write("$$1.$$$", std::string(40, '\0'));
+  // The banner holds about 1.2-2.3 s on an idle machine and slips towards 1.9-3.3 s under load:
+  // one of two shots catches it.
   const ProgramRun run = runProgram(
       "xvfb-run -a -s '-screen 0 1280x1024x24' " + kSortie2 + " 15 200 127 ./",
       {{"PELK_HOST", "sdl"},
-       {"PELK_SCREENSHOTS", "2:banner.png,9:stage-a.png,9.5:stage-b.png"},  // the banner holds about 1.2-2.3 s
+       {"PELK_SCREENSHOTS", "2:banner-a.png,2.5:banner-b.png,9:stage-a.png,9.5:stage-b.png"},
        {"PELK_RUN_LIMIT", "10"},
        {"LSAN_OPTIONS", "suppressions=" LSAN_SUPPRESSIONS}},
       dir);
   ASSERT_EQ(run.status, 91) << run.output;
-  RgbImage banner, a, b;
-  ASSERT_TRUE(readPng((dir / "banner.png").string(), banner)) << run.output;
-  ASSERT_TRUE(readPng((dir / "stage-a.png").string(), a));
+  RgbImage a, b;
+  ASSERT_TRUE(readPng((dir / "stage-a.png").string(), a)) << run.output;
   ASSERT_TRUE(readPng((dir / "stage-b.png").string(), b));
   // The banner's gold letters over the blue of the fade: red well above blue.
   int gold = 0;
-  for (uint32_t p : banner.rgb) gold += static_cast<int>((p >> 16) & 255) > static_cast<int>(p & 255) + 30;
+  for (const char* shot : {"banner-a.png", "banner-b.png"}) {
+    RgbImage banner;
+    ASSERT_TRUE(readPng((dir / shot).string(), banner)) << shot;
+    int shotGold = 0;
+    for (uint32_t p : banner.rgb) shotGold += static_cast<int>((p >> 16) & 255) > static_cast<int>(p & 255) + 30;
+    gold = std::max(gold, shotGold);
+  }
   EXPECT_GT(gold, 200);
   // The map moves on between the two shots of the stage.
   EXPECT_NE(a.rgb, b.rgb);
