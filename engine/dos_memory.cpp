@@ -1,5 +1,6 @@
 #include "engine/dos_memory.h"
 
+#include "engine/little_endian.h"
 #include "pc/interrupts.h"
 
 DosBlock dosBlocks[kDosBlocks];
@@ -45,4 +46,13 @@ int32_t findFreeDosSlot() {
   for (int32_t i = 0; i < kDosBlocks; ++i)
     if (dosBlocks[i].selector == 0) return i;
   return -1;
+}
+
+uint32_t queryFreeMemory() {
+  uint8_t information[48] = {};
+  Registers r;
+  r.eax = 0x0500;
+  r.buffer = information;
+  callInterrupt(kDpmi, r);
+  return r.carry ? 0 : readLittle32(information);
 }

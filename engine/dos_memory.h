@@ -21,3 +21,7 @@ void freeDosMemory(uint32_t address);
 int32_t findDosBlock(uint32_t segment);
 // The first free entry, or -1.
 int32_t findFreeDosSlot();
+
+// The size in bytes of the largest free memory block (DPMI function 0500h, the first field of
+// its 48-byte information block); 0 when DPMI refuses.
+uint32_t queryFreeMemory();

@@ -5,6 +5,8 @@
 
 #include "engine/archive.h"
 #include "engine/palette.h"
+#include "engine/sound_bank.h"
+#include "engine/sound_startup.h"
 #include "engine/video.h"
 #include "pc/dos.h"
 #include "pc/interrupts.h"
@@ -12,9 +14,7 @@
 #include "pc/soundkit.h"
 
 int32_t stageCleared = 0;
-int32_t musicSampleId = 0;
 int32_t musicStartTick = 0;
-int32_t midiStarted = 0;
 uint8_t stagePalettes[3][768] = {};
 int32_t medalCounts[4] = {};
 
@@ -24,15 +24,11 @@ void waitFramePeriod(int32_t start, int32_t period) {
     idle();
 }
 
-int32_t queryFreeMemory() {
-  uint8_t information[48] = {};
-  Registers r;
-  r.eax = 0x0500;
-  r.buffer = information;
-  callInterrupt(0x31, r);
-  const uint32_t bytes = information[0] | information[1] << 8 | information[2] << 16 |
-                         static_cast<uint32_t>(information[3]) << 24;
-  return static_cast<int32_t>(std::min<uint32_t>(bytes, INT32_MAX));
+void keepDigitisedMusic(const Config& config, int32_t interval) {
+  const auto since = static_cast<int32_t>(static_cast<uint32_t>(tickCount) - static_cast<uint32_t>(musicStartTick));
+  if (config.musicDevice != 1 || since <= interval) return;
+  for (int32_t voice = 0; voice < 4; ++voice) soundBank.playOn(musicSampleId, voice);
+  musicStartTick = tickCount;
 }
 
 void seedRandomFromClock() { dosSrand(static_cast<uint32_t>(dosTime())); }

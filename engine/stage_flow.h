@@ -4,13 +4,13 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/config.h"
+
 // Set by the stage's last boss when it dies.
 extern int32_t stageCleared;
-// The digitised music's sound id, and the tickCount at its last start.
-extern int32_t musicSampleId;
+// The tickCount at the last start of the digitised music (its sound id and the MIDI flag belong
+// to the sound start-up, engine/sound_startup.h).
 extern int32_t musicStartTick;
-// Set while a stage MIDI song plays (its timer then drives tickCount).
-extern int32_t midiStarted;
 // The stage palette, a brighter copy and a darker copy (the bomb's flashes).
 extern uint8_t stagePalettes[3][768];
 // Player 1's big and small medals, then player 2's: the medals raise them, the tally counts
@@ -22,8 +22,10 @@ extern int32_t medalCounts[4];
 // made up.
 void waitFramePeriod(int32_t start, int32_t period);
 
-// The size in bytes of the largest free memory block (DPMI 0500h).
-int32_t queryFreeMemory();
+// The digitised music loops by being started again: with music device 1, once more than
+// `interval` ticks have passed since its last start (compared as a signed 32-bit difference, so
+// a wrap of the counter does not stop it), it restarts on voices 0-3 and `musicStartTick` moves.
+void keepDigitisedMusic(const Config& config, int32_t interval);
 
 // Seeds the standard generator from the clock, as every stage program does first.
 void seedRandomFromClock();

@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "pc/host.h"
+#include "pc/machine.h"
+#include "pc/midi_out.h"
+#include "pc/wide.h"
 
 namespace pc {
 namespace {
@@ -47,18 +50,20 @@ AudioOutput& audioOutput() {
 
 void closeAudio() {
   Audio& a = audio();
-  a.output.reset();
+  a.output.reset();  // a capture renders what is left, the synthesiser still in it
+  dropMidiSynth();
   a.closed = true;
 }
 
 void resetAudio() {
   Audio& a = audio();
   a.output.reset();
+  dropMidiSynth();
   a.opened = false;
   a.closed = false;
 }
 
-void renderAudio(int16_t* stereo, int frames, int rate) {
+void renderAudio(int16_t* stereo, int frames, int rate, int64_t firstFrameNs) {
   if (frames <= 0) return;
   Audio& a = audio();
   const auto samples = static_cast<size_t>(frames) * 2;
@@ -66,9 +71,30 @@ void renderAudio(int16_t* stereo, int frames, int rate) {
   if (a.sum.size() < samples) a.sum.resize(samples);
   std::fill_n(a.sum.begin(), samples, 0);
   mixSoundKit(a.sum.data(), frames, rate);
-  // The MIDI synth's voices will join the sum here.
+  mixMidi(a.sum.data(), frames, rate, firstFrameNs);
   // The sum saturates: voices in phase clip as a loud card would, never wrap to the other side.
   for (size_t i = 0; i < samples; ++i) stereo[i] = static_cast<int16_t>(std::clamp(a.sum[i], -32768, 32767));
+}
+
+int64_t StreamClock::next(int frames, int rate, int64_t nowNs) {
+  if (!started_ || rate != rate_) {
+    started_ = true;
+    rate_ = rate;
+    base_ = nowNs;
+    frames_ = 0;
+  }
+  int64_t at = base_ + static_cast<int64_t>(static_cast<Wide>(frames_) * kNsPerSecond / rate_);
+  const int64_t error = nowNs - at;
+  if (error > kResyncNs || error < -kResyncNs) {
+    base_ += error;
+    at = nowNs;
+  } else {
+    // A thirty-second of the error a callback: wake-up jitter averages out, drift is followed.
+    base_ += error / 32;
+    at += error / 32;
+  }
+  frames_ += frames;
+  return at;
 }
 
 }  // namespace pc

@@ -35,8 +35,25 @@ void closeAudio();
 void resetAudio();
 
 // Mixes `frames` frames at `rate` frames a second, left and right interleaved, of everything
-// the PC plays. Called only by an output, inside its callback or under its lock.
-void renderAudio(int16_t* stereo, int frames, int rate);
+// the PC plays; the first frame is the one heard at PC time `firstFrameNs` (MIDI messages are
+// placed by it). Called only by an output, inside its callback or under its lock.
+void renderAudio(int16_t* stereo, int frames, int rate, int64_t firstFrameNs);
+
+// The PC time of each callback's first frame for an output on the real clock. The frames of one
+// callback follow those of the last without a gap, and the count is drawn slowly toward the
+// clock, so an audio thread that wakes a little early or late does not move the music; after
+// a stall of more than `kResyncNs` it starts again from the clock.
+class StreamClock {
+ public:
+  static constexpr int64_t kResyncNs = 50'000'000;
+  int64_t next(int frames, int rate, int64_t nowNs);
+
+ private:
+  bool started_ = false;
+  int rate_ = 0;
+  int64_t base_ = 0;    // PC time of frame 0
+  int64_t frames_ = 0;  // frames handed out since
+};
 
 class AudioLock {
  public:

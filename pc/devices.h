@@ -12,6 +12,7 @@ void initDos();
 void initDpmi();
 void initDisplay();
 void initSoundKit();
+void initMpu401();
 void initKeyboardController();
 void initBiosKeyboard();
 void initMouseDriver();

@@ -135,6 +135,7 @@ void bootDevices() {
   initDpmi();
   initDisplay();
   initSoundKit();
+  initMpu401();
   initKeyboardController();
   initBiosKeyboard();
   initMouseDriver();

@@ -89,6 +89,17 @@ void padMapping(HostOptions& o, const std::string& name, const std::string& valu
   o.padBomb = bomb;
 }
 
+// "330" (the base port in hexadecimal) or "off".
+int mpuSetting(const std::string& name, const std::string& value) {
+  if (value == "off") return 0;
+  const std::string expected = "a port in hexadecimal from 200 to 3FE, or off";
+  if (value.empty() || value.size() > 3) bad(name, value, expected);
+  char* end = nullptr;
+  const long port = std::strtol(value.c_str(), &end, 16);
+  if (*end || port < 0x200 || port > 0x3FE) bad(name, value, expected);
+  return static_cast<int>(port);
+}
+
 using Setter = std::function<void(HostOptions&, const std::string& name, const std::string& value)>;
 
 // Every option the stand-in PC knows. Devices added later read their own entries from `raw`.
@@ -112,6 +123,8 @@ const std::map<std::string, Setter>& setters() {
        }},
       {"PELK_CLOCK_START", [](HostOptions& o, const std::string& n, const std::string& v) { o.clockStart = wholeNumber(n, v, 0, 4102444800); }},
       {"PELK_SOUNDFONT", [](HostOptions& o, const std::string&, const std::string& v) { o.soundFont = v; }},
+      {"PELK_MPU", [](HostOptions& o, const std::string& n, const std::string& v) { o.mpuPort = mpuSetting(n, v); }},
+      {"PELK_MIDI_RECORD", [](HostOptions& o, const std::string&, const std::string& v) { o.midiRecord = v; }},
       {"PELK_AUDIO_BUFFER", [](HostOptions& o, const std::string& n, const std::string& v) { o.audioBuffer = static_cast<int>(wholeNumber(n, v, 64, 8192)); }},
       {"PELK_AUDIO_RATE", [](HostOptions& o, const std::string& n, const std::string& v) { o.audioRate = static_cast<int>(wholeNumber(n, v, 8000, 96000)); }},
       {"PELK_AUDIO_CAPTURE", [](HostOptions& o, const std::string&, const std::string& v) { o.audioCapture = v; }},

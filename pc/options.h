@@ -24,7 +24,9 @@ struct HostOptions {
   std::vector<Screenshot> screenshots;
   int64_t runLimitNs = 0;        // 0: none in real time; headless default 600 s
   int64_t clockStart = 946684800;  // DOS clock at power-on in the headless host (2000-01-01)
-  std::string soundFont;
+  std::string soundFont;          // General MIDI SoundFont; empty: the usual Debian paths
+  int mpuPort = 0x330;           // the MPU-401's base port; 0: none answers
+  std::string midiRecord;        // a Standard MIDI File that receives every MIDI message played
   int audioBuffer = 512;         // samples per audio callback
   int audioRate = 44100;
   std::string audioCapture;      // headless: a WAV file that receives everything the run played

@@ -108,7 +108,10 @@ void modStop() {
   if (pc::tracing()) pc::traceLine("sound kit stopped");
 }
 
-void modPoll() {}
+// Ours mixes in the audio callback: a poll only leaves its mark for the tests.
+void modPoll() {
+  pc::recordSoundKitPoll();
+}
 
 void modPlaySample(int32_t voice, ModSample* sample) {
   Kit& k = kit();
@@ -185,7 +188,17 @@ std::vector<SoundStart>& starts() {
   static auto* list = new std::vector<SoundStart>;
   return *list;
 }
+std::vector<int32_t>& polls() {
+  static auto* list = new std::vector<int32_t>;
+  return *list;
+}
 }  // namespace
+
+void recordSoundKitPoll() {
+  constexpr size_t kKept = 4096;
+  if (polls().size() < kKept) polls().push_back(tickCount);
+}
+const std::vector<int32_t>& soundKitPolls() { return polls(); }
 
 void recordSoundStart(int32_t voice, const ModSample* sample) {
   constexpr size_t kKept = 4096;
@@ -193,6 +206,9 @@ void recordSoundStart(int32_t voice, const ModSample* sample) {
 }
 
 const std::vector<SoundStart>& soundStarts() { return starts(); }
-void clearSoundStarts() { starts().clear(); }
+void clearSoundStarts() {
+  starts().clear();
+  polls().clear();
+}
 
 }  // namespace pc

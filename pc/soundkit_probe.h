@@ -24,6 +24,11 @@ const std::vector<SoundStart>& soundStarts();
 void recordSoundStart(int32_t voice, const ModSample* sample);
 void clearSoundStarts();
 
+// The `tickCount` value at each call of `modPoll` since power-on (the oldest 4096 kept): the
+// MIDI timer's polling of the kit, as tests see it.
+const std::vector<int32_t>& soundKitPolls();
+void recordSoundKitPoll();
+
 // Power-on of the mixer: every voice silent at volume 63, no card started, no output open.
 void initSoundKitMixer();
 

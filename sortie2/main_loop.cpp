@@ -16,7 +16,6 @@
 #include "player/player.h"
 #include "sortie2/boss_core.h"
 #include "sortie2/stage2.h"
-#include "sortie2/stage_sound.h"
 #include "sortie2/warp.h"
 
 void setLifeIcon(int p, int32_t look);

@@ -42,7 +42,7 @@ void PodLauncher::hit(int32_t damage) {
   if (hitPoints > 0) return;
   debrisChunks(x, y, 5);
   explosionA(x, y, 0, 6);
-  // The medal comes after the launcher is gone, so it may take the launcher's list slot.
+  // The medal drops where the launcher died, once it is gone.
   const int32_t atX = x, atY = y;
   removeEnemy(this);
   medal5000(atX, atY);

@@ -9,6 +9,7 @@
 #include "engine/hud.h"
 #include "engine/keyboard.h"
 #include "engine/mouse.h"
+#include "engine/sound_startup.h"
 #include "engine/stage_flow.h"
 #include "engine/stage_script.h"
 #include "engine/tile_map.h"
@@ -17,7 +18,6 @@
 #include "pc/machine.h"
 #include "sortie2/hud_art.h"
 #include "sortie2/stage2.h"
-#include "sortie2/stage_sound.h"
 
 namespace {
 
@@ -77,7 +77,10 @@ void startStage2(Stage2Run& run, int argc, char** argv) {
   stageScript.load(player1 != nullptr && player2 != nullptr ? "stage22.scr" : "stage21.scr");
   if (!tileMap.tryLoad("stage2.map", "stage2.til", why)) failStartUp(why);
 
-  startStageSoundAndMusic(run.config, run.arguments, run.framePeriod);
+  // Sound, music and the one tick source; the screen the launcher left fades to black between
+  // the effects and the music.
+  startSound(kStage2Sound, {run.config, run.arguments.effectVolume, run.arguments.musicVolume}, run.framePeriod,
+             fadeShownColoursToBlack);
   setStageVideoMode();
   deleteHandoverFiles(dir);
   installKeyboard();
@@ -92,7 +95,7 @@ void startStage2(Stage2Run& run, int argc, char** argv) {
 
 void shutDownStage2(Stage2Run& run) {
   restoreKeyboard();
-  stopStageSoundAndMusic(run.config);
+  stopSound();
   int status = 0;
   if (stageCleared != 0 && (player1 != nullptr || player2 != nullptr)) {
     // "$$i.$$$" goes last: it is the mark that the stage was cleared, so a failure before it

@@ -79,7 +79,9 @@ void HeadlessAudio::renderUpTo(int64_t ns) {
   chunk_.resize(static_cast<size_t>(kChunkFrames) * kChannels);
   while (framesDone_ < target) {
     const int frames = static_cast<int>(std::min<int64_t>(kChunkFrames, target - framesDone_));
-    renderAudio(chunk_.data(), frames, rate_);
+    // Frame n of the capture plays at n / rate seconds of the PC's clock, exactly.
+    renderAudio(chunk_.data(), frames, rate_,
+                static_cast<int64_t>(static_cast<Wide>(framesDone_) * kNsPerSecond / rate_));
     framesDone_ += frames;
     const size_t bytes = static_cast<size_t>(frames) * kBytesPerFrame;
     if (!ok_ || dataBytes_ + bytes > kMostData) continue;  // the voices still move on

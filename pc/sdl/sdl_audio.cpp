@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "pc/machine.h"
 #include "pc/options.h"
 
 namespace pc::sdl {
@@ -33,14 +34,17 @@ class SdlAudio final : public AudioOutput {
   void unlock() override { SDL_UnlockAudioDevice(device_); }
 
   static void callback(void* self, Uint8* stream, int bytes) {
-    const auto* audio = static_cast<const SdlAudio*>(self);
-    renderAudio(reinterpret_cast<int16_t*>(stream), bytes / 4, audio->rate_);
+    auto* audio = static_cast<SdlAudio*>(self);
+    const int frames = bytes / 4;
+    renderAudio(reinterpret_cast<int16_t*>(stream), frames, audio->rate_,
+                audio->clock_.next(frames, audio->rate_, now()));
   }
 
  private:
   SDL_AudioDeviceID device_ = 0;
   int rate_ = 0;
   int frames_ = 0;
+  StreamClock clock_;  // only the callback uses it
 };
 
 }  // namespace

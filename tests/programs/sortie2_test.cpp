@@ -141,18 +141,28 @@ TEST(Sortie2, WithoutShipsOrCreditsTheGameEnds200FramesAfterTheIntro) {
 TEST(Sortie2, EachDeviceChoiceRunsExactlyOneTickSource) {
   struct Devices {
     uint8_t music, sound;
+    const char* mpu;  // PELK_MPU
+    int handlers;     // timer handlers installed, each removed before the next
   };
-  // Sound byte 5 counts as no card; music 2 and 3 play no MIDI song yet and keep the mixer's.
-  for (const Devices d : {Devices{0, 0}, Devices{0, 1}, Devices{1, 0}, Devices{1, 1}, Devices{2, 1}, Devices{3, 0},
-                          Devices{0, 5}}) {
-    SCOPED_TRACE(std::to_string(d.music) + "/" + std::to_string(d.sound));
+  // Sound byte 5 counts as no card. General MIDI and "professional" with an MPU-401: the set-up
+  // song's handler while start-up waits for its end, then the stage song's, which is the clock
+  // to the end; without one the mixer keeps its own timer.
+  for (const Devices d : {Devices{0, 0, "330", 1}, Devices{0, 1, "330", 1}, Devices{1, 0, "330", 1},
+                          Devices{1, 1, "330", 1}, Devices{2, 1, "330", 2}, Devices{3, 0, "330", 2},
+                          Devices{2, 1, "off", 1}, Devices{0, 5, "330", 1}}) {
+    SCOPED_TRACE(std::to_string(d.music) + "/" + std::to_string(d.sound) + " MPU " + d.mpu);
     const fs::path dir = gameFolder();
     writeBytes(dir / "pelk.cfg", config(d.music, d.sound));
-    const ProgramRun run = play(dir, "4 press esc\n");
+    const ProgramRun run = play(dir, "4 press esc\n", "15 200 127 ./", {{"PELK_MPU", d.mpu}});
     ASSERT_EQ(run.status, 0) << run.output;
     const std::string trace = readText(dir / "trace.txt");
-    EXPECT_EQ(count(trace, "vector 08h set"), 1);
-    EXPECT_EQ(count(trace, "vector 08h restored"), 1);
+    std::string vectors, expected;
+    const std::regex vector("vector 08h (set|restored)");
+    for (std::sregex_iterator i(trace.begin(), trace.end(), vector), end; i != end; ++i) vectors += (*i)[1].str() + " ";
+    for (int h = 0; h < d.handlers; ++h) expected += "set restored ";
+    EXPECT_EQ(vectors, expected);
+    // The stage song's timer: a third of the kit's tick period.
+    EXPECT_EQ(trace.find("timer divisor 6375") != std::string::npos, d.handlers == 2);
   }
 }
 

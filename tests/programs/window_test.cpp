@@ -2,9 +2,13 @@
 // xvfb-run started at once can pick the same display.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <vector>
 
 #include "tests/programs/fade_demo_picture.h"
 #include "tests/programs/key_walk.h"
@@ -31,21 +35,28 @@ TEST(Sortie2Window, ShowsTheIntroBannerAndTheScrollingStage) {
   write("pelk.cfg", std::string("\x01\x01", 2) + std::string(98, '\0'));
   write("$$i.$$$", std::string("\x03\0\0\0\x03\0\0\0", 8) + std::string(20, '\0'));
   write("$$1.$$$", std::string(40, '\0'));
+  // The banner holds about 1.2-2.3 s on an idle machine and slips towards 1.9-3.3 s under load:
+  // one of two shots catches it.
   const ProgramRun run = runProgram(
       "xvfb-run -a -s '-screen 0 1280x1024x24' " + kSortie2 + " 15 200 127 ./",
       {{"PELK_HOST", "sdl"},
-       {"PELK_SCREENSHOTS", "2:banner.png,9:stage-a.png,9.5:stage-b.png"},  // the banner holds about 1.2-2.3 s
+       {"PELK_SCREENSHOTS", "2:banner-a.png,2.5:banner-b.png,9:stage-a.png,9.5:stage-b.png"},
        {"PELK_RUN_LIMIT", "10"},
        {"LSAN_OPTIONS", "suppressions=" LSAN_SUPPRESSIONS}},
       dir);
   ASSERT_EQ(run.status, 91) << run.output;
-  RgbImage banner, a, b;
-  ASSERT_TRUE(readPng((dir / "banner.png").string(), banner)) << run.output;
-  ASSERT_TRUE(readPng((dir / "stage-a.png").string(), a));
+  RgbImage a, b;
+  ASSERT_TRUE(readPng((dir / "stage-a.png").string(), a)) << run.output;
   ASSERT_TRUE(readPng((dir / "stage-b.png").string(), b));
   // The banner's gold letters over the blue of the fade: red well above blue.
   int gold = 0;
-  for (uint32_t p : banner.rgb) gold += static_cast<int>((p >> 16) & 255) > static_cast<int>(p & 255) + 30;
+  for (const char* shot : {"banner-a.png", "banner-b.png"}) {
+    RgbImage banner;
+    ASSERT_TRUE(readPng((dir / shot).string(), banner)) << shot;
+    int shotGold = 0;
+    for (uint32_t p : banner.rgb) shotGold += static_cast<int>((p >> 16) & 255) > static_cast<int>(p & 255) + 30;
+    gold = std::max(gold, shotGold);
+  }
   EXPECT_GT(gold, 200);
   // The map moves on between the two shots of the stage.
   EXPECT_NE(a.rgb, b.rgb);
@@ -55,6 +66,7 @@ TEST(Sortie2Window, ShowsTheIntroBannerAndTheScrollingStage) {
 }
 const std::string kKey = KEY_PROGRAM;
 const std::string kCloseWindow = CLOSE_WINDOW;
+const std::string kMusicDemo = MUSIC_DEMO;
 
 std::vector<uint8_t> readBytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -156,6 +168,36 @@ TEST(KeyWindow, ClosingTheWindowLeavesLikeExit) {
   const std::string trace = readText(dir / "trace.txt");
   for (const char* line : {"close requested\n", " mode 03h\n", "end status 0\n"})
     EXPECT_NE(trace.find(line), std::string::npos) << line << " in\n" << trace;
+}
+
+// The music as a player hears it: through the window host's audio device (SDL's disk driver
+// here, which writes what it is given to a file in real time): the General MIDI song through
+// FluidSynth, and the digitised song.
+TEST(MusicDemoWindow, TheSongsAreHeardThroughTheAudioDevice) {
+  if (!PELK_HAVE_SDL_HOST) GTEST_SKIP() << "built without SDL";
+  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  for (const char* devices : {"2 1", "1 1"}) {
+    const auto dir = freshDirectory();
+    std::filesystem::copy_file(PELK_ARCHIVE, dir / "tavrel.res");
+    const ProgramRun run = runProgram("xvfb-run -a " + kMusicDemo + " " + devices + " 4",
+                                      {{"PELK_HOST", "sdl"},
+                                       {"SDL_AUDIODRIVER", "disk"},
+                                       {"SDL_DISKAUDIOFILE", "heard.raw"},
+                                       {"LSAN_OPTIONS", "suppressions=" LSAN_SUPPRESSIONS}},
+                                      dir);
+    ASSERT_EQ(run.status, 0) << run.output;
+    std::ifstream in(dir / "heard.raw", std::ios::binary);
+    const std::vector<char> raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // The last second written: 16-bit stereo at the default 44100 Hz.
+    constexpr size_t kSecond = 44100 * 4;
+    ASSERT_GT(raw.size(), 2 * kSecond) << devices << "\n" << run.output;
+    double sum = 0;
+    for (size_t i = raw.size() - kSecond; i + 1 < raw.size(); i += 2) {
+      const auto sample = static_cast<int16_t>(static_cast<uint8_t>(raw[i]) | (static_cast<uint8_t>(raw[i + 1]) << 8));
+      sum += static_cast<double>(sample) * sample;
+    }
+    EXPECT_GT(std::sqrt(sum / (kSecond / 2)), 300) << devices << ": silent\n" << run.output;
+  }
 }
 
 }  // namespace

@@ -1,9 +1,14 @@
-// What the enemy tests share: the objects of a class in the list, the enemy bullets, a ship the
-// enemies can touch, a full target table, and a scripted random generator.
+// What the enemy tests share: the objects of a class in the list, the effects cleared away, the
+// enemy bullets, a ship the enemies can touch, a full target table, and a scripted random
+// generator.
 #pragma once
 #include <functional>
 #include <vector>
 
+#include "effects/explosions.h"
+#include "effects/items.h"
+#include "effects/medals.h"
+#include "effects/small_effects.h"
 #include "engine/enemy_rules.h"
 #include "pc/dos.h"
 #include "tests/unit/object_core_support.h"
@@ -14,6 +19,23 @@ std::vector<T*> listed() {
   for (GameObject* o : objectList.slots)
     if (auto* t = dynamic_cast<T*>(o)) found.push_back(t);
   return found;
+}
+
+// Every listed object of these classes unlisted and deleted.
+template <class... T>
+void dropListed() {
+  for (GameObject*& slot : objectList.slots)
+    if (slot && (dynamic_cast<T*>(slot) || ...)) {
+      GameObject* object = slot;
+      slot = nullptr;
+      delete object;
+    }
+}
+
+// What deaths leave behind (explosions, wreckage, sparks, medals, items), gone, so a test sees
+// only what comes next.
+inline void dropEffects() {
+  dropListed<Explosion, DebrisChunk, WobbleSpark, DriftSpark, Particle, TrailPuff, Shrapnel, Medal, PowerUp>();
 }
 
 inline std::vector<EnemyBullet*> bullets() { return listed<EnemyBullet>(); }

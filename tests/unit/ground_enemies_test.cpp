@@ -7,7 +7,6 @@
 #include <set>
 #include <typeinfo>
 
-#include "engine/effect_log.h"
 #include "engine/ground_turret.h"
 #include "engine/gunship.h"
 #include "engine/tile_map.h"
@@ -24,7 +23,6 @@ class GroundEnemyTest : public ObjectCoreTest {
   void SetUp() override {
     ObjectCoreTest::SetUp();
     tileMap.scrolled = 0;
-    effectLog.clear();
   }
   void TearDown() override {
     tileMap.scrolled = 0;
@@ -120,19 +118,27 @@ TEST_F(GroundEnemyTest, SceneryDriftsDownAndLeavesOffTheArea) {
 TEST_F(GroundEnemyTest, AStructureDiesInFourBlasts) {
   GroundStructure* s = spawn<GroundStructure>(100, 80, 5);
   s->hit(699);
-  EXPECT_TRUE(effectLog.empty());
+  EXPECT_EQ(listed<GameObject>().size(), 1U);  // nothing but the structure yet
   s->hit(1);
-  ASSERT_EQ(effectLog.size(), 5U);
-  EXPECT_EQ(effectLog[0].kind, "debris");
-  EXPECT_EQ(effectLog[1].kind, "explosionC");
-  EXPECT_EQ(effectLog[1].b, 1);
-  for (size_t i = 2; i < 5; ++i) {
-    EXPECT_EQ(effectLog[i].kind, "explosionC");
-    EXPECT_LE(std::abs(effectLog[i].x - 100), 10);
-    EXPECT_LE(std::abs(effectLog[i].y - 80), 10);
-    EXPECT_EQ(effectLog[i].b, 0);
+  EXPECT_TRUE(listed<GroundStructure>().empty());
+  EXPECT_EQ(listed<DebrisChunk>().size(), 5U);
+  // One blast sinking with the ground on the spot, three still ones scattered around it.
+  int32_t sinking = 0;
+  const std::vector<ExplosionC*> blasts = listed<ExplosionC>();
+  ASSERT_EQ(blasts.size(), 4U);
+  for (const ExplosionC* b : blasts) {
+    EXPECT_LE(std::abs(b->x - 100), 10);
+    EXPECT_LE(std::abs(b->y - 80), 10);
+    EXPECT_EQ(b->vx, 0);
+    if (b->vy == 1) {
+      ++sinking;
+      EXPECT_EQ(b->x, 100);
+      EXPECT_EQ(b->y, 80);
+    } else {
+      EXPECT_EQ(b->vy, 0);
+    }
   }
-  EXPECT_TRUE(objectList.empty());
+  EXPECT_EQ(sinking, 1);
 }
 
 TEST(TurretHeadTurn, TheShortWayRound) {
@@ -245,25 +251,28 @@ TEST_F(GroundTurretTest, HardHitsTakeTheHeadFirst) {
       {{60}, false, false, 90}, {{160}, false, false, -10}, {{160, 1}, false, true, 0}, {{40}, true, false, 110}};
   for (const auto& c : cases) {
     GroundTurret* t = turret(120, 60);
-    effectLog.clear();
     for (int32_t damage : c.hits) t->hit(damage);
     if (c.destroyed) {
-      EXPECT_TRUE(objectList.empty());
-      EXPECT_EQ(effectLog.back().kind, "explosionC");
+      EXPECT_TRUE(listed<GroundTurret>().empty());
+      EXPECT_TRUE(listed<TurretHead>().empty());
+      EXPECT_EQ(listed<ExplosionC>().size(), 1U);
+      dropEffects();
       continue;
     }
     EXPECT_EQ(t->hitPoints, c.hitPointsLeft);
     EXPECT_EQ(slotOf(&t->head) >= 0, c.headLeft);
     EXPECT_EQ(t->headAlive != 0, c.headLeft);
     if (!c.headLeft) {
-      ASSERT_EQ(effectLog.size(), 1U);
-      EXPECT_EQ(effectLog[0].kind, "explosionD");
+      const std::vector<ExplosionD*> blasts = listed<ExplosionD>();
+      ASSERT_EQ(blasts.size(), 1U);
+      EXPECT_EQ(blasts[0]->vy, 1);
       // Headless, it fires no more.
       for (int32_t frame = 0; frame < 70; ++frame) frameHeld(t, 120, 60);
       EXPECT_TRUE(bullets().empty());
     }
     objectList.remove(&t->head);
     removeEnemy(t);
+    dropEffects();
   }
 }
 
@@ -278,8 +287,8 @@ TEST_F(GroundTurretTest, ADestroyedTurretLeavesACraterInTheGround) {
     std::memset(backgroundRing, 0, sizeof backgroundRing);
     pointAtScrollLine();
     GroundTurret* t = turret(120, c.y);
-    effectLog.clear();
     t->hit(60);
+    dropEffects();
     t->hit(90);
     const uint8_t* groundRow = backgroundRing + static_cast<ptrdiff_t>(scrollLine + c.y) * kPlayfieldWidth;
     EXPECT_EQ(groundRow[120] != 0, c.stamped) << c.y;
@@ -289,11 +298,19 @@ TEST_F(GroundTurretTest, ADestroyedTurretLeavesACraterInTheGround) {
           backgroundRing + static_cast<ptrdiff_t>(scrollLine + c.y + crater.box[1] - 1) * kPlayfieldWidth;
       EXPECT_EQ(above[120], 0);
     }
-    ASSERT_EQ(effectLog.size(), 3U);
-    EXPECT_EQ(effectLog[1].kind, "medal10000");
-    EXPECT_EQ(effectLog[2].kind, "explosionC");
-    EXPECT_EQ(effectLog[2].y, c.y);
-    EXPECT_TRUE(objectList.empty());
+    // Gone, leaving a medal and a blast sinking with the ground where it stood.
+    EXPECT_TRUE(listed<GroundTurret>().empty());
+    EXPECT_TRUE(listed<TurretHead>().empty());
+    const std::vector<Medal10000*> medals = listed<Medal10000>();
+    ASSERT_EQ(medals.size(), 1U);
+    EXPECT_EQ(medals[0]->x, 120);
+    EXPECT_EQ(medals[0]->y, c.y);
+    const std::vector<ExplosionC*> blasts = listed<ExplosionC>();
+    ASSERT_EQ(blasts.size(), 1U);
+    EXPECT_EQ(blasts[0]->x, 120);
+    EXPECT_EQ(blasts[0]->y, c.y);
+    EXPECT_EQ(blasts[0]->vy, 1);
+    dropEffects();
   }
 }
 

@@ -1,7 +1,7 @@
 // Stage 2's gunship, pod launcher and mine layer, with their pods and mines.
 #include <algorithm>
+#include <typeinfo>
 
-#include "engine/effect_log.h"
 #include "engine/enemy_rules.h"
 #include "engine/gunship.h"
 #include "frames/stage2ground.h"
@@ -10,18 +10,13 @@
 
 namespace {
 
-class HeavyEnemyTest : public ObjectCoreTest {
- protected:
-  void SetUp() override {
-    ObjectCoreTest::SetUp();
-    effectLog.clear();
-  }
-};
+using HeavyEnemyTest = ObjectCoreTest;
 
-std::vector<std::string> kinds() {
-  std::vector<std::string> out;
-  for (const EffectNote& n : effectLog) out.push_back(n.kind);
-  return out;
+// How many objects of each class are listed: {shrapnel, chunks, rising sparks, drift sparks,
+// particles}.
+std::vector<size_t> smallEffects() {
+  return {listed<Shrapnel>().size(), listed<DebrisChunk>().size(), listed<WobbleSpark>().size(),
+          listed<DriftSpark>().size(), listed<Particle>().size()};
 }
 
 TEST_F(HeavyEnemyTest, AGunshipComesDownPatrolsAndGoesDownAgain) {
@@ -97,48 +92,66 @@ TEST_F(HeavyEnemyTest, RammingAGunshipOnlyFlashesIt) {
   }
 }
 
-// Frames of wreck before its end: each draws x, y for its flame, then the one chance in 20.
+// The draws of a burning frame before its one chance in 20: x and y of its flame, then the
+// chunk's four, the particle's three and the drift spark's three.
+void flameDraws() {
+  for (int32_t i = 0; i < 12; ++i) dosRand();
+}
+
+// Frames of wreck before its end, then the end: the great blast's flicker phase, its three
+// scattered blasts (x and y each), and the item.
 void scriptWreck(int32_t burningFrames, int32_t item) {
   scriptRandom([&] {
     for (int32_t frame = 0; frame < burningFrames; ++frame) {
-      dosRand();
-      dosRand();
+      flameDraws();
       if (dosRand() % 20 == 0) return false;
     }
-    dosRand();
-    dosRand();
+    flameDraws();
     if (dosRand() % 20 != 0) return false;
-    for (int32_t i = 0; i < 6; ++i) dosRand();
+    for (int32_t i = 0; i < 7; ++i) dosRand();
     return dosRand() % 10 == item;
   });
 }
 
 TEST_F(HeavyEnemyTest, AWreckBurnsSinkingAndEndsInAPowerUp) {
-  const char* items[10] = {"weaponItem",  "weaponItem", "weaponItem", "weaponItem", "missileItem",
-                           "missileItem", "homingItem", "homingItem", "bombItem",   "shieldItem"};
+  const std::type_info* items[10] = {
+      &typeid(WeaponItem),  &typeid(WeaponItem), &typeid(WeaponItem), &typeid(WeaponItem), &typeid(MissileItem),
+      &typeid(MissileItem), &typeid(HomingItem), &typeid(HomingItem), &typeid(BombItem),   &typeid(ShieldItem)};
   for (int32_t item = 0; item < 10; ++item) {
     Gunship* g = spawn<Gunship>(160, 60);
     g->age = 100;
     g->hit(500);
-    EXPECT_EQ(kinds(), (std::vector<std::string>{"shrapnel", "debris", "wobbleSparks", "explosionA"}));
+    EXPECT_EQ(smallEffects(), (std::vector<size_t>{1, 5, 10, 0, 0}));
+    const std::vector<ExplosionA*> blasts = listed<ExplosionA>();
+    ASSERT_EQ(blasts.size(), 1U);
+    EXPECT_EQ(blasts[0]->vy, 2);
     EXPECT_FALSE(inTable(g));
     EXPECT_GE(slotOf(g), 0);
+    dropEffects();
     scriptWreck(2, item);
     for (int32_t frame = 1; frame <= 2; ++frame) {
-      effectLog.clear();
       pc::clearSoundStarts();
       objectList.runFrame();
       EXPECT_EQ(g->y, 60 + 2 * frame);
       EXPECT_TRUE(heard({{18, 5}}));
-      EXPECT_EQ(kinds(), (std::vector<std::string>{"explosionE", "debris", "particle", "driftSpark"}));
-      EXPECT_LE(std::abs(effectLog[0].x - 160), 15);
+      EXPECT_EQ(smallEffects(), (std::vector<size_t>{0, 1, 0, 1, 1}));
+      const std::vector<ExplosionE*> flames = listed<ExplosionE>();
+      ASSERT_EQ(flames.size(), 1U);
+      EXPECT_LE(std::abs(flames[0]->x - 160), 15);
+      EXPECT_EQ(listed<Explosion>().size(), 1U);
+      dropEffects();
     }
-    effectLog.clear();
     objectList.runFrame();
-    EXPECT_TRUE(objectList.empty()) << item;
-    EXPECT_EQ(kinds(), (std::vector<std::string>{"explosionE", "debris", "particle", "driftSpark", "explosionA",
-                                                 "explosionD", "explosionD", "explosionD", items[item]}));
-    effectLog.clear();
+    EXPECT_TRUE(listed<Gunship>().empty()) << item;
+    // The last flame, then the end: a great blast and three small ones, and the item.
+    EXPECT_EQ(smallEffects(), (std::vector<size_t>{0, 1, 0, 1, 1}));
+    EXPECT_EQ(listed<ExplosionE>().size(), 1U);
+    EXPECT_EQ(listed<ExplosionA>().size(), 1U);
+    EXPECT_EQ(listed<ExplosionD>().size(), 3U);
+    const std::vector<PowerUp*> drops = listed<PowerUp>();
+    ASSERT_EQ(drops.size(), 1U) << item;
+    EXPECT_TRUE(typeid(*drops[0]) == *items[item]) << item << ": " << typeid(*drops[0]).name();
+    dropEffects();
   }
 }
 
@@ -147,20 +160,18 @@ TEST_F(HeavyEnemyTest, AWreckBelowTheAreaEndsAtOnce) {
   g->hit(500);
   // Whatever the generator says, it has sunk past 220 and ends there.
   scriptRandom([] {
-    dosRand();
-    dosRand();
+    flameDraws();
     return dosRand() % 20 != 0;
   });
   objectList.runFrame();  // 218, burning on
   scriptRandom([] {
-    dosRand();
-    dosRand();
+    flameDraws();
     return dosRand() % 20 != 0;
   });
   objectList.runFrame();  // 220
-  EXPECT_FALSE(objectList.empty());
+  EXPECT_EQ(listed<Gunship>().size(), 1U);
   objectList.runFrame();  // 222: gone
-  EXPECT_TRUE(objectList.empty());
+  EXPECT_TRUE(listed<Gunship>().empty());
 }
 
 TEST_F(HeavyEnemyTest, APodLauncherStopsOpensReleasesTwoPodsAndFalls) {
@@ -182,14 +193,21 @@ TEST_F(HeavyEnemyTest, APodLauncherStopsOpensReleasesTwoPodsAndFalls) {
   // A pod moves 10 pixels a frame to its side.
   EXPECT_EQ(pods[0]->x + pods[1]->x, 320);
   EXPECT_EQ(std::abs(pods[0]->x - 160) % 10, 0);
-  // Shot after the release, it drops its medal where it died.
-  effectLog.clear();
+  // Shot after the release, it drops its medal where it died, under the enemies.
+  dropEffects();
   const int32_t x = p->x, y = p->y;
   p->hit(20);
   EXPECT_TRUE(listed<PodLauncher>().empty());
-  EXPECT_EQ(kinds(), (std::vector<std::string>{"debris", "explosionA", "medal5000"}));
-  EXPECT_EQ(effectLog.back().x, x);
-  EXPECT_EQ(effectLog.back().y, y);
+  EXPECT_EQ(listed<DebrisChunk>().size(), 5U);
+  const std::vector<ExplosionA*> blasts = listed<ExplosionA>();
+  ASSERT_EQ(blasts.size(), 1U);
+  EXPECT_EQ(blasts[0]->vy, 6);
+  const std::vector<Medal5000*> medals = listed<Medal5000>();
+  ASSERT_EQ(medals.size(), 1U);
+  EXPECT_EQ(medals[0]->x, x);
+  EXPECT_EQ(medals[0]->y, y);
+  // Under the enemies: the first slot free from 350, after its five chunks.
+  EXPECT_EQ(slotOf(medals[0]), 355);
 }
 
 TEST_F(HeavyEnemyTest, APodLauncherShotBeforeItOpensReleasesNothing) {
@@ -320,13 +338,20 @@ TEST_F(MineLayerTest, ShotDownItDropsItsMedalWhereItDied) {
   frame();
   frame();
   EXPECT_EQ(m->frame, &frames::stage2ground::mineLayerUp);
-  effectLog.clear();
+  dropEffects();
   const int32_t x = m->x, y = m->y;
   m->hit(200);
-  EXPECT_TRUE(objectList.empty());
-  EXPECT_EQ(kinds(), (std::vector<std::string>{"debris", "explosionA", "medal10000"}));
-  EXPECT_EQ(effectLog[2].x, x);
-  EXPECT_EQ(effectLog[2].y, y);
+  EXPECT_TRUE(listed<MineLayer>().empty());
+  EXPECT_FALSE(inTable(m));
+  EXPECT_EQ(listed<DebrisChunk>().size(), 10U);
+  const std::vector<ExplosionA*> blasts = listed<ExplosionA>();
+  ASSERT_EQ(blasts.size(), 1U);
+  EXPECT_EQ(blasts[0]->vy, -1);
+  const std::vector<Medal10000*> medals = listed<Medal10000>();
+  ASSERT_EQ(medals.size(), 1U);
+  EXPECT_EQ(medals[0]->x, x);
+  EXPECT_EQ(medals[0]->y, y);
+  EXPECT_EQ(slotOf(medals[0]), 360);  // after its ten chunks
 }
 
 }  // namespace

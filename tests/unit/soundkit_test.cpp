@@ -158,7 +158,7 @@ TEST_F(SoundKitTest, AStartWhereNoCardAnswersFailsButStillTicks) {
     sample.data = data;
     modPlaySample(4, &sample);
     int16_t out[2 * 32];
-    pc::renderAudio(out, 32, 8000);
+    pc::renderAudio(out, 32, 8000, 0);
     for (int16_t v : out) ASSERT_EQ(v, 0);
     modStop();
     EXPECT_EQ(pc::pitDivisor(), 65536);
@@ -189,7 +189,7 @@ class MixerTest : public SoundKitTest {
   // Left channel of `frames` frames; the right one must be the same.
   std::vector<int> render(int frames) {
     std::vector<int16_t> out(static_cast<size_t>(frames) * 2);
-    pc::renderAudio(out.data(), frames, kRate);
+    pc::renderAudio(out.data(), frames, kRate, 0);
     std::vector<int> left;
     for (int f = 0; f < frames; ++f) {
       EXPECT_EQ(out[2 * f], out[2 * f + 1]);

@@ -1,0 +1,291 @@
+#include "engine/midi_player.h"
+
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+
+#include "engine/mpu401.h"
+#include "pc/interrupts.h"
+#include "pc/ports.h"
+#include "pc/soundkit.h"
+
+MidiSong midiSong;
+MidiTrack midiTracks[kMidiTracks];
+int32_t midiPlaying = 0;
+int32_t midiLoopLimit = 1;
+int32_t midiPlayCount = 0;
+MidiSong midiSongStart;
+MidiTrack midiTracksStart[kMidiTracks];
+int32_t midiTempoPercent = 100;
+int32_t midiBaseDivisor = 65536;
+int32_t midiChainAccumulator = 0;
+
+namespace {
+
+constexpr uint32_t kEnded = 0x7FFFFFFF;
+constexpr uint8_t kEndOfTrack = 0x2F;
+constexpr size_t kHeaderBytes = 14;  // "MThd", its length, format, track count, division
+constexpr size_t kChunkHeader = 8;
+// The shortest tick the timer is given: 84 us, four times shorter than any song of ours or any
+// sequencer's needs. A file whose tempo asks for less (a second a quarter at a division of
+// 30000 gives 39) would have the timer interrupt the machine faster than its handler returns.
+constexpr int32_t kShortestTick = 100;
+
+InterruptHandler savedTimer = nullptr;
+// Our handler is in the vector: tested instead of `midiPlaying`, which goes to 0 at a song's
+// natural end while the handler stays, so that a handler is never saved as its own predecessor.
+bool handlerInstalled = false;
+
+// Interrupts off for as long as it lives, and back as they were.
+class InterruptsOff {
+ public:
+  InterruptsOff() : wereOn_(interruptsEnabled()) { disableInterrupts(); }
+  ~InterruptsOff() {
+    if (wereOn_) enableInterrupts();
+  }
+  InterruptsOff(const InterruptsOff&) = delete;
+  InterruptsOff& operator=(const InterruptsOff&) = delete;
+
+ private:
+  bool wereOn_;
+};
+
+uint32_t big32(const uint8_t* p) {
+  return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3];
+}
+uint16_t big16(const uint8_t* p) { return static_cast<uint16_t>((p[0] << 8) | p[1]); }
+
+size_t bytesLeft(const MidiTrack& t) { return static_cast<size_t>(t.end - t.position); }
+
+void endTrack(MidiTrack& t) {
+  t.endMark = kEndOfTrack;
+  t.runningStatus = kEndOfTrack;
+}
+
+// A variable-length number of at most four bytes, never read past the track's end.
+uint32_t readVarLen(MidiTrack& t) {
+  uint32_t value = 0;
+  for (int i = 0; i < 4 && t.position < t.end; ++i) {
+    const uint8_t byte = *t.position++;
+    value = (value << 7) | (byte & 0x7Fu);
+    if (!(byte & 0x80)) break;
+  }
+  return value;
+}
+
+// A length inside the track: what is left of the track when the file says more.
+size_t clippedLength(MidiTrack& t) {
+  const uint32_t length = readVarLen(t);  // first: it moves the position that bounds it
+  return std::min<size_t>(length, bytesLeft(t));
+}
+
+// The track with the earliest next event becomes the next to play (the lower number on equal
+// ticks); when none is left the song has ended.
+void findNextTrack(const MidiTrack* tracks, MidiSong& s) {
+  int32_t best = -1;
+  for (int32_t i = 0; i < s.trackCount; ++i) {
+    if (tracks[i].endMark == kEndOfTrack) continue;
+    if (best < 0 || tracks[i].nextTick < tracks[best].nextTick) best = i;
+  }
+  if (best < 0) {
+    s.allEnded = 1;
+    s.nextTrack = 0;
+    s.nextEventTick = static_cast<int32_t>(kEnded);
+    return;
+  }
+  s.nextTrack = best;
+  s.nextEventTick = static_cast<int32_t>(tracks[best].nextTick);
+}
+
+void dispatchMidiEvent(uint8_t status, MidiTrack& t) {
+  if (status < 0xF0) t.runningStatus = status;
+  if (status == 0xFF) {
+    if (t.position >= t.end) return endTrack(t);
+    const uint8_t type = *t.position++;
+    const size_t length = clippedLength(t);
+    if (type == kEndOfTrack) {
+      endTrack(t);
+    } else if (type == 0x51 && bytesLeft(t) >= 3) {
+      const auto tempo = static_cast<int32_t>((uint32_t{t.position[0]} << 16) | (t.position[1] << 8) | t.position[2]);
+      midiSong.tempo = tempo;
+      setMidiTickDivisor(midiTempoDivisor(tempo, midiSong.division));
+    }
+    t.position += length;
+    return;
+  }
+  switch (status & 0xF0) {
+    case 0x80:
+    case 0x90:
+    case 0xA0:
+    case 0xB0:
+    case 0xE0:
+      if (bytesLeft(t) < 2) return endTrack(t);  // cut short by the end of the data
+      midiSendChannelMessage(status, t.position[0], t.position[1]);
+      t.position += 2;
+      return;
+    case 0xC0:
+    case 0xD0:
+      if (bytesLeft(t) < 1) return endTrack(t);
+      midiSendShort(status, t.position[0]);
+      t.position += 1;
+      return;
+    case 0xF0: {
+      const size_t length = clippedLength(t);
+      midiSendByte(status);
+      for (size_t i = 0; i < length; ++i) midiSendByte(*t.position++);
+      return;
+    }
+    default:
+      return;  // a running status that is no status (the 2Fh of an ended track): nothing
+  }
+}
+
+void playNextEvent() {
+  MidiTrack& t = midiTracks[midiSong.nextTrack];
+  if (t.position < t.end) {
+    uint8_t status = t.runningStatus;
+    if (*t.position & 0x80) status = *t.position++;
+    dispatchMidiEvent(status, t);
+  }
+  // Reaching the end of the data acts as the End of Track event.
+  if (t.position >= t.end) endTrack(t);
+  if (t.endMark == kEndOfTrack) {
+    t.nextTick = kEnded;
+  } else {
+    const uint64_t next = uint64_t{t.nextTick} + readVarLen(t);
+    t.nextTick = static_cast<uint32_t>(std::min<uint64_t>(next, kEnded - 1));
+  }
+  findNextTrack(midiTracks, midiSong);
+}
+
+void restoreTimer() {
+  programMidiTimer(0);
+  setVector(0x08, savedTimer);
+  handlerInstalled = false;
+}
+
+}  // namespace
+
+int32_t midiTempoDivisor(int32_t tempo, int32_t division) {
+  const int32_t ms = tempo / 1000;
+  if (ms == 0 || division <= 0) return 65536;
+  return static_cast<int32_t>(int64_t{ms} * 1194 / division);
+}
+
+int32_t parseMidiFile(const uint8_t* data, size_t size, MidiTrack* tracks, MidiSong& song) {
+  if (!data || size < kHeaderBytes || std::memcmp(data, "MThd", 4) != 0) return -1;
+  song = MidiSong{};
+  song.data = data;
+  song.trackCount = std::min<int32_t>(big16(data + 10), kMidiTracks);
+  song.division = big16(data + 12);  // a set top bit is taken as part of the number
+  if (song.division == 0) return -3;
+  const uint8_t* end = data + size;
+  uint64_t chunk = uint64_t{8} + big32(data + 4);
+  for (int32_t i = 0; i < song.trackCount; ++i) {
+    if (chunk > size || size - chunk < kChunkHeader || std::memcmp(data + chunk, "MTrk", 4) != 0) return -2;
+    MidiTrack& t = tracks[i];
+    t = MidiTrack{};
+    t.length = big32(data + chunk + 4);
+    t.position = data + chunk + kChunkHeader;
+    const uint64_t chunkEnd = chunk + kChunkHeader + t.length;
+    t.end = chunkEnd < size ? data + chunkEnd : end;
+    chunk = chunkEnd;
+    t.nextTick = readVarLen(t);
+  }
+  findNextTrack(tracks, song);
+  return 1;
+}
+
+void midiTick() {
+  // After the last play the handler only keeps time.
+  if (!midiPlaying) return;
+  if (midiSong.allEnded) {
+    if (midiPlayCount++ < midiLoopLimit) {
+      midiSong = midiSongStart;
+      std::copy(std::begin(midiTracksStart), std::end(midiTracksStart), std::begin(midiTracks));
+    } else {
+      midiAllSoundOff();
+      midiPlaying = 0;
+      return;
+    }
+  }
+  while (midiSong.currentTick >= midiSong.nextEventTick) playNextEvent();
+}
+
+void midiTimerIsr() {
+  ++tickCount;
+  if (tickCount % 4 == 0) modPoll();
+  midiTick();
+  if (midiPlaying) ++midiSong.currentTick;
+  bool chained = false;
+  if (midiChainAccumulator >= 65536) {
+    if (savedTimer) {
+      savedTimer();  // it acknowledges the interrupt
+      chained = true;
+    }
+    midiChainAccumulator -= 65536;
+  }
+  midiChainAccumulator += midiSong.timerDivisor;
+  if (!chained) outp(0x20, 0x20);
+}
+
+int32_t startMidiSong(const uint8_t* data, size_t size) {
+  if (midiDetect() < 0) return -4;
+  // Parsed apart from the live records, which a playing song's interrupt still reads.
+  MidiSong song;
+  MidiTrack tracks[kMidiTracks];
+  if (parseMidiFile(data, size, tracks, song) < 0) return -5;
+  stopMidiSong();
+  {
+    InterruptsOff off;
+    midiSong = song;
+    std::copy(std::begin(tracks), std::end(tracks), std::begin(midiTracks));
+    midiSongStart = song;
+    std::copy(std::begin(tracks), std::end(tracks), std::begin(midiTracksStart));
+    for (int32_t channel = 0; channel < 16; ++channel) midiSendScaled(0xB0 + channel, 7, 127);
+    midiTempoPercent = 100;
+    savedTimer = getVector(0x08);
+    setVector(0x08, midiTimerIsr);
+    handlerInstalled = true;
+  }
+  midiPlaying = 1;
+  midiPlayCount = 1;
+  return 1;
+}
+
+void stopMidiSong() {
+  if (!handlerInstalled) return;
+  InterruptsOff off;
+  restoreTimer();
+  midiAllSoundOff();
+  midiPlaying = 0;
+}
+
+void setMidiVolume(int32_t percent) {
+  InterruptsOff off;
+  midiMasterVolume = percent;
+  for (int32_t channel = 0; channel < 16; ++channel) midiSendScaled(0xB0 + channel, 7, midiChannelVolume[channel]);
+}
+
+void setMidiTickDivisor(int32_t divisor) {
+  midiBaseDivisor = divisor;
+  programMidiTimer(static_cast<int32_t>(int64_t{divisor} * midiTempoPercent / 100));
+}
+
+void setMidiTempo(int32_t microseconds) {
+  if (midiSong.division > 0) setMidiTickDivisor(midiTempoDivisor(microseconds, midiSong.division));
+}
+
+void setMidiTempoPercent(int32_t percent) {
+  if (!midiPlaying) return;
+  midiTempoPercent = percent;
+  programMidiTimer(static_cast<int32_t>(int64_t{midiBaseDivisor} * percent / 100));
+}
+
+void programMidiTimer(int32_t divisor) {
+  midiSong.timerDivisor = divisor <= 0 || divisor > 65536 ? 65536 : std::max(divisor, kShortestTick);
+  midiChainAccumulator = 0;
+  outp(0x43, 0x34);  // channel 0, low then high byte, rate generator
+  outp(0x40, static_cast<uint8_t>(midiSong.timerDivisor & 0xFF));
+  outp(0x40, static_cast<uint8_t>((midiSong.timerDivisor >> 8) & 0xFF));
+}

@@ -1,0 +1,265 @@
+// The songs the build packs into tavrel.res, read with a walker of our own (not the game's
+// parser, so a fault the two share would show): every song keeps the rules the player relies
+// on, and the digitised song fills the time between its restarts.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/archive.h"
+#include "engine/sound_loaders.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+struct Event {
+  uint32_t tick;
+  Bytes bytes;  // status first; meta events as FF type data...
+};
+
+struct Song {
+  int format = -1;
+  int division = 0;
+  std::vector<std::vector<Event>> tracks;
+  std::vector<uint32_t> ends;  // each track's End of Track tick
+};
+
+uint32_t big(const Bytes& b, size_t at, int n) {
+  uint32_t v = 0;
+  for (int i = 0; i < n; ++i) v = v << 8 | b.at(at + static_cast<size_t>(i));
+  return v;
+}
+
+// Fails the test (and returns false) at the first thing a strict reader would refuse.
+bool walk(const Bytes& file, Song& song) {
+  EXPECT_GE(file.size(), 14u);
+  EXPECT_EQ(std::string(file.begin(), file.begin() + 4), "MThd");
+  EXPECT_EQ(big(file, 4, 4), 6u);
+  song.format = static_cast<int>(big(file, 8, 2));
+  const uint32_t count = big(file, 10, 2);
+  song.division = static_cast<int>(big(file, 12, 2));
+  size_t at = 14;
+  for (uint32_t t = 0; t < count; ++t) {
+    EXPECT_EQ(std::string(file.begin() + static_cast<long>(at), file.begin() + static_cast<long>(at) + 4), "MTrk");
+    const size_t end = at + 8 + big(file, at + 4, 4);
+    if (end > file.size()) {
+      ADD_FAILURE() << "track " << t << " runs past the file";
+      return false;
+    }
+    at += 8;
+    std::vector<Event> events;
+    uint32_t tick = 0;
+    bool ended = false;
+    while (at < end) {
+      if (ended) {
+        ADD_FAILURE() << "bytes after the End of Track of track " << t;
+        return false;
+      }
+      uint32_t delta = 0;
+      do delta = delta << 7 | (file.at(at) & 0x7Fu);
+      while (file.at(at++) & 0x80);
+      tick += delta;
+      const uint8_t status = file.at(at);
+      if (!(status & 0x80)) {
+        ADD_FAILURE() << "running status in track " << t;  // ours always write the status
+        return false;
+      }
+      Event e{tick, {status}};
+      ++at;
+      if (status == 0xFF || status == 0xF0) {
+        if (status == 0xFF) e.bytes.push_back(file.at(at++));
+        uint32_t length = 0;
+        do length = length << 7 | (file.at(at) & 0x7Fu);
+        while (file.at(at++) & 0x80);
+        e.bytes.insert(e.bytes.end(), file.begin() + static_cast<long>(at),
+                       file.begin() + static_cast<long>(at + length));
+        at += length;
+        if (status == 0xFF && e.bytes[1] == 0x2F) {
+          ended = true;
+          song.ends.push_back(tick);
+          continue;
+        }
+      } else {
+        const size_t data = (status & 0xF0) == 0xC0 || (status & 0xF0) == 0xD0 ? 1 : 2;
+        e.bytes.insert(e.bytes.end(), file.begin() + static_cast<long>(at),
+                       file.begin() + static_cast<long>(at + data));
+        at += data;
+      }
+      events.push_back(e);
+    }
+    EXPECT_TRUE(ended) << "track " << t << " has no End of Track";
+    EXPECT_EQ(at, end);
+    song.tracks.push_back(events);
+    at = end;
+  }
+  return !::testing::Test::HasFailure();
+}
+
+Bytes entry(const char* name) {
+  Bytes bytes;
+  EXPECT_TRUE(readWholeArchiveEntry(name, bytes)) << name;
+  return bytes;
+}
+
+constexpr double kPit = 1193182.0;
+constexpr int32_t kSongDivisor = 3 * 2125;  // a MIDI tick lasts three of the kit's ticks
+
+// The rules of every song: what the game's player needs to play it, loop it and scale it.
+void checkRules(const Song& song, const char* name) {
+  SCOPED_TRACE(name);
+  EXPECT_TRUE(song.format == 0 || song.format == 1);
+  EXPECT_LE(song.tracks.size(), 16u);
+  EXPECT_GT(song.division, 0);
+  EXPECT_LT(song.division, 0x8000);
+  ASSERT_FALSE(song.ends.empty());
+  int tempos = 0;
+  for (size_t t = 0; t < song.tracks.size(); ++t) {
+    std::map<int, int> sounding;  // channel * 128 + key: notes on
+    for (const Event& e : song.tracks[t]) {
+      const uint8_t kind = e.bytes[0] & 0xF0;
+      if (e.bytes[0] == 0xFF && e.bytes[1] == 0x51) {
+        ++tempos;
+        EXPECT_EQ(t, 0u) << "the tempo belongs to the first track";
+        EXPECT_EQ(e.tick, 0u) << "the tempo is set at tick 0";
+        ASSERT_EQ(e.bytes.size(), 5u);
+        const uint32_t tempo = static_cast<uint32_t>(e.bytes[2] << 16 | e.bytes[3] << 8 | e.bytes[4]);
+        EXPECT_EQ(static_cast<int32_t>(tempo / 1000 * 1194 / static_cast<uint32_t>(song.division)), kSongDivisor);
+      }
+      if (e.bytes[0] == 0xF0) {
+        // Only General MIDI System On: a master volume would bypass the game's.
+        EXPECT_EQ(e.bytes, (Bytes{0xF0, 0x7E, 0x7F, 0x09, 0x01, 0xF7}));
+      }
+      const int key = (e.bytes[0] & 0x0F) * 128 + (e.bytes.size() > 1 ? e.bytes[1] : 0);
+      if (kind == 0x90 && e.bytes[2] > 0) ++sounding[key];
+      if (kind == 0x80 || (kind == 0x90 && e.bytes[2] == 0)) {
+        EXPECT_GT(sounding[key], 0) << "a note ended that was not on, at tick " << e.tick;
+        --sounding[key];
+      }
+    }
+    for (const auto& [key, on] : sounding) EXPECT_EQ(on, 0) << "note " << key % 128 << " still sounds at the end";
+    EXPECT_EQ(song.ends[t], song.ends[0]) << "every track ends together";
+  }
+  EXPECT_EQ(tempos, 1);
+}
+
+std::set<Bytes> setUpMessages(const Song& song) {
+  std::set<Bytes> messages;
+  for (const auto& track : song.tracks)
+    for (const Event& e : track)
+      if ((e.bytes[0] & 0xF0) == 0xC0 || (e.bytes[0] & 0xF0) == 0xB0) messages.insert(e.bytes);
+  return messages;
+}
+
+class MusicData : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(openArchive(PELK_ARCHIVE)) << archiveFailure(); }
+  void TearDown() override { closeArchive(); }
+};
+
+TEST_F(MusicData, EverySongKeepsTheRulesAndTheOneShotSongSetsTheLoopingOneUp) {
+  for (const auto& [once, looping] : {std::pair{"st2m.mid", "st2.mid"}, std::pair{"st2m_p.mid", "st2_p.mid"}}) {
+    Song setup, song;
+    ASSERT_TRUE(walk(entry(once), setup)) << once;
+    ASSERT_TRUE(walk(entry(looping), song)) << looping;
+    checkRules(setup, once);
+    checkRules(song, looping);
+
+    // The looping song: whole bars of 4/4, about a minute, in one loop of the player (which
+    // starts over on the tick after the End of Track).
+    const uint32_t loopTicks = song.ends[0] + 1;
+    EXPECT_EQ(loopTicks % static_cast<uint32_t>(4 * song.division), 0u) << looping;
+    const double seconds = loopTicks * kSongDivisor / kPit;
+    EXPECT_GT(seconds, 45) << looping;
+    EXPECT_LT(seconds, 75) << looping;
+
+    // The one-shot song: System On first, the looping song's programs and controllers at the
+    // values it starts with, no notes, its end within a second (before the tempo, at 18.2 Hz).
+    ASSERT_FALSE(setup.tracks.empty());
+    ASSERT_FALSE(setup.tracks[0].empty());
+    std::vector<Event> all;
+    for (const auto& track : setup.tracks) all.insert(all.end(), track.begin(), track.end());
+    const auto sysex = std::find_if(all.begin(), all.end(), [](const Event& e) { return e.bytes[0] == 0xF0; });
+    ASSERT_NE(sysex, all.end()) << once;
+    for (const Event& e : all) {
+      EXPECT_NE(e.bytes[0] & 0xF0, 0x90) << once << " plays a note";
+      if (e.bytes[0] < 0xF0) {
+        EXPECT_GT(e.tick, sysex->tick) << "set up before the System On";
+      }
+    }
+    std::set<Bytes> atStart;
+    for (const auto& track : song.tracks)
+      for (const Event& e : track)
+        if (e.tick == 0 && ((e.bytes[0] & 0xF0) == 0xC0 || (e.bytes[0] & 0xF0) == 0xB0)) atStart.insert(e.bytes);
+    EXPECT_EQ(setUpMessages(setup), atStart) << once;
+    EXPECT_LT(65536 / kPit + setup.ends[0] * kSongDivisor / kPit, 1.0) << once;
+    // Every channel's level is set through controller 7.
+    std::set<int> channels, levelled;
+    for (const auto& track : song.tracks)
+      for (const Event& e : track) {
+        if ((e.bytes[0] & 0xF0) == 0x90) channels.insert(e.bytes[0] & 0x0F);
+        if ((e.bytes[0] & 0xF0) == 0xB0 && e.bytes[1] == 7) levelled.insert(e.bytes[0] & 0x0F);
+      }
+    EXPECT_EQ(channels, levelled) << looping;
+  }
+}
+
+// The two arrangements play the same notes; only their instruments differ.
+TEST_F(MusicData, TheProfessionalArrangementPlaysTheSameNotes) {
+  Song general, professional;
+  ASSERT_TRUE(walk(entry("st2.mid"), general));
+  ASSERT_TRUE(walk(entry("st2_p.mid"), professional));
+  ASSERT_EQ(general.tracks.size(), professional.tracks.size());
+  int programsDiffer = 0;
+  for (size_t t = 0; t < general.tracks.size(); ++t) {
+    ASSERT_EQ(general.tracks[t].size(), professional.tracks[t].size());
+    for (size_t i = 0; i < general.tracks[t].size(); ++i) {
+      const Event& a = general.tracks[t][i];
+      const Event& b = professional.tracks[t][i];
+      EXPECT_EQ(a.tick, b.tick);
+      if ((a.bytes[0] & 0xF0) == 0xC0) {
+        programsDiffer += a.bytes != b.bytes;
+      } else {
+        EXPECT_EQ(a.bytes, b.bytes);
+      }
+    }
+  }
+  EXPECT_GT(programsDiffer, 0);
+}
+
+// The digitised song lasts exactly from one restart to the next (32480 ticks of the kit's timer
+// at 3579364 / 447 Hz) and holds whole bars of the looping song, stretched by under 1 %.
+TEST_F(MusicData, TheDigitisedSongFillsTheTimeBetweenItsRestarts) {
+  struct Free {
+    void operator()(ModSample* s) const { freeSample(s); }
+  };
+  const std::unique_ptr<ModSample, Free> sample(loadWaveSample("st2_8k.wav"));
+  ASSERT_NE(sample, nullptr);
+  EXPECT_EQ(sample->period, 447);
+  EXPECT_EQ(sample->length, 463198u);
+  EXPECT_EQ(archiveEntrySize(openArchiveEntry("st2_8k.wav")), 44 + sample->length);
+
+  int peak = 0;
+  size_t atPeak = 0;
+  for (uint32_t i = 0; i < sample->length; ++i) {
+    peak = std::max(peak, std::abs(int{sample->data[i]}));
+    atPeak += std::abs(int{sample->data[i]}) >= 127;
+  }
+  EXPECT_GE(peak, 120) << "normalised to its peak";
+  EXPECT_LT(atPeak, 20u) << "clipped";
+
+  Song song;
+  ASSERT_TRUE(walk(entry("st2.mid"), song));
+  const double songSeconds = (song.ends[0] + 1) * kSongDivisor / kPit;
+  const double sampleSeconds = sample->length * 447 / 3579364.0;
+  EXPECT_NEAR(sampleSeconds, 32480 * 2125 / kPit, 1e-3);
+  EXPECT_GE(sampleSeconds / songSeconds, 1.0);
+  EXPECT_LT(sampleSeconds / songSeconds, 1.01);
+}
+
+}  // namespace
