@@ -2,6 +2,7 @@
 // trace shows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -9,7 +10,11 @@
 #include <regex>
 #include <vector>
 
+#include "engine/archive_format.h"
+#include "pc/vga.h"
+#include "tests/programs/png_read.h"
 #include "tests/programs/run_program.h"
+#include "tools/archive/archive_builder.h"
 
 namespace fs = std::filesystem;
 
@@ -39,13 +44,17 @@ std::vector<uint8_t> config(uint8_t music, uint8_t sound, uint8_t controller1 = 
 }
 
 // A game folder with the archive, pelk.cfg and the hand-over files of a new game.
+void newGameFiles(const fs::path& dir, int32_t lives1, int32_t lives2, int32_t credits) {
+  writeBytes(dir / "$$i.$$$", words({credits, lives1, 2, 0, lives2, 2, 0}));
+  if (lives1 != 0) writeBytes(dir / "$$1.$$$", words({1, 5, 0, 0, 2, 1, 1, 1, 0, 0}));
+  if (lives2 != 0) writeBytes(dir / "$$2.$$$", words({2, 0, 0, 0, 2, 1, 1, 1, 0, 1}));
+}
+
 fs::path gameFolder(int32_t lives1 = 3, int32_t lives2 = 0, int32_t credits = 3) {
   const fs::path dir = freshDirectory();
   fs::create_symlink(PELK_ARCHIVE, dir / "tavrel.res");
   writeBytes(dir / "pelk.cfg", config(1, 1));
-  writeBytes(dir / "$$i.$$$", words({credits, lives1, 2, 0, lives2, 2, 0}));
-  if (lives1 != 0) writeBytes(dir / "$$1.$$$", words({1, 5, 0, 0, 2, 1, 1, 1, 0, 0}));
-  if (lives2 != 0) writeBytes(dir / "$$2.$$$", words({2, 0, 0, 0, 2, 1, 1, 1, 0, 1}));
+  newGameFiles(dir, lives1, lives2, credits);
   return dir;
 }
 
@@ -57,6 +66,58 @@ ProgramRun play(const fs::path& dir, const std::string& input, const std::string
   settings.emplace("PELK_INPUT", "input.txt");
   settings.emplace("PELK_RUN_LIMIT", "120");
   return runProgram(kSortie2 + " " + arguments, settings, dir);
+}
+
+// The game's own archive with entries replaced; an empty replacement leaves the entry out (an
+// empty stage script: nothing spawns, the boss still comes).
+void useArchive(const fs::path& dir, const std::map<std::string, std::vector<uint8_t>>& replacements) {
+  std::ifstream in(PELK_ARCHIVE, std::ios::binary);
+  const std::vector<uint8_t> real{std::istreambuf_iterator<char>(in), {}};
+  ASSERT_GE(real.size(), kArchiveDirectorySize);
+  std::vector<ArchiveInput> inputs;
+  for (int record = 0; record < kArchiveEntries; ++record) {
+    const ArchiveEntry entry = decodeArchiveRecord(record, real.data() + record * kArchiveRecordSize);
+    const std::string name(reinterpret_cast<const char*>(entry.name), archiveNameLength(entry));
+    if (name.empty()) continue;
+    ASSERT_LE(uint64_t{entry.offset} + entry.size, real.size()) << name;
+    std::vector<uint8_t> bytes(real.begin() + entry.offset, real.begin() + entry.offset + entry.size);
+    if (const auto r = replacements.find(name); r != replacements.end()) bytes = r->second;
+    if (!bytes.empty()) inputs.push_back({name, bytes, name});
+  }
+  std::vector<uint8_t> archive;
+  std::string why;
+  ASSERT_TRUE(buildArchive(inputs, archive, why)) << why;
+  fs::remove(dir / "tavrel.res");
+  writeBytes(dir / "tavrel.res", archive);
+}
+
+const std::map<std::string, std::vector<uint8_t>> kEmptyScript = {{"stage21.scr", {}}, {"stage22.scr", {}}};
+
+// The sounds the trace shows: when, on which voice, how long the sample is.
+struct SoundStart {
+  double at;
+  int voice;
+  int length;
+};
+
+std::vector<SoundStart> soundStarts(const std::string& trace) {
+  std::vector<SoundStart> sounds;
+  const std::regex line("([0-9.]+) sound voice ([0-9]) period [0-9]+ length ([0-9]+)");
+  for (auto m = std::sregex_iterator(trace.begin(), trace.end(), line); m != std::sregex_iterator(); ++m)
+    sounds.push_back({std::stod((*m)[1]), std::stoi((*m)[2]), std::stoi((*m)[3])});
+  return sounds;
+}
+
+// Ticks of the sound kit's clock (1193182 / 2125 Hz) in seconds.
+constexpr double kTick = 2125.0 / 1193182.0;
+
+// The first frame of the main loop: the warp sound, the second sound on voice 5 after the
+// intro's "ready.wav".
+double warpStart(const std::string& trace) {
+  int seen = 0;
+  for (const SoundStart& s : soundStarts(trace))
+    if (s.voice == 5 && ++seen == 2) return s.at;
+  return -1;
 }
 
 bool handoverLeft(const fs::path& dir) {
@@ -154,6 +215,75 @@ TEST(Sortie2, EachDeviceChoiceRunsExactlyOneTickSource) {
     EXPECT_EQ(count(trace, "vector 08h set"), 1);
     EXPECT_EQ(count(trace, "vector 08h restored"), 1);
   }
+}
+
+// The warp takes the controls: nothing fires from the intro until the hand-back at progress
+// 8000 (201 loop frames after the warp sound), neither a fire or bomb press latched in the warp
+// nor a mouse player's buttons held all the way through; after it the same controls fire.
+TEST(Sortie2, NothingFiresInTheWarpAndTheSameControlsFireAfterTheHandBack) {
+  struct Case {
+    const char* name;
+    uint8_t controller;
+    const char* input;
+    double firesFrom;  // 0: the hand-back
+  };
+  const Case cases[] = {
+      {"keys pressed in the warp", 0,
+       "4.0 press lalt\n4.05 release lalt\n4.1 press lctrl\n4.15 release lctrl\n9.5 press lalt\n9.55 release lalt\n"
+       "10 press esc\n",
+       9.5},
+      {"mouse buttons held through it", 1, "2.0 mouse press left\n2.0 mouse press right\n10 press esc\n", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path dir = gameFolder();
+    useArchive(dir, kEmptyScript);
+    writeBytes(dir / "pelk.cfg", config(0, 1, c.controller));
+    const ProgramRun run = play(dir, c.input);
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::string trace = readText(dir / "trace.txt");
+    const double warp = warpStart(trace);
+    ASSERT_GT(warp, 0);
+    const double handBack = warp + 201 * 15 * kTick;
+    const double firesFrom = c.firesFrom > 0 ? c.firesFrom : handBack;
+    // Voice 4 is the bomb's, voice 7 the shots'.
+    int early = 0, late = 0;
+    for (const SoundStart& s : soundStarts(trace))
+      if (s.voice == 4 || s.voice == 7) ++(s.at < firesFrom ? early : late);
+    EXPECT_EQ(early, 0);
+    EXPECT_GT(late, 0);
+  }
+}
+
+// Esc in the warp: the colours fade to the red tint (entries 1-254 at 63, 10, 10), then to black.
+TEST(Sortie2, EscFadesThroughRedToBlack) {
+  const fs::path dir = gameFolder();
+  useArchive(dir, kEmptyScript);
+  const std::string input = "4.0 press esc\n";
+  ProgramRun run = play(dir, input);
+  ASSERT_EQ(run.status, 0) << run.output;
+  // A second identical run takes its pictures at times the first one's trace gives: the black
+  // fade ends as the keyboard is given back, and the red one about 0.58 s before.
+  const double end = traceTime(readText(dir / "trace.txt"), "vector 09h restored");
+  ASSERT_GT(end, 4.0);
+  std::string shots;
+  for (int i = 0; i < 30; ++i) shots += std::to_string(end - 0.63 + i * 0.003) + ":red" + std::to_string(i) + ".png,";
+  shots += std::to_string(end - 0.001) + ":black.png";
+  newGameFiles(dir, 3, 0, 3);
+  run = play(dir, input, "15 200 127 ./", {{"PELK_SCREENSHOTS", shots}});
+  ASSERT_EQ(run.status, 0) << run.output;
+  const uint32_t red = uint32_t{pc::dacTo8(63)} << 16 | uint32_t{pc::dacTo8(10)} << 8 | pc::dacTo8(10);
+  int mostRed = 0;
+  for (int i = 0; i < 30; ++i) {
+    RgbImage shot;
+    ASSERT_TRUE(readPng((dir / ("red" + std::to_string(i) + ".png")).string(), shot));
+    mostRed = std::max(mostRed, static_cast<int>(std::count(shot.rgb.begin(), shot.rgb.end(), red)));
+  }
+  // Entries 0 and 255 keep their own targets; everything else on the screen is the red.
+  EXPECT_GT(mostRed, 256 * 200 * 9 / 10);
+  RgbImage black;
+  ASSERT_TRUE(readPng((dir / "black.png").string(), black));
+  EXPECT_EQ(std::count(black.rgb.begin(), black.rgb.end(), 0u), 256 * 200);
 }
 
 }  // namespace
