@@ -120,6 +120,11 @@ double warpStart(const std::string& trace) {
   return -1;
 }
 
+std::vector<uint8_t> readBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
 bool handoverLeft(const fs::path& dir) {
   return fs::exists(dir / "$$i.$$$") || fs::exists(dir / "$$1.$$$") || fs::exists(dir / "$$2.$$$");
 }
@@ -284,6 +289,64 @@ TEST(Sortie2, EscFadesThroughRedToBlack) {
   RgbImage black;
   ASSERT_TRUE(readPng((dir / "black.png").string(), black));
   EXPECT_EQ(std::count(black.rgb.begin(), black.rgb.end(), 0u), 256 * 200);
+}
+
+// The stage cleared the designed way: two powered-up ships fly under the boss and shoot it down,
+// bombing as it comes. Then the run-on, the tally, the fly-out (whoosh on voices 5-7) and the
+// hand-over: each ship's file as it came in, "$$i.$$$" last with the stage's digit.
+TEST(Sortie2, TwoShipsShootTheBossDownAndTheClearHandsOver) {
+  const fs::path dir = gameFolder(3, 3, 3);
+  useArchive(dir, kEmptyScript);
+  writeBytes(dir / "pelk.cfg", config(0, 1));
+  const std::vector<uint8_t> ship1 = words({1, 13, 4, 0, 0, 3, 4, 3, 0, 0});
+  const std::vector<uint8_t> ship2 = words({2, 5, 4, 0, 0, 3, 4, 3, 0, 1});
+  writeBytes(dir / "$$1.$$$", ship1);
+  writeBytes(dir / "$$2.$$$", ship2);
+  // A frame period of one tick: the hand-back comes at about 2.5 s, the boss at about 17.5 s.
+  // Player 1 (arrows, Alt, Ctrl) closes in from the left, player 2 (J, L, X, Z) from the right;
+  // player 1 fires a burst on every press of Alt, player 2's volleys run while X is held.
+  std::string input = "4.0 press right\n4.0 press j\n4.023 release right\n4.023 release j\n4.1 press x\n";
+  const auto at = [](int ms) { return std::to_string(ms / 1000) + "." + std::to_string(1000 + ms % 1000).substr(1); };
+  for (int ms = 4200; ms < 59000; ms += 40) {
+    input += at(ms) + " press lalt\n" + at(ms + 10) + " release lalt\n";
+    if (ms == 17800) input += "17.82 press lctrl\n17.82 press z\n17.83 release lctrl\n17.83 release z\n";
+  }
+  const ProgramRun run = play(dir, input, "1 200 127 ./", {{"PELK_RUN_LIMIT", "60"}});
+  ASSERT_EQ(run.status, 0) << run.output;
+
+  const std::string trace = readText(dir / "trace.txt");
+  const std::vector<SoundStart> sounds = soundStarts(trace);
+  const auto bomb = std::find_if(sounds.begin(), sounds.end(), [](const SoundStart& s) { return s.voice == 4; });
+  ASSERT_NE(bomb, sounds.end());
+  // The fly-out's whoosh: one sample on voices 5, 6 and 7 at once, after the bombs.
+  bool whoosh = false;
+  for (size_t i = 0; i + 2 < sounds.size(); ++i)
+    whoosh |= sounds[i].at > bomb->at && sounds[i].voice == 5 && sounds[i + 1].voice == 6 && sounds[i + 2].voice == 7 &&
+              sounds[i + 1].at == sounds[i].at && sounds[i + 2].at == sounds[i].at &&
+              sounds[i + 1].length == sounds[i].length && sounds[i + 2].length == sounds[i].length;
+  EXPECT_TRUE(whoosh);
+  const size_t ship1Written = trace.find("file written ./$$1.$$$\n");
+  const size_t ship2Written = trace.find("file written ./$$2.$$$\n");
+  const size_t gameWritten = trace.find("file written ./$$i.$$$\n");
+  EXPECT_LT(trace.find("vector 09h restored"), ship1Written);
+  EXPECT_LT(ship1Written, ship2Written);
+  EXPECT_LT(ship2Written, gameWritten);
+  EXPECT_NE(gameWritten, std::string::npos);
+
+  EXPECT_EQ(readBytes(dir / "$$1.$$$"), ship1);
+  EXPECT_EQ(readBytes(dir / "$$2.$$$"), ship2);
+  const std::vector<uint8_t> game = readBytes(dir / "$$i.$$$");
+  ASSERT_EQ(game.size(), 29u);
+  EXPECT_EQ(game[28], '2');
+  const auto word = [&game](int i) { return static_cast<int32_t>(game[4 * i] | game[4 * i + 1] << 8 | game[4 * i + 2] << 16 | game[4 * i + 3] << 24); };
+  // Credits, then per player lives, bombs (one dropped) and a score from the hits on the boss.
+  EXPECT_EQ(word(0), 3);
+  EXPECT_EQ(word(1), 3);
+  EXPECT_EQ(word(2), 1);
+  EXPECT_GT(word(3), 0);
+  EXPECT_EQ(word(4), 3);
+  EXPECT_EQ(word(5), 1);
+  EXPECT_GT(word(6), 0);
 }
 
 }  // namespace
