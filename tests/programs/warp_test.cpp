@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/archive_format.h"
+#include "engine/stage_script.h"
 #include "pc/vga.h"
 #include "tests/programs/png_read.h"
 #include "tests/programs/stage_folder.h"
@@ -122,6 +123,29 @@ Reading read(const RgbImage& shot, uint8_t dark) {
   return r;
 }
 
+// The stage palette, and its darkest and brightest colours that neither cycle nor are the
+// stars', for the ruler's 0 and 1.
+void stageColours(std::array<uint8_t, 768>& stage, Colours& c) {
+  const std::vector<uint8_t> archive = readBytes(PELK_ARCHIVE);
+  ASSERT_GE(archive.size(), kArchiveDirectorySize);
+  for (int record = 0; record < kArchiveEntries; ++record) {
+    const ArchiveEntry e = decodeArchiveRecord(record, archive.data() + record * kArchiveRecordSize);
+    if (std::string(reinterpret_cast<const char*>(e.name), archiveNameLength(e)) != "pelk2.pal") continue;
+    ASSERT_GE(e.size, 768u);
+    ASSERT_LE(uint64_t{e.offset} + e.size, archive.size());
+    for (size_t i = 0; i < 768; ++i) stage[i] = archive[e.offset + i] & 63;
+  }
+  int darkest = 999, brightest = -1;
+  for (int i = 1; i < 255; ++i) {
+    if ((i >= 17 && i <= 29) || (i >= 228 && i < 240)) continue;
+    const int sum = stage[i * 3] + stage[i * 3 + 1] + stage[i * 3 + 2];
+    if (sum < darkest) darkest = sum, c.dark = static_cast<uint8_t>(i);
+    if (sum > brightest) brightest = sum, c.bright = static_cast<uint8_t>(i);
+  }
+  ASSERT_LT(darkest, 20);
+  ASSERT_GT(brightest, 170);
+}
+
 // Each component one step toward its target per fade step.
 std::array<uint8_t, 768> faded(std::array<uint8_t, 768> from, const std::array<uint8_t, 768>& to, int steps) {
   for (size_t i = 0; i < 768; ++i)
@@ -149,28 +173,9 @@ constexpr Window kWindows[] = {
 
 TEST(Sortie2Warp, TheMapShipsColoursAndStarsFollowTheWarpFrameByFrame) {
   const fs::path dir = gameFolder(3, 0, 3);
-  // The darkest and brightest colours of the stage palette that neither cycle nor are the
-  // stars', for the ruler's 0 and 1.
   std::array<uint8_t, 768> stage{};
-  {
-    std::vector<uint8_t> archive = readBytes(PELK_ARCHIVE);
-    for (int record = 0; record < kArchiveEntries; ++record) {
-      const ArchiveEntry e = decodeArchiveRecord(record, archive.data() + record * kArchiveRecordSize);
-      if (std::string(reinterpret_cast<const char*>(e.name), archiveNameLength(e)) != "pelk2.pal") continue;
-      ASSERT_GE(e.size, 768u);
-      for (size_t i = 0; i < 768; ++i) stage[i] = archive[e.offset + i] & 63;
-    }
-  }
-  Colours c{0, 0};
-  int darkest = 999, brightest = -1;
-  for (int i = 1; i < 255; ++i) {
-    if ((i >= 17 && i <= 29) || (i >= 228 && i < 240)) continue;
-    const int sum = stage[i * 3] + stage[i * 3 + 1] + stage[i * 3 + 2];
-    if (sum < darkest) darkest = sum, c.dark = static_cast<uint8_t>(i);
-    if (sum > brightest) brightest = sum, c.bright = static_cast<uint8_t>(i);
-  }
-  ASSERT_LT(darkest, 20);
-  ASSERT_GT(brightest, 170);
+  Colours c{};
+  ASSERT_NO_FATAL_FAILURE(stageColours(stage, c));
   useArchive(dir, {{"stage21.scr", {}}, {"stage22.scr", {}}, {"stage2.map", rulerMap()}, {"stage2.til", rulerTiles(c)}});
   writeBytes(dir / "pelk.cfg", config(0, 1));
 
@@ -236,6 +241,43 @@ TEST(Sortie2Warp, TheMapShipsColoursAndStarsFollowTheWarpFrameByFrame) {
   int warpSounds = 0;
   for (const SoundStart& s : soundStarts(trace)) warpSounds += s.voice == 5 && s.at >= warp && s.at < warp + 202 * 15 * kTick;
   EXPECT_EQ(warpSounds, 1);
+}
+
+// A ship whose last life goes in the warp is parked with its controls taken. Continued after
+// the hand-back it gets its player's keys: it climbs when Up is held.
+TEST(Sortie2Warp, AShipParkedInTheWarpAndContinuedAfterItCanBeSteered) {
+  const fs::path dir = gameFolder(1, 0, 3);
+  std::array<uint8_t, 768> stage{};
+  Colours c{};
+  ASSERT_NO_FATAL_FAILURE(stageColours(stage, c));
+  // Divers straight down the ship's column while the warp runs at full speed.
+  const std::vector<uint8_t> divers = encodeStageScript({{0, 112, 4000}, {0, 112, 4400}, {0, 112, 4800}});
+  useArchive(dir, {{"stage21.scr", divers}, {"stage22.scr", {}}, {"stage2.map", rulerMap()}, {"stage2.til", rulerTiles(c)}});
+  writeBytes(dir / "pelk.cfg", config(0, 1));
+  // Ctrl (the bomb key) continues at 9 s, after the hand-back; the ship reappears and stops
+  // blinking about 3.2 s later, and Up is held from 12.6 s to 12.9 s.
+  const ProgramRun run = play(dir, "9.0 press lctrl\n9.05 release lctrl\n12.6 press up\n12.9 release up\n13.5 press esc\n",
+                              "15 200 127 ./", {{"PELK_SCREENSHOTS", "12.5:before.png,13.2:after.png"}});
+  ASSERT_EQ(run.status, 0) << run.output;
+  const std::string trace = readText(dir / "trace.txt");
+  const double warp = warpStart(trace);
+  ASSERT_GT(warp, 0);
+  // The ship's death (voice 4) came in the warp.
+  int deaths = 0;
+  for (const SoundStart& s : soundStarts(trace)) deaths += s.voice == 4 && s.at > warp && s.at < warp + 200 * 15 * kTick;
+  EXPECT_GT(deaths, 0);
+  // The ship over the bottom of its band: there before Up, gone after.
+  const auto lowShip = [&](const char* name) {
+    RgbImage shot;
+    EXPECT_TRUE(readPng((dir / name).string(), shot));
+    const Reading r = read(shot, c.dark);
+    int n = 0;
+    for (int y = 150; y < shot.height; ++y)
+      for (int x = kBandLeft; x < kBandRight; ++x) n += shot.rgb[static_cast<size_t>(y * shot.width + x)] != r.colours[c.dark];
+    return n;
+  };
+  EXPECT_GT(lowShip("before.png"), 150);
+  EXPECT_LT(lowShip("after.png"), 20);
 }
 
 }  // namespace
