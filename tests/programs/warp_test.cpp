@@ -24,7 +24,7 @@ namespace {
 // from the bottom, in 4-pixel-wide bits: bright for 1, dark for 0. Column 15 (x 208-223) is a
 // strip of all 256 colours, line t holding colours 16t to 16t + 15. The rest is dark: the ship
 // flies over column 7 (x 64-111 is its band), and the stars show over the rest.
-constexpr int32_t kRows = 600;
+constexpr int32_t kRows = 1000;
 constexpr int kDarkTile = 0, kNibbleTiles = 1, kLineTile = 17, kStripTile = 18, kTiles = 19;
 constexpr int kStripX = 208;
 constexpr int kBandLeft = 64, kBandRight = 112;
@@ -278,6 +278,70 @@ TEST(Sortie2Warp, AShipParkedInTheWarpAndContinuedAfterItCanBeSteered) {
   };
   EXPECT_GT(lowShip("before.png"), 150);
   EXPECT_LT(lowShip("after.png"), 20);
+}
+
+// At half speed the progress holds each value for two frames. A pause in the second frame at
+// 14499 runs one more frame, of one line, and the next half-speed frame scrolls on to 14501:
+// the boss still comes.
+TEST(Sortie2Warp, APauseThatStepsOverTheBossMarkStillBringsTheBoss) {
+  const fs::path dir = gameFolder(3, 0, 3);
+  std::array<uint8_t, 768> stage{};
+  Colours c{};
+  ASSERT_NO_FATAL_FAILURE(stageColours(stage, c));
+  useArchive(dir, {{"stage21.scr", {}}, {"stage22.scr", {}}, {"stage2.map", rulerMap()}, {"stage2.til", rulerTiles(c)}});
+  writeBytes(dir / "pelk.cfg", config(0, 0));
+  // Frames of one tick; three identical runs: the first finds the progress every 0.1 s, the
+  // second every half tick around 14499, the third pauses.
+  const auto progressAt = [&](const std::vector<double>& times, double limit) {
+    std::string shots;
+    for (size_t i = 0; i < times.size(); ++i) shots += std::to_string(times[i]) + ":p" + std::to_string(i) + ".png,";
+    shots.pop_back();
+    newGameFiles(dir, 3, 0, 3);
+    const ProgramRun run = play(dir, "", "1 200 127 ./", {{"PELK_RUN_LIMIT", std::to_string(limit)}, {"PELK_SCREENSHOTS", shots}});
+    EXPECT_EQ(run.status, 91) << run.output;
+    std::vector<int> progress;
+    for (size_t i = 0; i < times.size(); ++i) {
+      RgbImage shot;
+      EXPECT_TRUE(readPng((dir / ("p" + std::to_string(i) + ".png")).string(), shot));
+      progress.push_back(shot.rgb.empty() ? -1 : read(shot, c.dark).progress);
+    }
+    return progress;
+  };
+  std::vector<double> coarse;
+  for (int i = 0; i < 60; ++i) coarse.push_back(14.0 + 0.1 * i);
+  const std::vector<int> p = progressAt(coarse, 20);
+  const auto before = std::find_if(p.rbegin(), p.rend(), [](int v) { return v > 0 && v < 14499; });
+  ASSERT_NE(before, p.rend());
+  ASSERT_NE(before, p.rbegin()) << "14499 not reached by " << coarse.back() << " s";
+  const double guess = coarse[static_cast<size_t>(p.rend() - before - 1)] + (14499 - *before) * 2 * kTick;
+  std::vector<double> fine;
+  for (int i = -24; i < 24; ++i) fine.push_back(guess + i * kTick / 2);
+  const std::vector<int> q = progressAt(fine, guess + 0.1);
+  const auto first = std::find(q.begin(), q.end(), 14499);
+  ASSERT_NE(first, q.end());
+  ASSERT_NE(first, q.begin());
+  ASSERT_EQ(std::count(q.begin(), q.end(), 14499), 4) << "two frames of a tick each";
+  // The middle of the second frame at 14499.
+  const double pause = fine[static_cast<size_t>(first - q.begin())] - kTick / 4 + 1.5 * kTick;
+  const std::string input = std::to_string(pause) + " press p\n" + std::to_string(pause + 0.0005) + " release p\n" +
+                            std::to_string(pause + 0.2) + " press p\n" + std::to_string(pause + 0.2005) + " release p\n";
+  newGameFiles(dir, 3, 0, 3);
+  const ProgramRun run = play(dir, input, "1 200 127 ./",
+                              {{"PELK_RUN_LIMIT", std::to_string(pause + 1)}, {"PELK_SCREENSHOTS", std::to_string(pause + 0.9) + ":boss.png"}});
+  EXPECT_EQ(run.status, 91) << run.output;
+  // The core (for now a small plain target) has come down to rest at (160, 60), screen x 128:
+  // pixels there that are neither ground nor a star.
+  RgbImage shot;
+  ASSERT_TRUE(readPng((dir / "boss.png").string(), shot));
+  const Reading r = read(shot, c.dark);
+  int boss = 0;
+  for (int y = 44; y < 76; ++y)
+    for (int x = 112; x < 144; ++x) {
+      const uint32_t pixel = shot.rgb[static_cast<size_t>(y * shot.width + x)];
+      boss += pixel != r.colours[c.dark] && pixel != r.colours[17] && pixel != r.colours[19] && pixel != r.colours[21] &&
+              pixel != r.colours[23];
+    }
+  EXPECT_GT(boss, 0);
 }
 
 }  // namespace
