@@ -186,17 +186,16 @@ TEST(Sortie2, EscFadesThroughRedToBlack) {
   EXPECT_EQ(std::count(black.rgb.begin(), black.rgb.end(), 0u), 256 * 200);
 }
 
-// The stage cleared the designed way: two powered-up ships fly under the boss and shoot it down,
-// bombing as it comes. Then the run-on, the tally, the fly-out (whoosh on voices 5-7) and the
-// hand-over: each ship's file as it came in, "$$i.$$$" last with the stage's digit.
-TEST(Sortie2, TwoShipsShootTheBossDownAndTheClearHandsOver) {
-  const fs::path dir = gameFolder(3, 3, 3);
+// Two powered-up ships fly under the boss and shoot it down, bombing as it comes: the stage
+// cleared the designed way, with an empty script.
+const std::vector<uint8_t> kPoweredShip1 = words({1, 13, 4, 0, 0, 3, 4, 3, 0, 0});
+const std::vector<uint8_t> kPoweredShip2 = words({2, 5, 4, 0, 0, 3, 4, 3, 0, 1});
+
+ProgramRun clearStage(const fs::path& dir) {
   useArchive(dir, kEmptyScript);
   writeBytes(dir / "pelk.cfg", config(0, 1));
-  const std::vector<uint8_t> ship1 = words({1, 13, 4, 0, 0, 3, 4, 3, 0, 0});
-  const std::vector<uint8_t> ship2 = words({2, 5, 4, 0, 0, 3, 4, 3, 0, 1});
-  writeBytes(dir / "$$1.$$$", ship1);
-  writeBytes(dir / "$$2.$$$", ship2);
+  writeBytes(dir / "$$1.$$$", kPoweredShip1);
+  writeBytes(dir / "$$2.$$$", kPoweredShip2);
   // A frame period of one tick: the hand-back comes at about 2.5 s, the boss at about 17.5 s.
   // Player 1 (arrows, Alt, Ctrl) closes in from the left, player 2 (J, L, X, Z) from the right;
   // player 1 fires a burst on every press of Alt, player 2's volleys run while X is held.
@@ -206,7 +205,15 @@ TEST(Sortie2, TwoShipsShootTheBossDownAndTheClearHandsOver) {
     input += at(ms) + " press lalt\n" + at(ms + 10) + " release lalt\n";
     if (ms == 17800) input += "17.82 press lctrl\n17.82 press z\n17.83 release lctrl\n17.83 release z\n";
   }
-  const ProgramRun run = play(dir, input, "1 200 127 ./", {{"PELK_RUN_LIMIT", "60"}});
+  return play(dir, input, "1 200 127 ./", {{"PELK_RUN_LIMIT", "60"}});
+}
+
+// The clear: the run-on, the tally, the fly-out (whoosh on voices 5-7) and the hand-over, each
+// ship's file as it came in and "$$i.$$$" last with the stage's digit.
+TEST(Sortie2, TwoShipsShootTheBossDownAndTheClearHandsOver) {
+  const fs::path dir = gameFolder(3, 3, 3);
+  const std::vector<uint8_t> ship1 = kPoweredShip1, ship2 = kPoweredShip2;
+  const ProgramRun run = clearStage(dir);
   ASSERT_EQ(run.status, 0) << run.output;
 
   const std::string trace = readText(dir / "trace.txt");
@@ -242,6 +249,18 @@ TEST(Sortie2, TwoShipsShootTheBossDownAndTheClearHandsOver) {
   EXPECT_EQ(word(4), 3);
   EXPECT_EQ(word(5), 1);
   EXPECT_GT(word(6), 0);
+}
+
+// A clear whose "$$i.$$$" cannot be written (its temporary name is taken by a folder): a
+// message, status 1, and no hand-over file left that the launcher could take for a clear.
+TEST(Sortie2, AHandOverThatCannotBeWrittenLeavesNoFilesAndFails) {
+  const fs::path dir = gameFolder(3, 3, 3);
+  fs::create_directories(dir / "$$i.$$$.tmp" / "taken");
+  const ProgramRun run = clearStage(dir);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.output.find("could not be written"), std::string::npos) << run.output;
+  EXPECT_NE(readText(dir / "trace.txt").find("file written ./$$i.$$$ failed"), std::string::npos);
+  EXPECT_FALSE(handoverLeft(dir));
 }
 
 }  // namespace
