@@ -240,7 +240,9 @@ TEST(Sortie2, TwoShipsShootTheBossDownAndTheClearHandsOver) {
   const std::vector<uint8_t> game = readBytes(dir / "$$i.$$$");
   ASSERT_EQ(game.size(), 29u);
   EXPECT_EQ(game[28], '2');
-  const auto word = [&game](int i) { return static_cast<int32_t>(game[4 * i] | game[4 * i + 1] << 8 | game[4 * i + 2] << 16 | game[4 * i + 3] << 24); };
+  const auto word = [&game](int i) {
+    return static_cast<int32_t>(game[4 * i] | game[4 * i + 1] << 8 | game[4 * i + 2] << 16 | game[4 * i + 3] << 24);
+  };
   // Credits, then per player lives, bombs (one dropped) and a score from the hits on the boss.
   EXPECT_EQ(word(0), 3);
   EXPECT_EQ(word(1), 3);

@@ -11,10 +11,9 @@
 
 namespace fs = std::filesystem;
 
-
 void writeBytes(const fs::path& path, const std::vector<uint8_t>& bytes) {
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                              static_cast<std::streamsize>(bytes.size()));
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 std::vector<uint8_t> words(std::initializer_list<int32_t> values) {
@@ -27,8 +26,8 @@ std::vector<uint8_t> words(std::initializer_list<int32_t> values) {
 // pelk.cfg as the setup program writes it: music and sound device, both controllers.
 std::vector<uint8_t> config(uint8_t music, uint8_t sound, uint8_t controller1, uint8_t controller2) {
   std::vector<uint8_t> bytes(100, 0);
-  const uint8_t head[20] = {music, sound, controller1, controller2, 0x20, 0x02, 7, 1,
-                            0x48, 0x50, 0x4B, 0x4D, 0x38, 0x1D, 0x17, 0x25, 0x24, 0x26, 0x2D, 0x2C};
+  const uint8_t head[20] = {music, sound, controller1, controller2, 0x20, 0x02, 7,    1,    0x48, 0x50,
+                            0x4B,  0x4D,  0x38,        0x1D,        0x17, 0x25, 0x24, 0x26, 0x2D, 0x2C};
   std::copy(std::begin(head), std::end(head), bytes.begin());
   return bytes;
 }
@@ -102,4 +101,3 @@ std::vector<uint8_t> readBytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), {}};
 }
-

@@ -37,7 +37,8 @@ std::vector<uint8_t> rulerTiles(Colours c) {
   std::vector<uint8_t> tiles(kTiles * 256, c.dark);
   for (int line = 0; line < 16; ++line)
     for (int x = 0; x < 16; ++x) {
-      for (int v = 0; v < 16; ++v) tiles[(kNibbleTiles + v) * 256 + line * 16 + x] = (v >> (x / 4) & 1) ? c.bright : c.dark;
+      for (int v = 0; v < 16; ++v)
+        tiles[(kNibbleTiles + v) * 256 + line * 16 + x] = (v >> (x / 4) & 1) ? c.bright : c.dark;
       tiles[kLineTile * 256 + line * 16 + x] = (line >> (x / 4) & 1) ? c.bright : c.dark;
       tiles[kStripTile * 256 + line * 16 + x] = static_cast<uint8_t>(line * 16 + x);
     }
@@ -67,11 +68,11 @@ uint32_t rgb(const uint8_t* c) {
 
 // What one picture shows.
 struct Reading {
-  int progress = -1;           // lines scrolled, by the most lines of the ruler that agree
+  int progress = -1;  // lines scrolled, by the most lines of the ruler that agree
   int votes = 0;
   std::array<uint32_t, 256> colours{};  // each colour as most of its places in the strip show it
-  int shipTop = -1;            // the first line of the ship's band that is not ground
-  std::vector<uint32_t> specks;  // pixels over the dark ground outside the band: the stars
+  int shipTop = -1;                     // the first line of the ship's band that is not ground
+  std::vector<uint32_t> specks;         // pixels over the dark ground outside the band: the stars
 };
 
 Reading read(const RgbImage& shot, uint8_t dark) {
@@ -158,14 +159,14 @@ std::array<uint8_t, 768> faded(std::array<uint8_t, 768> from, const std::array<u
 struct Window {
   int frame;
   int progress;
-  int shipBelowTop;  // 0 at full speed (y 112), the ship drawn before the frame's move
+  int shipBelowTop;        // 0 at full speed (y 112), the ship drawn before the frame's move
   int fadesUp, fadesDown;  // fade steps toward the pale colours and back; -1: the stage's own
 };
 constexpr Window kWindows[] = {
     {0, 362, 48, 1, 0},  // the intro's last picture: no line in the first warp frame
     {40, 362 + 2 * (40 * 41 / 2), 8, 21, 0},
-    {47, 2618, 1, 24, 0},  // the 48 accelerating frames: 2256 lines, 24 fade steps, 48 pixels up
-    {147, 7418, 0, 24, 0},  // 100 frames at 48 lines
+    {47, 2618, 1, 24, 0},     // the 48 accelerating frames: 2256 lines, 24 fade steps, 48 pixels up
+    {147, 7418, 0, 24, 0},    // 100 frames at 48 lines
     {193, 7993, 45, 24, 23},  // the slow-down: 575 lines, 23 fade steps back, 46 pixels down
     {200, 8000, 46, 24, 23},  // single lines up to 8000
     {201, 8001, 46, -1, -1},  // the hand-back: exactly the stage's colours
@@ -176,7 +177,8 @@ TEST(Sortie2Warp, TheMapShipsColoursAndStarsFollowTheWarpFrameByFrame) {
   std::array<uint8_t, 768> stage{};
   Colours c{};
   ASSERT_NO_FATAL_FAILURE(stageColours(stage, c));
-  useArchive(dir, {{"stage21.scr", {}}, {"stage22.scr", {}}, {"stage2.map", rulerMap()}, {"stage2.til", rulerTiles(c)}});
+  useArchive(dir,
+             {{"stage21.scr", {}}, {"stage22.scr", {}}, {"stage2.map", rulerMap()}, {"stage2.til", rulerTiles(c)}});
   writeBytes(dir / "pelk.cfg", config(0, 1));
 
   // A first run finds the warp's first frame; a second, identical one takes two pictures in
@@ -189,7 +191,8 @@ TEST(Sortie2Warp, TheMapShipsColoursAndStarsFollowTheWarpFrameByFrame) {
   ASSERT_GT(warp, 0);
   constexpr int kShots = 2 * 206;
   std::string shots;
-  for (int i = 0; i < kShots; ++i) shots += std::to_string(warp + (i + 0.5) * 7.5 * kTick) + ":s" + std::to_string(i) + ".png,";
+  for (int i = 0; i < kShots; ++i)
+    shots += std::to_string(warp + (i + 0.5) * 7.5 * kTick) + ":s" + std::to_string(i) + ".png,";
   shots.pop_back();
   newGameFiles(dir, 3, 0, 3);
   run = play(dir, "", "15 200 127 ./", {{"PELK_RUN_LIMIT", "10"}, {"PELK_SCREENSHOTS", shots}});
@@ -201,8 +204,10 @@ TEST(Sortie2Warp, TheMapShipsColoursAndStarsFollowTheWarpFrameByFrame) {
     RgbImage shot;
     ASSERT_TRUE(readPng((dir / ("s" + std::to_string(i) + ".png")).string(), shot));
     const Reading r = read(shot, c.dark);
-    if (!frames.empty() && r.progress == frames.back().progress) frames.back() = r;
-    else frames.push_back(r);
+    if (!frames.empty() && r.progress == frames.back().progress)
+      frames.back() = r;
+    else
+      frames.push_back(r);
   }
   ASSERT_GT(frames.size(), 202u);
 
@@ -213,7 +218,8 @@ TEST(Sortie2Warp, TheMapShipsColoursAndStarsFollowTheWarpFrameByFrame) {
     const Reading& r = frames[static_cast<size_t>(w.frame)];
     EXPECT_EQ(r.progress, w.progress);
     EXPECT_GT(r.votes, 120);
-    const std::array<uint8_t, 768> shown = w.fadesUp < 0 ? stage : faded(faded(stage, pale, w.fadesUp), stage, w.fadesDown);
+    const std::array<uint8_t, 768> shown =
+        w.fadesUp < 0 ? stage : faded(faded(stage, pale, w.fadesUp), stage, w.fadesDown);
     int wrong = 0;
     for (int i = 0; i < 256; ++i)
       if (i < 228 || i >= 240) wrong += r.colours[static_cast<size_t>(i)] != rgb(&shown[static_cast<size_t>(i * 3)]);
@@ -226,7 +232,8 @@ TEST(Sortie2Warp, TheMapShipsColoursAndStarsFollowTheWarpFrameByFrame) {
     } else {
       EXPECT_GT(r.specks.size(), 10u);
       for (const uint32_t p : r.specks)
-        EXPECT_TRUE(p == r.colours[17] || p == r.colours[19] || p == r.colours[21] || p == r.colours[23]) << std::hex << p;
+        EXPECT_TRUE(p == r.colours[17] || p == r.colours[19] || p == r.colours[21] || p == r.colours[23])
+            << std::hex << p;
     }
   }
   // The ship blinks until loop frame 39; from then its height shows its climb and its sinking.
@@ -239,7 +246,8 @@ TEST(Sortie2Warp, TheMapShipsColoursAndStarsFollowTheWarpFrameByFrame) {
   // One warp sound, on voice 5, in the first loop frame; nothing else on that voice until the
   // hand-back.
   int warpSounds = 0;
-  for (const SoundStart& s : soundStarts(trace)) warpSounds += s.voice == 5 && s.at >= warp && s.at < warp + 202 * 15 * kTick;
+  for (const SoundStart& s : soundStarts(trace))
+    warpSounds += s.voice == 5 && s.at >= warp && s.at < warp + 202 * 15 * kTick;
   EXPECT_EQ(warpSounds, 1);
 }
 
@@ -252,19 +260,22 @@ TEST(Sortie2Warp, AShipParkedInTheWarpAndContinuedAfterItCanBeSteered) {
   ASSERT_NO_FATAL_FAILURE(stageColours(stage, c));
   // Divers straight down the ship's column while the warp runs at full speed.
   const std::vector<uint8_t> divers = encodeStageScript({{0, 112, 4000}, {0, 112, 4400}, {0, 112, 4800}});
-  useArchive(dir, {{"stage21.scr", divers}, {"stage22.scr", {}}, {"stage2.map", rulerMap()}, {"stage2.til", rulerTiles(c)}});
+  useArchive(dir,
+             {{"stage21.scr", divers}, {"stage22.scr", {}}, {"stage2.map", rulerMap()}, {"stage2.til", rulerTiles(c)}});
   writeBytes(dir / "pelk.cfg", config(0, 1));
   // Ctrl (the bomb key) continues at 9 s, after the hand-back; the ship reappears and stops
   // blinking about 3.2 s later, and Up is held from 12.6 s to 12.9 s.
-  const ProgramRun run = play(dir, "9.0 press lctrl\n9.05 release lctrl\n12.6 press up\n12.9 release up\n13.5 press esc\n",
-                              "15 200 127 ./", {{"PELK_SCREENSHOTS", "12.5:before.png,13.2:after.png"}});
+  const ProgramRun run =
+      play(dir, "9.0 press lctrl\n9.05 release lctrl\n12.6 press up\n12.9 release up\n13.5 press esc\n",
+           "15 200 127 ./", {{"PELK_SCREENSHOTS", "12.5:before.png,13.2:after.png"}});
   ASSERT_EQ(run.status, 0) << run.output;
   const std::string trace = readText(dir / "trace.txt");
   const double warp = warpStart(trace);
   ASSERT_GT(warp, 0);
   // The ship's death (voice 4) came in the warp.
   int deaths = 0;
-  for (const SoundStart& s : soundStarts(trace)) deaths += s.voice == 4 && s.at > warp && s.at < warp + 200 * 15 * kTick;
+  for (const SoundStart& s : soundStarts(trace))
+    deaths += s.voice == 4 && s.at > warp && s.at < warp + 200 * 15 * kTick;
   EXPECT_GT(deaths, 0);
   // The ship over the bottom of its band: there before Up, gone after.
   const auto lowShip = [&](const char* name) {
@@ -273,7 +284,8 @@ TEST(Sortie2Warp, AShipParkedInTheWarpAndContinuedAfterItCanBeSteered) {
     const Reading r = read(shot, c.dark);
     int n = 0;
     for (int y = 150; y < shot.height; ++y)
-      for (int x = kBandLeft; x < kBandRight; ++x) n += shot.rgb[static_cast<size_t>(y * shot.width + x)] != r.colours[c.dark];
+      for (int x = kBandLeft; x < kBandRight; ++x)
+        n += shot.rgb[static_cast<size_t>(y * shot.width + x)] != r.colours[c.dark];
     return n;
   };
   EXPECT_GT(lowShip("before.png"), 150);
@@ -288,7 +300,8 @@ TEST(Sortie2Warp, APauseThatStepsOverTheBossMarkStillBringsTheBoss) {
   std::array<uint8_t, 768> stage{};
   Colours c{};
   ASSERT_NO_FATAL_FAILURE(stageColours(stage, c));
-  useArchive(dir, {{"stage21.scr", {}}, {"stage22.scr", {}}, {"stage2.map", rulerMap()}, {"stage2.til", rulerTiles(c)}});
+  useArchive(dir,
+             {{"stage21.scr", {}}, {"stage22.scr", {}}, {"stage2.map", rulerMap()}, {"stage2.til", rulerTiles(c)}});
   writeBytes(dir / "pelk.cfg", config(0, 0));
   // Frames of one tick; three identical runs: the first finds the progress every 0.1 s, the
   // second every half tick around 14499, the third pauses.
@@ -297,7 +310,8 @@ TEST(Sortie2Warp, APauseThatStepsOverTheBossMarkStillBringsTheBoss) {
     for (size_t i = 0; i < times.size(); ++i) shots += std::to_string(times[i]) + ":p" + std::to_string(i) + ".png,";
     shots.pop_back();
     newGameFiles(dir, 3, 0, 3);
-    const ProgramRun run = play(dir, "", "1 200 127 ./", {{"PELK_RUN_LIMIT", std::to_string(limit)}, {"PELK_SCREENSHOTS", shots}});
+    const ProgramRun run =
+        play(dir, "", "1 200 127 ./", {{"PELK_RUN_LIMIT", std::to_string(limit)}, {"PELK_SCREENSHOTS", shots}});
     EXPECT_EQ(run.status, 91) << run.output;
     std::vector<int> progress;
     for (size_t i = 0; i < times.size(); ++i) {
@@ -324,10 +338,12 @@ TEST(Sortie2Warp, APauseThatStepsOverTheBossMarkStillBringsTheBoss) {
   // The middle of the second frame at 14499.
   const double pause = fine[static_cast<size_t>(first - q.begin())] - kTick / 4 + 1.5 * kTick;
   const std::string input = std::to_string(pause) + " press p\n" + std::to_string(pause + 0.0005) + " release p\n" +
-                            std::to_string(pause + 0.2) + " press p\n" + std::to_string(pause + 0.2005) + " release p\n";
+                            std::to_string(pause + 0.2) + " press p\n" + std::to_string(pause + 0.2005) +
+                            " release p\n";
   newGameFiles(dir, 3, 0, 3);
-  const ProgramRun run = play(dir, input, "1 200 127 ./",
-                              {{"PELK_RUN_LIMIT", std::to_string(pause + 1)}, {"PELK_SCREENSHOTS", std::to_string(pause + 0.9) + ":boss.png"}});
+  const ProgramRun run = play(
+      dir, input, "1 200 127 ./",
+      {{"PELK_RUN_LIMIT", std::to_string(pause + 1)}, {"PELK_SCREENSHOTS", std::to_string(pause + 0.9) + ":boss.png"}});
   EXPECT_EQ(run.status, 91) << run.output;
   // The core (for now a small plain target) has come down to rest at (160, 60), screen x 128:
   // pixels there that are neither ground nor a star.
@@ -338,8 +354,8 @@ TEST(Sortie2Warp, APauseThatStepsOverTheBossMarkStillBringsTheBoss) {
   for (int y = 44; y < 76; ++y)
     for (int x = 112; x < 144; ++x) {
       const uint32_t pixel = shot.rgb[static_cast<size_t>(y * shot.width + x)];
-      boss += pixel != r.colours[c.dark] && pixel != r.colours[17] && pixel != r.colours[19] && pixel != r.colours[21] &&
-              pixel != r.colours[23];
+      boss += pixel != r.colours[c.dark] && pixel != r.colours[17] && pixel != r.colours[19] &&
+              pixel != r.colours[21] && pixel != r.colours[23];
     }
   EXPECT_GT(boss, 0);
 }
