@@ -50,7 +50,8 @@ TEST(Sortie2StartUp, FailuresSayWhyEndNonZeroAndLeaveTheHandOverFiles) {
        "pelk.cfg"},
       {"no $$i.$$$", "15 200 127 ./", [](const fs::path& d) { fs::remove(d / "$$i.$$$"); }, {}, "$$i.$$$"},
       {"no archive", "15 200 127 ./", [](const fs::path& d) { fs::remove(d / "tavrel.res"); }, {}, "tavrel.res"},
-      {"no map", "15 200 127 ./", [](const fs::path& d) { useArchive(d, {{"stage2.map", {}}}); }, {}, "stage2.map"},
+      {"no map", "15 200 127 ./", [](const fs::path& d) { useArchive(d, {{"stage2.map", {}}}); }, {},
+       "stage2.map"},
       {"mouse without a driver", "15 200 127 ./", [](const fs::path& d) { writeBytes(d / "pelk.cfg", config(1, 1, 1)); },
        {{"PELK_MOUSE", "0"}}, "Mouse not installed..."},
   };
