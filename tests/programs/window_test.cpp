@@ -2,6 +2,7 @@
 // xvfb-run started at once can pick the same display.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -34,18 +35,26 @@ TEST(Sortie2Window, ShowsTheIntroBannerAndTheScrollingStage) {
   const ProgramRun run = runProgram(
       "xvfb-run -a -s '-screen 0 1280x1024x24' " + kSortie2 + " 15 200 127 ./",
       {{"PELK_HOST", "sdl"},
-       {"PELK_SCREENSHOTS", "2:banner.png,9:stage-a.png,9.5:stage-b.png"},  // the banner holds about 1.2-2.3 s
+       // The banner holds about 1.2-2.3 s after power-on, later when a loaded machine slows the
+       // start-up: one of four pictures has to catch it (the map is still open sea by 3 s).
+       {"PELK_SCREENSHOTS",
+        "1.8:banner0.png,2.2:banner1.png,2.6:banner2.png,3.0:banner3.png,9:stage-a.png,9.5:stage-b.png"},
        {"PELK_RUN_LIMIT", "10"},
        {"LSAN_OPTIONS", "suppressions=" LSAN_SUPPRESSIONS}},
       dir);
   ASSERT_EQ(run.status, 91) << run.output;
-  RgbImage banner, a, b;
-  ASSERT_TRUE(readPng((dir / "banner.png").string(), banner)) << run.output;
-  ASSERT_TRUE(readPng((dir / "stage-a.png").string(), a));
+  RgbImage a, b;
+  ASSERT_TRUE(readPng((dir / "stage-a.png").string(), a)) << run.output;
   ASSERT_TRUE(readPng((dir / "stage-b.png").string(), b));
   // The banner's gold letters over the blue of the fade: red well above blue.
   int gold = 0;
-  for (uint32_t p : banner.rgb) gold += static_cast<int>((p >> 16) & 255) > static_cast<int>(p & 255) + 30;
+  for (int i = 0; i < 4; ++i) {
+    RgbImage banner;
+    ASSERT_TRUE(readPng((dir / ("banner" + std::to_string(i) + ".png")).string(), banner));
+    int n = 0;
+    for (uint32_t p : banner.rgb) n += static_cast<int>((p >> 16) & 255) > static_cast<int>(p & 255) + 30;
+    gold = std::max(gold, n);
+  }
   EXPECT_GT(gold, 200);
   // The map moves on between the two shots of the stage.
   EXPECT_NE(a.rgb, b.rgb);
