@@ -32,17 +32,17 @@ TEST(Sortie2Window, ShowsTheIntroBannerAndTheScrollingStage) {
   write("pelk.cfg", std::string("\x01\x01", 2) + std::string(98, '\0'));
   write("$$i.$$$", std::string("\x03\0\0\0\x03\0\0\0", 8) + std::string(20, '\0'));
   write("$$1.$$$", std::string(40, '\0'));
-  const ProgramRun run = runProgram(
-      "xvfb-run -a -s '-screen 0 1280x1024x24' " + kSortie2 + " 15 200 127 ./",
-      {{"PELK_HOST", "sdl"},
-       // The banner holds about 1.2-2.3 s after power-on, later when a loaded machine slows the
-       // start-up: one of nine pictures has to catch it.
-       {"PELK_SCREENSHOTS",
-        "1.8:banner0.png,2.1:banner1.png,2.4:banner2.png,2.7:banner3.png,3.0:banner4.png,3.3:banner5.png,"
-        "3.6:banner6.png,3.9:banner7.png,4.2:banner8.png,9:stage-a.png,9.5:stage-b.png"},
-       {"PELK_RUN_LIMIT", "10"},
-       {"LSAN_OPTIONS", "suppressions=" LSAN_SUPPRESSIONS}},
-      dir);
+  const ProgramRun run =
+      runProgram("xvfb-run -a -s '-screen 0 1280x1024x24' " + kSortie2 + " 15 200 127 ./",
+                 {{"PELK_HOST", "sdl"},
+                  // The banner holds about 1.2-2.3 s after power-on, later when a loaded machine slows the
+                  // start-up: one of nine pictures has to catch it.
+                  {"PELK_SCREENSHOTS",
+                   "1.8:banner0.png,2.1:banner1.png,2.4:banner2.png,2.7:banner3.png,3.0:banner4.png,3.3:banner5.png,"
+                   "3.6:banner6.png,3.9:banner7.png,4.2:banner8.png,9:stage-a.png,9.5:stage-b.png"},
+                  {"PELK_RUN_LIMIT", "10"},
+                  {"LSAN_OPTIONS", "suppressions=" LSAN_SUPPRESSIONS}},
+                 dir);
   ASSERT_EQ(run.status, 91) << run.output;
   RgbImage a, b;
   ASSERT_TRUE(readPng((dir / "stage-a.png").string(), a)) << run.output;
