@@ -2,6 +2,7 @@
 // trace shows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -9,55 +10,14 @@
 #include <regex>
 #include <vector>
 
+#include "pc/vga.h"
+#include "tests/programs/png_read.h"
 #include "tests/programs/run_program.h"
+#include "tests/programs/stage_folder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-const std::string kSortie2 = SORTIE2;
-
-void writeBytes(const fs::path& path, const std::vector<uint8_t>& bytes) {
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                              static_cast<std::streamsize>(bytes.size()));
-}
-
-std::vector<uint8_t> words(std::initializer_list<int32_t> values) {
-  std::vector<uint8_t> bytes;
-  for (const int32_t v : values)
-    for (int b = 0; b < 4; ++b) bytes.push_back(static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * b)));
-  return bytes;
-}
-
-// pelk.cfg as the setup program writes it: music and sound device, both controllers.
-std::vector<uint8_t> config(uint8_t music, uint8_t sound, uint8_t controller1 = 0, uint8_t controller2 = 0) {
-  std::vector<uint8_t> bytes(100, 0);
-  const uint8_t head[20] = {music, sound, controller1, controller2, 0x20, 0x02, 7, 1,
-                            0x48, 0x50, 0x4B, 0x4D, 0x38, 0x1D, 0x17, 0x25, 0x24, 0x26, 0x2D, 0x2C};
-  std::copy(std::begin(head), std::end(head), bytes.begin());
-  return bytes;
-}
-
-// A game folder with the archive, pelk.cfg and the hand-over files of a new game.
-fs::path gameFolder(int32_t lives1 = 3, int32_t lives2 = 0, int32_t credits = 3) {
-  const fs::path dir = freshDirectory();
-  fs::create_symlink(PELK_ARCHIVE, dir / "tavrel.res");
-  writeBytes(dir / "pelk.cfg", config(1, 1));
-  writeBytes(dir / "$$i.$$$", words({credits, lives1, 2, 0, lives2, 2, 0}));
-  if (lives1 != 0) writeBytes(dir / "$$1.$$$", words({1, 5, 0, 0, 2, 1, 1, 1, 0, 0}));
-  if (lives2 != 0) writeBytes(dir / "$$2.$$$", words({2, 0, 0, 0, 2, 1, 1, 1, 0, 1}));
-  return dir;
-}
-
-ProgramRun play(const fs::path& dir, const std::string& input, const std::string& arguments = "15 200 127 ./",
-                std::map<std::string, std::string> settings = {}) {
-  std::ofstream(dir / "input.txt") << input;
-  settings.emplace("PELK_HOST", "headless");
-  settings.emplace("PELK_TRACE", "trace.txt");
-  settings.emplace("PELK_INPUT", "input.txt");
-  settings.emplace("PELK_RUN_LIMIT", "120");
-  return runProgram(kSortie2 + " " + arguments, settings, dir);
-}
 
 bool handoverLeft(const fs::path& dir) {
   return fs::exists(dir / "$$i.$$$") || fs::exists(dir / "$$1.$$$") || fs::exists(dir / "$$2.$$$");
@@ -90,6 +50,8 @@ TEST(Sortie2StartUp, FailuresSayWhyEndNonZeroAndLeaveTheHandOverFiles) {
        "pelk.cfg"},
       {"no $$i.$$$", "15 200 127 ./", [](const fs::path& d) { fs::remove(d / "$$i.$$$"); }, {}, "$$i.$$$"},
       {"no archive", "15 200 127 ./", [](const fs::path& d) { fs::remove(d / "tavrel.res"); }, {}, "tavrel.res"},
+      {"no map", "15 200 127 ./", [](const fs::path& d) { useArchive(d, {{"stage2.map", {}}}); }, {},
+       "stage2.map"},
       {"mouse without a driver", "15 200 127 ./", [](const fs::path& d) { writeBytes(d / "pelk.cfg", config(1, 1, 1)); },
        {{"PELK_MOUSE", "0"}}, "Mouse not installed..."},
   };
@@ -164,6 +126,154 @@ TEST(Sortie2, EachDeviceChoiceRunsExactlyOneTickSource) {
     // The stage song's timer: a third of the kit's tick period.
     EXPECT_EQ(trace.find("timer divisor 6375") != std::string::npos, d.handlers == 2);
   }
+}
+
+// The warp takes the controls: nothing fires from the intro until the hand-back at progress
+// 8000 (201 loop frames after the warp sound), neither a fire or bomb press latched in the warp
+// nor a mouse player's buttons held all the way through; after it the same controls fire.
+TEST(Sortie2, NothingFiresInTheWarpAndTheSameControlsFireAfterTheHandBack) {
+  struct Case {
+    const char* name;
+    uint8_t controller;
+    const char* input;
+    double firesFrom;  // 0: the hand-back
+  };
+  const Case cases[] = {
+      {"keys pressed in the warp", 0,
+       "4.0 press lalt\n4.05 release lalt\n4.1 press lctrl\n4.15 release lctrl\n9.5 press lalt\n9.55 release lalt\n"
+       "10 press esc\n",
+       9.5},
+      {"mouse buttons held through it", 1, "2.0 mouse press left\n2.0 mouse press right\n10 press esc\n", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path dir = gameFolder();
+    useArchive(dir, kEmptyScript);
+    writeBytes(dir / "pelk.cfg", config(0, 1, c.controller));
+    const ProgramRun run = play(dir, c.input);
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::string trace = readText(dir / "trace.txt");
+    const double warp = warpStart(trace);
+    ASSERT_GT(warp, 0);
+    const double handBack = warp + 201 * 15 * kTick;
+    const double firesFrom = c.firesFrom > 0 ? c.firesFrom : handBack;
+    // Voice 4 is the bomb's, voice 7 the shots'.
+    int early = 0, late = 0;
+    for (const SoundStart& s : soundStarts(trace))
+      if (s.voice == 4 || s.voice == 7) ++(s.at < firesFrom ? early : late);
+    EXPECT_EQ(early, 0);
+    EXPECT_GT(late, 0);
+  }
+}
+
+// Esc in the warp: the colours fade to the red tint (entries 1-254 at 63, 10, 10), then to black.
+TEST(Sortie2, EscFadesThroughRedToBlack) {
+  const fs::path dir = gameFolder();
+  useArchive(dir, kEmptyScript);
+  const std::string input = "4.0 press esc\n";
+  ProgramRun run = play(dir, input);
+  ASSERT_EQ(run.status, 0) << run.output;
+  // A second identical run takes its pictures at times the first one's trace gives: the black
+  // fade ends as the keyboard is given back, and the red one about 0.58 s before.
+  const double end = traceTime(readText(dir / "trace.txt"), "vector 09h restored");
+  ASSERT_GT(end, 4.0);
+  std::string shots;
+  for (int i = 0; i < 30; ++i) shots += std::to_string(end - 0.63 + i * 0.003) + ":red" + std::to_string(i) + ".png,";
+  shots += std::to_string(end - 0.001) + ":black.png";
+  newGameFiles(dir, 3, 0, 3);
+  run = play(dir, input, "15 200 127 ./", {{"PELK_SCREENSHOTS", shots}});
+  ASSERT_EQ(run.status, 0) << run.output;
+  const uint32_t red = uint32_t{pc::dacTo8(63)} << 16 | uint32_t{pc::dacTo8(10)} << 8 | pc::dacTo8(10);
+  int mostRed = 0;
+  for (int i = 0; i < 30; ++i) {
+    RgbImage shot;
+    ASSERT_TRUE(readPng((dir / ("red" + std::to_string(i) + ".png")).string(), shot));
+    mostRed = std::max(mostRed, static_cast<int>(std::count(shot.rgb.begin(), shot.rgb.end(), red)));
+  }
+  // Entries 0 and 255 keep their own targets; everything else on the screen is the red.
+  EXPECT_GT(mostRed, 256 * 200 * 9 / 10);
+  RgbImage black;
+  ASSERT_TRUE(readPng((dir / "black.png").string(), black));
+  EXPECT_EQ(std::count(black.rgb.begin(), black.rgb.end(), 0u), 256 * 200);
+}
+
+// Two powered-up ships fly under the boss and shoot it down, bombing as it comes: the stage
+// cleared the designed way, with an empty script.
+const std::vector<uint8_t> kPoweredShip1 = words({1, 13, 4, 0, 0, 3, 4, 3, 0, 0});
+const std::vector<uint8_t> kPoweredShip2 = words({2, 5, 4, 0, 0, 3, 4, 3, 0, 1});
+
+ProgramRun clearStage(const fs::path& dir) {
+  useArchive(dir, kEmptyScript);
+  writeBytes(dir / "pelk.cfg", config(0, 1));
+  writeBytes(dir / "$$1.$$$", kPoweredShip1);
+  writeBytes(dir / "$$2.$$$", kPoweredShip2);
+  // A frame period of one tick: the hand-back comes at about 2.5 s, the boss at about 17.5 s.
+  // Player 1 (arrows, Alt, Ctrl) closes in from the left, player 2 (J, L, X, Z) from the right;
+  // player 1 fires a burst on every press of Alt, player 2's volleys run while X is held.
+  std::string input = "4.0 press right\n4.0 press j\n4.023 release right\n4.023 release j\n4.1 press x\n";
+  const auto at = [](int ms) { return std::to_string(ms / 1000) + "." + std::to_string(1000 + ms % 1000).substr(1); };
+  for (int ms = 4200; ms < 59000; ms += 40) {
+    input += at(ms) + " press lalt\n" + at(ms + 10) + " release lalt\n";
+    if (ms == 17800) input += "17.82 press lctrl\n17.82 press z\n17.83 release lctrl\n17.83 release z\n";
+  }
+  return play(dir, input, "1 200 127 ./", {{"PELK_RUN_LIMIT", "60"}});
+}
+
+// The clear: the run-on, the tally, the fly-out (whoosh on voices 5-7) and the hand-over, each
+// ship's file as it came in and "$$i.$$$" last with the stage's digit.
+TEST(Sortie2, TwoShipsShootTheBossDownAndTheClearHandsOver) {
+  const fs::path dir = gameFolder(3, 3, 3);
+  const std::vector<uint8_t> ship1 = kPoweredShip1, ship2 = kPoweredShip2;
+  const ProgramRun run = clearStage(dir);
+  ASSERT_EQ(run.status, 0) << run.output;
+
+  const std::string trace = readText(dir / "trace.txt");
+  const std::vector<SoundStart> sounds = soundStarts(trace);
+  const auto bomb = std::find_if(sounds.begin(), sounds.end(), [](const SoundStart& s) { return s.voice == 4; });
+  ASSERT_NE(bomb, sounds.end());
+  // The fly-out's whoosh: one sample on voices 5, 6 and 7 at once, after the bombs.
+  bool whoosh = false;
+  for (size_t i = 0; i + 2 < sounds.size(); ++i)
+    whoosh |= sounds[i].at > bomb->at && sounds[i].voice == 5 && sounds[i + 1].voice == 6 && sounds[i + 2].voice == 7 &&
+              sounds[i + 1].at == sounds[i].at && sounds[i + 2].at == sounds[i].at &&
+              sounds[i + 1].length == sounds[i].length && sounds[i + 2].length == sounds[i].length;
+  EXPECT_TRUE(whoosh);
+  const size_t ship1Written = trace.find("file written ./$$1.$$$\n");
+  const size_t ship2Written = trace.find("file written ./$$2.$$$\n");
+  const size_t gameWritten = trace.find("file written ./$$i.$$$\n");
+  EXPECT_LT(trace.find("vector 09h restored"), ship1Written);
+  EXPECT_LT(ship1Written, ship2Written);
+  EXPECT_LT(ship2Written, gameWritten);
+  EXPECT_NE(gameWritten, std::string::npos);
+
+  EXPECT_EQ(readBytes(dir / "$$1.$$$"), ship1);
+  EXPECT_EQ(readBytes(dir / "$$2.$$$"), ship2);
+  const std::vector<uint8_t> game = readBytes(dir / "$$i.$$$");
+  ASSERT_EQ(game.size(), 29u);
+  EXPECT_EQ(game[28], '2');
+  const auto word = [&game](int i) {
+    return static_cast<int32_t>(game[4 * i] | game[4 * i + 1] << 8 | game[4 * i + 2] << 16 | game[4 * i + 3] << 24);
+  };
+  // Credits, then per player lives, bombs (one dropped) and a score from the hits on the boss.
+  EXPECT_EQ(word(0), 3);
+  EXPECT_EQ(word(1), 3);
+  EXPECT_EQ(word(2), 1);
+  EXPECT_GT(word(3), 0);
+  EXPECT_EQ(word(4), 3);
+  EXPECT_EQ(word(5), 1);
+  EXPECT_GT(word(6), 0);
+}
+
+// A clear whose "$$i.$$$" cannot be written (its temporary name is taken by a folder): a
+// message, status 1, and no hand-over file left that the launcher could take for a clear.
+TEST(Sortie2, AHandOverThatCannotBeWrittenLeavesNoFilesAndFails) {
+  const fs::path dir = gameFolder(3, 3, 3);
+  fs::create_directories(dir / "$$i.$$$.tmp" / "taken");
+  const ProgramRun run = clearStage(dir);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.output.find("could not be written"), std::string::npos) << run.output;
+  EXPECT_NE(readText(dir / "trace.txt").find("file written ./$$i.$$$ failed"), std::string::npos);
+  EXPECT_FALSE(handoverLeft(dir));
 }
 
 }  // namespace

@@ -35,27 +35,35 @@ TEST(Sortie2Window, ShowsTheIntroBannerAndTheScrollingStage) {
   write("pelk.cfg", std::string("\x01\x01", 2) + std::string(98, '\0'));
   write("$$i.$$$", std::string("\x03\0\0\0\x03\0\0\0", 8) + std::string(20, '\0'));
   write("$$1.$$$", std::string(40, '\0'));
-  // The banner holds about 1.2-2.3 s on an idle machine and slips towards 1.9-3.3 s under load:
-  // one of two shots catches it.
-  const ProgramRun run = runProgram(
-      "xvfb-run -a -s '-screen 0 1280x1024x24' " + kSortie2 + " 15 200 127 ./",
-      {{"PELK_HOST", "sdl"},
-       {"PELK_SCREENSHOTS", "2:banner-a.png,2.5:banner-b.png,9:stage-a.png,9.5:stage-b.png"},
-       {"PELK_RUN_LIMIT", "10"},
-       {"LSAN_OPTIONS", "suppressions=" LSAN_SUPPRESSIONS}},
-      dir);
+  const ProgramRun run =
+      runProgram("xvfb-run -a -s '-screen 0 1280x1024x24' " + kSortie2 + " 15 200 127 ./",
+                 {{"PELK_HOST", "sdl"},
+                  // The banner holds about 1.2-2.3 s after power-on, later when a loaded machine slows the
+                  // start-up: one of nine pictures has to catch it.
+                  {"PELK_SCREENSHOTS",
+                   "1.8:banner0.png,2.1:banner1.png,2.4:banner2.png,2.7:banner3.png,3.0:banner4.png,3.3:banner5.png,"
+                   "3.6:banner6.png,3.9:banner7.png,4.2:banner8.png,9:stage-a.png,9.5:stage-b.png"},
+                  {"PELK_RUN_LIMIT", "10"},
+                  {"LSAN_OPTIONS", "suppressions=" LSAN_SUPPRESSIONS}},
+                 dir);
   ASSERT_EQ(run.status, 91) << run.output;
   RgbImage a, b;
   ASSERT_TRUE(readPng((dir / "stage-a.png").string(), a)) << run.output;
   ASSERT_TRUE(readPng((dir / "stage-b.png").string(), b));
-  // The banner's gold letters over the blue of the fade: red well above blue.
+  // The banner's gold letters where it holds, over the middle of the screen's upper half (the
+  // HUD's digits are gold too, but higher up).
   int gold = 0;
-  for (const char* shot : {"banner-a.png", "banner-b.png"}) {
+  for (int i = 0; i < 9; ++i) {
     RgbImage banner;
-    ASSERT_TRUE(readPng((dir / shot).string(), banner)) << shot;
-    int shotGold = 0;
-    for (uint32_t p : banner.rgb) shotGold += static_cast<int>((p >> 16) & 255) > static_cast<int>(p & 255) + 30;
-    gold = std::max(gold, shotGold);
+    ASSERT_TRUE(readPng((dir / ("banner" + std::to_string(i) + ".png")).string(), banner));
+    int n = 0;
+    for (int y = banner.height * 60 / 200; y < banner.height * 82 / 200; ++y)
+      for (int x = banner.width * 69 / 256; x < banner.width * 169 / 256; ++x) {
+        const uint32_t p = banner.rgb[static_cast<size_t>(y * banner.width + x)];
+        const int red = static_cast<int>(p >> 16 & 255), green = static_cast<int>(p >> 8 & 255);
+        n += red > static_cast<int>(p & 255) + 120 && green > 120;
+      }
+    gold = std::max(gold, n);
   }
   EXPECT_GT(gold, 200);
   // The map moves on between the two shots of the stage.

@@ -1,0 +1,103 @@
+#include "tests/programs/stage_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <regex>
+
+#include "engine/archive_format.h"
+#include "tools/archive/archive_builder.h"
+
+namespace fs = std::filesystem;
+
+void writeBytes(const fs::path& path, const std::vector<uint8_t>& bytes) {
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::vector<uint8_t> words(std::initializer_list<int32_t> values) {
+  std::vector<uint8_t> bytes;
+  for (const int32_t v : values)
+    for (int b = 0; b < 4; ++b) bytes.push_back(static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * b)));
+  return bytes;
+}
+
+// pelk.cfg as the setup program writes it: music and sound device, both controllers.
+std::vector<uint8_t> config(uint8_t music, uint8_t sound, uint8_t controller1, uint8_t controller2) {
+  std::vector<uint8_t> bytes(100, 0);
+  const uint8_t head[20] = {music, sound, controller1, controller2, 0x20, 0x02, 7,    1,    0x48, 0x50,
+                            0x4B,  0x4D,  0x38,        0x1D,        0x17, 0x25, 0x24, 0x26, 0x2D, 0x2C};
+  std::copy(std::begin(head), std::end(head), bytes.begin());
+  return bytes;
+}
+
+// A game folder with the archive, pelk.cfg and the hand-over files of a new game.
+void newGameFiles(const fs::path& dir, int32_t lives1, int32_t lives2, int32_t credits) {
+  writeBytes(dir / "$$i.$$$", words({credits, lives1, 2, 0, lives2, 2, 0}));
+  if (lives1 != 0) writeBytes(dir / "$$1.$$$", words({1, 5, 0, 0, 2, 1, 1, 1, 0, 0}));
+  if (lives2 != 0) writeBytes(dir / "$$2.$$$", words({2, 0, 0, 0, 2, 1, 1, 1, 0, 1}));
+}
+
+fs::path gameFolder(int32_t lives1, int32_t lives2, int32_t credits) {
+  const fs::path dir = freshDirectory();
+  fs::create_symlink(PELK_ARCHIVE, dir / "tavrel.res");
+  writeBytes(dir / "pelk.cfg", config(1, 1));
+  newGameFiles(dir, lives1, lives2, credits);
+  return dir;
+}
+
+ProgramRun play(const fs::path& dir, const std::string& input, const std::string& arguments,
+                std::map<std::string, std::string> settings) {
+  std::ofstream(dir / "input.txt") << input;
+  settings.emplace("PELK_HOST", "headless");
+  settings.emplace("PELK_TRACE", "trace.txt");
+  settings.emplace("PELK_INPUT", "input.txt");
+  settings.emplace("PELK_RUN_LIMIT", "120");
+  return runProgram(std::string(SORTIE2) + " " + arguments, settings, dir);
+}
+
+// The game's own archive with entries replaced; an empty replacement leaves the entry out (an
+// empty stage script: nothing spawns, the boss still comes).
+void useArchive(const fs::path& dir, const std::map<std::string, std::vector<uint8_t>>& replacements) {
+  std::ifstream in(PELK_ARCHIVE, std::ios::binary);
+  const std::vector<uint8_t> real{std::istreambuf_iterator<char>(in), {}};
+  ASSERT_GE(real.size(), kArchiveDirectorySize);
+  std::vector<ArchiveInput> inputs;
+  for (int record = 0; record < kArchiveEntries; ++record) {
+    const ArchiveEntry entry = decodeArchiveRecord(record, real.data() + record * kArchiveRecordSize);
+    const std::string name(reinterpret_cast<const char*>(entry.name), archiveNameLength(entry));
+    if (name.empty()) continue;
+    ASSERT_LE(uint64_t{entry.offset} + entry.size, real.size()) << name;
+    std::vector<uint8_t> bytes(real.begin() + entry.offset, real.begin() + entry.offset + entry.size);
+    if (const auto r = replacements.find(name); r != replacements.end()) bytes = r->second;
+    if (!bytes.empty()) inputs.push_back({name, bytes, name});
+  }
+  std::vector<uint8_t> archive;
+  std::string why;
+  ASSERT_TRUE(buildArchive(inputs, archive, why)) << why;
+  fs::remove(dir / "tavrel.res");
+  writeBytes(dir / "tavrel.res", archive);
+}
+
+std::vector<SoundStart> soundStarts(const std::string& trace) {
+  std::vector<SoundStart> sounds;
+  const std::regex line("([0-9.]+) sound voice ([0-9]) period [0-9]+ length ([0-9]+)");
+  for (auto m = std::sregex_iterator(trace.begin(), trace.end(), line); m != std::sregex_iterator(); ++m)
+    sounds.push_back({std::stod((*m)[1]), std::stoi((*m)[2]), std::stoi((*m)[3])});
+  return sounds;
+}
+
+// The first frame of the main loop: the warp sound, the second sound on voice 5 after the
+// intro's "ready.wav".
+double warpStart(const std::string& trace) {
+  int seen = 0;
+  for (const SoundStart& s : soundStarts(trace))
+    if (s.voice == 5 && ++seen == 2) return s.at;
+  return -1;
+}
+
+std::vector<uint8_t> readBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
