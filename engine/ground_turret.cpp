@@ -19,7 +19,7 @@ constexpr int32_t kHeadlessBelow = 100;
 constexpr int32_t kHitStep = 3;
 }  // namespace
 
-int32_t turnToward(int32_t current, int32_t wanted) {
+int32_t turnHeadToward(int32_t current, int32_t wanted) {
   const int32_t half = kDirections / 2;
   bool clockwise;
   if (current <= half)
@@ -42,7 +42,7 @@ void TurretHead::update() {
   }
   if (++frameCounter % kTurnEvery == 0 && wanted != direction) {
     shotCounter = 0;
-    direction = turnToward(direction, wanted);
+    direction = turnHeadToward(direction, wanted);
   }
   setFrame(turretArt.headFrames[direction]);
 }

@@ -30,7 +30,7 @@ struct TurretHead : GameObject {
 
 // One step from `current` toward `wanted` the short way; a head exactly opposite turns
 // clockwise from 0-12 and counter-clockwise from 13-23.
-int32_t turnToward(int32_t current, int32_t wanted);
+int32_t turnHeadToward(int32_t current, int32_t wanted);
 
 struct GroundTurret : Target {
   void update() override;

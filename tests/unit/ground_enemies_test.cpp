@@ -145,7 +145,7 @@ TEST(TurretHeadTurn, TheShortWayRound) {
   const struct {
     int32_t current, wanted, next;
   } cases[] = {{0, 12, 1}, {13, 1, 12}, {23, 0, 0}, {0, 20, 23}, {6, 18, 7}, {18, 6, 17}, {12, 0, 11}};
-  for (const auto& c : cases) EXPECT_EQ(turnToward(c.current, c.wanted), c.next) << c.current << " → " << c.wanted;
+  for (const auto& c : cases) EXPECT_EQ(turnHeadToward(c.current, c.wanted), c.next) << c.current << " → " << c.wanted;
 }
 
 class GroundTurretTest : public GroundEnemyTest {
