@@ -34,6 +34,12 @@ enum class LaserHeight {
   tall,  // 22, 24 or 26 pixels by width: neighbouring segments overlap
 };
 
+// What a homing laser leaves on each frame of its burst after a hit.
+enum class LaserBurst {
+  full,     // an ExplosionF moving with the laser, a WobbleSpark and a Particle
+  reduced,  // an ExplosionE moving with the laser and a WobbleSpark, no Particle
+};
+
 struct EngineProfile {
   SecondPass secondPass;
   // The first object-list slot searched when a ground target is registered (TargetTable::addHigh).
@@ -49,11 +55,12 @@ struct EngineProfile {
   bool shipKeepsShadow = true;
   BeamHits beamHits = BeamHits::oncePerSegment;
   LaserHeight laserHeight = LaserHeight::even;
+  LaserBurst laserBurst = LaserBurst::full;
 };
 
 inline constexpr EngineProfile kStage2{
     SecondPass::blink, 300, true, CameraStep::byOne, ShipWindow::camera, true, BeamHits::oncePerSegment,
-    LaserHeight::even};
+    LaserHeight::even, LaserBurst::full};
 
 // Only while no object is listed.
 void installEngineProfile(const EngineProfile& profile);

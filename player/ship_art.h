@@ -30,6 +30,15 @@ struct ShipArt {
   // The beam's head, which is never seen; the unseen effect stand-ins show it too.
   const Frame* beamHead = nullptr;
 
+  // The bomb: the shell rising, slowing and about to burst, then the blast and its end step.
+  const AnimStep* bomb = nullptr;
+  // By direction 0-23: the homing missile (22 and 23 share an image) and the homing laser's
+  // head and tails (d and d + 12 share one).
+  const Frame* homingMissile[24] = {};
+  const Frame* homingLaser[24] = {};
+  // The arc missile dropping from the ship, in the upward missile's frame.
+  const AnimStep* arcLaunch = nullptr;
+
   // The explosions A, D, E and F, and the end step of each.
   struct Blast {
     const AnimStep* steps = nullptr;
