@@ -83,7 +83,7 @@ ShadeImage paintMissile(int width, int height, int direction) {
         continue;
       }
       const double body = p.along > halfLength - 3.5 ? radius * 0.45 : radius * 0.55;
-      const bool fin = p.along < tail + 2.5 && across <= radius;
+      const bool fin = p.along < tail + 1.5 && across <= radius * 0.9;
       if (across > body && !fin) continue;
       // Lit from the upper left: the side turned that way is lighter.
       const double lit = 0.55 + 0.35 * (-p.across / radius) * std::cos(direction * kPi / 12.0) +
@@ -97,20 +97,21 @@ ShadeImage paintMissile(int width, int height, int direction) {
 // The homing laser: a bolt of teal light with a white core, the same both ways.
 ShadeImage paintLaserBolt(int width, int height, int direction) {
   ShadeImage out(width, height);
-  const double halfLength = std::max(width, height) / 2.0, radius = std::min(width, height) / 2.0;
+  // A slim bolt down the middle of the frame; the frame's breadth leaves room for it to turn.
+  const double halfLength = std::max(width, height) / 2.0 - 0.5, radius = 3.2;
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) {
       const Local p = localPoint(width, height, x, y, direction);
-      // Narrow at the ends, full at the middle: a lozenge of light inside the round shape.
-      const double d = capsuleDistance(p, halfLength, radius) + 0.35 * std::fabs(p.along) / halfLength;
+      // Narrow at the ends, full at the middle: a lozenge of light.
+      const double d = capsuleDistance(p, halfLength, radius) + 0.45 * std::fabs(p.along) / halfLength;
       if (d > 1.0) continue;
       ShadePixel& px = out.at(x, y);
-      if (d < 0.3) {
+      if (d < 0.4) {
         px.material = kCore;
-        px.tone = 1.0 - d;
+        px.tone = 1.0 - d * 0.5;
       } else {
         px.material = kTeal;
-        px.tone = std::clamp(1.15 - d, 0.0, 1.0);
+        px.tone = std::clamp(1.3 - d, 0.0, 1.0);
       }
     }
   return out;
