@@ -17,9 +17,9 @@
 namespace {
 
 constexpr int32_t kFirstSlot = 50;
-constexpr int32_t kBlinkStep = 2;   // the shell about to burst
-constexpr int32_t kBlastStep = 3;   // the first blast step
-constexpr int32_t kFadingStep = 10; // the blast no longer clears bullets or roars
+constexpr int32_t kBlinkStep = 2;    // the shell about to burst
+constexpr int32_t kBlastStep = 3;    // the first blast step
+constexpr int32_t kFadingStep = 10;  // the blast no longer clears bullets or roars
 constexpr int32_t kEndStep = 11;
 constexpr int32_t kDamage = 10;
 

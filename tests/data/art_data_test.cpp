@@ -36,8 +36,8 @@ namespace {
 namespace fs = std::filesystem;
 using Bytes = std::vector<uint8_t>;
 
-const FrameSet* const kSets[] = {&frames::ship0::frameSet, &frames::ship1::frameSet, &frames::shipfx::frameSet,
-                                 &frames::explosions::frameSet, &frames::hud::frameSet, &frames::shots::frameSet,
+const FrameSet* const kSets[] = {&frames::ship0::frameSet,      &frames::ship1::frameSet, &frames::shipfx::frameSet,
+                                 &frames::explosions::frameSet, &frames::hud::frameSet,   &frames::shots::frameSet,
                                  &frames::weapons::frameSet};
 
 // The frame's pixels as the game draws them, through its compiled stores; 0 where nothing is
@@ -277,9 +277,9 @@ TEST(WeaponFrames, TheBombsStepsSizesAndMoves) {
   const struct {
     Size size;
     int32_t dy, shown, next;
-  } steps[] = {{{10, 20}, -4, 11, 1},  {{10, 10}, -2, 6, 2},  {{10, 5}, 0, 3, 3},    {{151, 116}, 0, 4, 4},
-               {{169, 143}, 0, 4, 5},  {{169, 143}, 0, 7, 6}, {{169, 143}, 0, 4, 7}, {{169, 143}, 0, 7, 8},
-               {{169, 143}, 0, 4, 9},  {{151, 116}, 0, 4, 10}, {{110, 113}, 0, 2, 11}, {{110, 113}, 0, 1, 11}};
+  } steps[] = {{{10, 20}, -4, 11, 1}, {{10, 10}, -2, 6, 2},   {{10, 5}, 0, 3, 3},     {{151, 116}, 0, 4, 4},
+               {{169, 143}, 0, 4, 5}, {{169, 143}, 0, 7, 6},  {{169, 143}, 0, 4, 7},  {{169, 143}, 0, 7, 8},
+               {{169, 143}, 0, 4, 9}, {{151, 116}, 0, 4, 10}, {{110, 113}, 0, 2, 11}, {{110, 113}, 0, 1, 11}};
   ASSERT_EQ(std::size(w::bomb), std::size(steps));
   for (size_t k = 0; k < std::size(steps); ++k) {
     const AnimStep& s = w::bomb[k];
@@ -629,9 +629,8 @@ TEST(ArtTools, TwoRunsWriteIdenticalFiles) {
   const struct {
     const char* tool;
     const char* arguments;  // after the plan
-  } tools[] = {{MAKE_SHIPS, ""},         {MAKE_EXPLOSIONS, ""},    {MAKE_HUD, ""},
-               {MAKE_SHOTS, ""},         {MAKE_WEAPONS, ""},       {MAKE_STAGE2_GROUND, ""},
-               {PALETTEC, "pelk2.pal"}};
+  } tools[] = {{MAKE_SHIPS, ""},   {MAKE_EXPLOSIONS, ""},    {MAKE_HUD, ""},         {MAKE_SHOTS, ""},
+               {MAKE_WEAPONS, ""}, {MAKE_STAGE2_GROUND, ""}, {PALETTEC, "pelk2.pal"}};
   for (const auto& t : tools)
     for (const char* run : {"a", "b"}) {
       const fs::path folder = base / run;

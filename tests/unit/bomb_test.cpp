@@ -85,7 +85,7 @@ class BombTest : public ShipTest {
 
 TEST_F(BombTest, TheTimelineFromTheDetonationFrame) {
   Player* ship = bomber();
-  const std::map<int, std::vector<int>> flashes = {{20, {2}}, {24, {1}}, {28, {2}}, {35, {1}}, {39, {2}},
+  const std::map<int, std::vector<int>> flashes = {{20, {2}}, {24, {1}}, {28, {2}}, {35, {1}},   {39, {2}},
                                                    {46, {1}}, {50, {2}}, {54, {1}}, {56, {2, 0}}};
   for (int f = 1; f <= 60; ++f) {
     pc::clearSoundStarts();

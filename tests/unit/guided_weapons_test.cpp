@@ -366,8 +366,7 @@ TEST_F(GuidedTest, TheShipFiresItsGuidedWeapons) {
     int32_t flying;
   } cases[] = {
       {"homing lasers on a press", 1, 2, true, [](Player& s) { return activeCount(s.homingLaserLauncher.lasers); }, 1},
-      {"arc missiles while held", 0, 0, false, [](Player& s) { return activeCount(s.arcMissileLauncher.missiles); },
-       2},
+      {"arc missiles while held", 0, 0, false, [](Player& s) { return activeCount(s.arcMissileLauncher.missiles); }, 2},
       {"homing missiles while held", 0, 1, false,
        [](Player& s) { return activeCount(s.homingMissileLauncher.missiles); }, 2},
   };

@@ -28,7 +28,8 @@ namespace {
 constexpr double kPi = 3.14159265358979;
 
 // Materials after the blast's own fire and smoke.
-constexpr int kSteel = kSmoke + 1, kCore = kSmoke + 2, kRed = kSmoke + 3, kTeal = kSmoke + 4, kMaterialCount = kSmoke + 5;
+constexpr int kSteel = kSmoke + 1, kCore = kSmoke + 2, kRed = kSmoke + 3, kTeal = kSmoke + 4,
+              kMaterialCount = kSmoke + 5;
 constexpr const char* kRamps[kMaterialCount] = {"fire", "smoke", "steel", "steel", "red", "teal"};
 
 // A point of a frame in the terms of a shape pointing in direction d (0 up, clockwise in steps
@@ -123,8 +124,8 @@ ShadeImage paintShell(int width, int height, double heat) {
   const double cx = width / 2.0;
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) {
-      const double u = (x + 0.5 - cx) / cx;           // −1 … 1 across
-      const double v = (y + 0.5) / height;            // 0 at the nose, 1 at the tail
+      const double u = (x + 0.5 - cx) / cx;  // −1 … 1 across
+      const double v = (y + 0.5) / height;   // 0 at the nose, 1 at the tail
       const double bodyEnd = height >= 10 ? 0.7 : 0.5;
       ShadePixel& p = out.at(x, y);
       if (v < bodyEnd) {
@@ -233,8 +234,7 @@ int main(int argc, char** argv) {
       return 1;
     }
     catalogue << "frame " << f.name << " " << file << " " << f.image.width << " " << f.image.height << " "
-              << centredBox() << " offset " << -(f.image.width / 2) << " " << -(f.image.height / 2)
-              << " shadowless\n";
+              << centredBox() << " offset " << -(f.image.width / 2) << " " << -(f.image.height / 2) << " shadowless\n";
   }
   catalogue << animations.str();
   if (!writeTextAtomically(folder + "/weapons.catalogue", catalogue.str(), why)) {
