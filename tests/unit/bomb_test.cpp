@@ -144,7 +144,17 @@ TEST_F(BombTest, EveryTouchingTargetTakesTenAFrame) {
   auto* b = new Dummy(100, 60);
   auto* outside = new Dummy(20, 20);
   for (Dummy* d : {a, b, outside}) ASSERT_NE(targetTable.add(d), 0);
-  for (int f = 1; f <= 60; ++f) frame();
+  for (int f = 1; f <= 20; ++f) frame();
+  // Each hit shows an ExplosionE within 15 pixels of its target.
+  std::vector<EffectStandIn*> blasts = listed<EffectStandIn>();
+  ASSERT_EQ(blasts.size(), 2u);
+  for (size_t k = 0; k < 2; ++k) {
+    const Dummy* d = k == 0 ? a : b;
+    EXPECT_EQ(blasts[k]->kind, ShipEffect::explosionE);
+    EXPECT_LE(std::abs(blasts[k]->x - d->x), 15);
+    EXPECT_LE(std::abs(blasts[k]->y - d->y), 15);
+  }
+  for (int f = 21; f <= 60; ++f) frame();
   for (Dummy* d : {a, b}) EXPECT_EQ(d->damage(), std::vector<int32_t>(37, 10));
   EXPECT_TRUE(outside->damage().empty());
 }

@@ -199,10 +199,13 @@ TEST_F(GuidedTest, AnArcVolleyDropsAndClimbsFasterAndWaitsForAllToGo) {
     frame();
     ++frames;
     if (frames <= 10) vy.push_back(m.vy);
-    // Holding fire launches nothing while any of the volley flies.
-    if (m.active) {
+    if (frames == 1) {
+      // One of the volley has gone; holding fire launches nothing while the others fly.
+      objectList.remove(&launcher.missiles[3]);
+      launcher.missiles[3].active = 0;
       launcher.fire(160, 150);
-      EXPECT_EQ(m.climb, 40 + frames);
+      EXPECT_EQ(launcher.missiles[3].active, 0);
+      EXPECT_EQ(m.climb, 41);
     }
   }
   EXPECT_EQ(vy, (std::vector<int32_t>{-8, -8, -8, -8, -9, -9, -9, -9, -9, -10}));
