@@ -27,7 +27,7 @@ struct ShipArt {
   // By width 0-9: the segments 20 high, and the taller ones that overlap.
   const Frame* laserEven[10] = {};
   const Frame* laserTall[10] = {};
-  // The beam's head, which is never seen; the unseen effect stand-ins show it too.
+  // The beam's head, which is never seen.
   const Frame* beamHead = nullptr;
 
   // The bomb: the shell rising, slowing and about to burst, then the blast and its end step.
@@ -38,13 +38,6 @@ struct ShipArt {
   const Frame* homingLaser[24] = {};
   // The arc missile dropping from the ship, in the upward missile's frame.
   const AnimStep* arcLaunch = nullptr;
-
-  // The explosions A, D, E and F, and the end step of each.
-  struct Blast {
-    const AnimStep* steps = nullptr;
-    int32_t endStep = 0;
-  };
-  Blast explosionA, explosionD, explosionE, explosionF;
 };
 
 extern ShipArt shipArt;

@@ -146,11 +146,11 @@ TEST_F(BombTest, EveryTouchingTargetTakesTenAFrame) {
   for (Dummy* d : {a, b, outside}) ASSERT_NE(targetTable.add(d), 0);
   for (int f = 1; f <= 20; ++f) frame();
   // Each hit shows an ExplosionE within 15 pixels of its target.
-  std::vector<EffectStandIn*> blasts = listed<EffectStandIn>();
+  EXPECT_EQ(effects(), std::vector<ShipEffect>(2, ShipEffect::explosionE));
+  const std::vector<ExplosionE*> blasts = listed<ExplosionE>();
   ASSERT_EQ(blasts.size(), 2u);
   for (size_t k = 0; k < 2; ++k) {
     const Dummy* d = k == 0 ? a : b;
-    EXPECT_EQ(blasts[k]->kind, ShipEffect::explosionE);
     EXPECT_LE(std::abs(blasts[k]->x - d->x), 15);
     EXPECT_LE(std::abs(blasts[k]->y - d->y), 15);
   }

@@ -315,9 +315,11 @@ TEST_F(HomingLaserBurstTest, AHitScoresFiveHundredAndBurnsWithTheProgramsEffects
     std::multiset<ShipEffect> made;
     int frames = 0;
     while (laser.active && frames < 20) {
-      for (EffectStandIn* e : listed<EffectStandIn>()) {
-        objectList.remove(e);
-        delete e;
+      // Only the effects of this frame are counted: the earlier ones go.
+      for (GameObject* object : objectList.slots) {
+        if (!shipEffectOf(object)) continue;
+        objectList.remove(object);
+        delete object;
       }
       frame();
       ++frames;
