@@ -37,9 +37,9 @@ namespace {
 namespace fs = std::filesystem;
 using Bytes = std::vector<uint8_t>;
 
-const FrameSet* const kSets[] = {&frames::ship0::frameSet, &frames::ship1::frameSet, &frames::shipfx::frameSet,
-                                 &frames::explosions::frameSet, &frames::hud::frameSet, &frames::shots::frameSet,
-                                 &frames::effects::frameSet, &frames::weapons::frameSet};
+const FrameSet* const kSets[] = {&frames::ship0::frameSet,      &frames::ship1::frameSet,  &frames::shipfx::frameSet,
+                                 &frames::explosions::frameSet, &frames::hud::frameSet,    &frames::shots::frameSet,
+                                 &frames::effects::frameSet,    &frames::weapons::frameSet};
 
 // The frame's pixels as the game draws them, through its compiled stores; 0 where nothing is
 // stored.
@@ -705,8 +705,8 @@ TEST(ArtTools, TwoRunsWriteIdenticalFiles) {
   const struct {
     const char* tool;
     const char* arguments;  // after the plan
-  } tools[] = {{MAKE_SHIPS, ""}, {MAKE_EXPLOSIONS, ""}, {MAKE_EFFECTS, ""}, {MAKE_HUD, ""}, {MAKE_SHOTS, ""},
-               {MAKE_WEAPONS, ""}, {MAKE_STAGE2_GROUND, ""}, {PALETTEC, "pelk2.pal"}};
+  } tools[] = {{MAKE_SHIPS, ""}, {MAKE_EXPLOSIONS, ""}, {MAKE_EFFECTS, ""},       {MAKE_HUD, ""},
+               {MAKE_SHOTS, ""}, {MAKE_WEAPONS, ""},    {MAKE_STAGE2_GROUND, ""}, {PALETTEC, "pelk2.pal"}};
   for (const auto& t : tools)
     for (const char* run : {"a", "b"}) {
       const fs::path folder = base / run;

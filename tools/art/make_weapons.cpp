@@ -13,15 +13,15 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tools/art/blast.h"
+#include "tools/art/frame_set_file.h"
 #include "tools/art/palette_plan.h"
 #include "tools/art/shade_image.h"
-#include "tools/files/output_file.h"
 
 namespace {
 
@@ -150,13 +150,6 @@ ShadeImage paintShell(int width, int height, double heat) {
   return out;
 }
 
-struct WeaponFrame {
-  std::string name;
-  IndexedImage image;
-};
-
-std::string centredBox() { return "box centred hit box"; }
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -186,20 +179,24 @@ int main(int argc, char** argv) {
   QuantiseOptions fiery;
   fiery.dither = 0.55;
 
-  std::vector<WeaponFrame> frames;
+  std::vector<ArtFrame> frames;
+  // Every frame is centred, hit over its whole box, and casts no shadow.
+  auto add = [&frames](const std::string& name, IndexedImage image) {
+    const std::string box = centredBox(image.width, image.height, "box", true);
+    frames.push_back({name, std::move(image), box});
+  };
   std::ostringstream animations;
 
   // The bomb: the shell rises 4 a frame, then 2, blinks as it is about to burst, and the blast
   // swells, rolls twice and fades. Step 11 is the end the bomb leaves at.
-  frames.push_back({"bombShell0", quantise(paintShell(10, 20, 0.3), materials, bare)});
-  frames.push_back({"bombShell1", quantise(paintShell(10, 10, 0.6), materials, bare)});
-  frames.push_back({"bombShell2", quantise(paintShell(10, 5, 1.0), materials, bare)});
+  add("bombShell0", quantise(paintShell(10, 20, 0.3), materials, bare));
+  add("bombShell1", quantise(paintShell(10, 10, 0.6), materials, bare));
+  add("bombShell2", quantise(paintShell(10, 5, 1.0), materials, bare));
   const Blast blasts[4] = {{151, 116, 1.35, 0.0, 0.6, 0.93, 0.0, 707u},
                            {169, 143, 1.2, 0.05, 0.25, 0.94, 0.45, 707u},
                            {169, 143, 1.05, 0.15, 0.0, 0.94, 0.9, 707u},
                            {110, 113, 0.55, 0.6, 0.0, 0.9, 1.5, 707u}};
-  for (int k = 0; k < 4; ++k)
-    frames.push_back({"bombBlast" + std::to_string(k), quantise(paintBlast(blasts[k]), materials, fiery)});
+  for (int k = 0; k < 4; ++k) add("bombBlast" + std::to_string(k), quantise(paintBlast(blasts[k]), materials, fiery));
   animations << "\n# The bomb: dy per frame, frames shown, next step.\nanimation bomb\n"
                 "step 0 -4 bombShell0 11 1\nstep 0 -2 bombShell1 6 2\nstep 0 0 bombShell2 3 3\n"
                 "step 0 0 bombBlast0 4 4\nstep 0 0 bombBlast1 4 5\nstep 0 0 bombBlast2 7 6\n"
@@ -209,7 +206,7 @@ int main(int argc, char** argv) {
   // The homing missile, directions 0-22; 23 shows 22's image.
   for (int d = 0; d < 23; ++d) {
     const int w = frameWidth(15, 7, d), h = frameHeight(15, 7, d);
-    frames.push_back({"missile" + std::to_string(d), quantise(paintMissile(w, h, d), materials, rimmed)});
+    add("missile" + std::to_string(d), quantise(paintMissile(w, h, d), materials, rimmed));
   }
   // The arc missile drops from the ship, slower each step, pointing up all the while.
   animations << "\n# The arc missile's drop: 16, 12, 8, 4 and 0 pixels down a frame, three frames each.\n"
@@ -220,24 +217,10 @@ int main(int argc, char** argv) {
   // The homing laser, 13 × 25 upright to 25 × 13 across; d and d + 12 share an image.
   for (int d = 0; d < 12; ++d) {
     const int w = frameWidth(25, 13, d), h = frameHeight(25, 13, d);
-    frames.push_back({"homingLaser" + std::to_string(d), quantise(paintLaserBolt(w, h, d), materials, bare)});
+    add("homingLaser" + std::to_string(d), quantise(paintLaserBolt(w, h, d), materials, bare));
   }
 
-  std::filesystem::create_directories(folder + "/weapons");
-  std::ostringstream catalogue;
-  catalogue << "# The bomb's and the guided weapons' frames, made by make_weapons. Do not edit.\ncolours shared\n";
-  for (WeaponFrame& f : frames) {
-    f.image.palette = pngPalette(colours);
-    const std::string file = "weapons/" + f.name + ".png";
-    if (!writeIndexedPng(folder + "/" + file, f.image, why)) {
-      std::fprintf(stderr, "make_weapons: %s\n", why.c_str());
-      return 1;
-    }
-    catalogue << "frame " << f.name << " " << file << " " << f.image.width << " " << f.image.height << " "
-              << centredBox() << " offset " << -(f.image.width / 2) << " " << -(f.image.height / 2) << " shadowless\n";
-  }
-  catalogue << animations.str();
-  if (!writeTextAtomically(folder + "/weapons.catalogue", catalogue.str(), why)) {
+  if (!writeFrameSet(folder, "weapons", "make_weapons", "shared", frames, animations.str(), colours, why)) {
     std::fprintf(stderr, "make_weapons: %s\n", why.c_str());
     return 1;
   }
