@@ -37,3 +37,13 @@ DirectionStep directionStep(int32_t d) {
   if (d < 0 || d >= kDirections) return {0, 0};
   return {directionDx[d], directionDy[d]};
 }
+
+int32_t turnToward(int32_t direction, int32_t wanted) {
+  if (wanted < 0 || wanted == direction) return direction;
+  int32_t turned = direction;
+  if (direction <= 12)
+    turned += wanted > direction + 12 || wanted < direction ? -1 : 1;
+  else
+    turned += wanted > direction || wanted < direction - 12 ? 1 : -1;
+  return (turned + kDirections) % kDirections;
+}

@@ -27,3 +27,9 @@ struct DirectionStep {
 // The step of direction d, which must be 0-23: a −1 from aimDirection is the caller's to handle
 // (debug builds stop; others get no step).
 DirectionStep directionStep(int32_t d);
+
+// One step of a homing weapon's turn from `direction` toward `wanted`, the shorter way round;
+// nothing when `wanted` is −1 or already the direction. Exactly 12 apart, a direction of 12 or
+// below turns clockwise and one above 12 counter-clockwise, except that 12 wanting 0 turns back
+// to 11: the rule compares the numbers, not the angles.
+int32_t turnToward(int32_t direction, int32_t wanted);

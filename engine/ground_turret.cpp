@@ -19,16 +19,6 @@ constexpr int32_t kHeadlessBelow = 100;
 constexpr int32_t kHitStep = 3;
 }  // namespace
 
-int32_t turnHeadToward(int32_t current, int32_t wanted) {
-  const int32_t half = kDirections / 2;
-  bool clockwise;
-  if (current <= half)
-    clockwise = current <= wanted && wanted <= current + half;
-  else
-    clockwise = !(current - half <= wanted && wanted < current);
-  return (current + (clockwise ? 1 : kDirections - 1)) % kDirections;
-}
-
 void TurretHead::update() {
   if (shotCounter++ == kShotPeriod) {
     shotCounter = 0;
@@ -42,7 +32,7 @@ void TurretHead::update() {
   }
   if (++frameCounter % kTurnEvery == 0 && wanted != direction) {
     shotCounter = 0;
-    direction = turnHeadToward(direction, wanted);
+    direction = turnToward(direction, wanted);
   }
   setFrame(turretArt.headFrames[direction]);
 }

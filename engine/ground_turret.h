@@ -28,10 +28,6 @@ struct TurretHead : GameObject {
   int32_t targetPlayer = 0;  // 0 player 1, 1 player 2
 };
 
-// One step from `current` toward `wanted` the short way; a head exactly opposite turns
-// clockwise from 0-12 and counter-clockwise from 13-23.
-int32_t turnHeadToward(int32_t current, int32_t wanted);
-
 struct GroundTurret : Target {
   void update() override;
   void hit(int32_t damage) override;

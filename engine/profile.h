@@ -34,6 +34,12 @@ enum class LaserHeight {
   tall,  // 22, 24 or 26 pixels by width: neighbouring segments overlap
 };
 
+// What a homing laser leaves on each frame of its burst after a hit.
+enum class LaserBurst {
+  full,     // an ExplosionF moving with the laser, a WobbleSpark and a Particle
+  reduced,  // an ExplosionE moving with the laser and a WobbleSpark, no Particle
+};
+
 // Which build of the effects, items, medals and explosions runs. The later one (debris that
 // lands in a ground burst, straight sparks, walking medals, pickup sounds on voice 7 ...) is an
 // addition to the same classes, chosen here.
@@ -56,6 +62,7 @@ struct EngineProfile {
   bool shipKeepsShadow = true;
   BeamHits beamHits = BeamHits::oncePerSegment;
   LaserHeight laserHeight = LaserHeight::even;
+  LaserBurst laserBurst = LaserBurst::full;
   EffectsBuild effects = EffectsBuild::first;
   // Whether explosions, items and medals, which fly above the ground, keep the shadow flag
   // every object is made with; off, they clear it as they are made.
@@ -64,7 +71,7 @@ struct EngineProfile {
 
 inline constexpr EngineProfile kStage2{
     SecondPass::blink, 300, true, CameraStep::byOne, ShipWindow::camera, true, BeamHits::oncePerSegment,
-    LaserHeight::even, EffectsBuild::first, false};
+    LaserHeight::even, LaserBurst::full, EffectsBuild::first, false};
 
 // Only while no object is listed.
 void installEngineProfile(const EngineProfile& profile);

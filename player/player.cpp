@@ -121,9 +121,9 @@ void Player::update() {
     if (sideWeapon == 1) homingMissileLauncher.fire(x, y + 8);
   }
   HudCounter& bombs = playerNumber == 2 ? p2BombCounter : p1BombCounter;
-  if (pressed(keys[kBomb]) && bombs.count > 0 && !bomb.active) {
+  // A bomb that finds the list full costs nothing: the next press tries again.
+  if (pressed(keys[kBomb]) && bombs.count > 0 && !bomb.active && bomb.detonate(x, y)) {
     bombs.decrement();
-    bomb.detonate(x, y);
     soundBank.playOn(kSoundBombShot, kShipVoice);
   }
 }

@@ -29,6 +29,15 @@ struct ShipArt {
   const Frame* laserTall[10] = {};
   // The beam's head, which is never seen.
   const Frame* beamHead = nullptr;
+
+  // The bomb: the shell rising, slowing and about to burst, then the blast and its end step.
+  const AnimStep* bomb = nullptr;
+  // By direction 0-23: the homing missile (22 and 23 share an image) and the homing laser's
+  // head and tails (d and d + 12 share one).
+  const Frame* homingMissile[24] = {};
+  const Frame* homingLaser[24] = {};
+  // The arc missile dropping from the ship, in the upward missile's frame.
+  const AnimStep* arcLaunch = nullptr;
 };
 
 extern ShipArt shipArt;

@@ -2,6 +2,7 @@
 #include "frames/ship1.h"
 #include "frames/shipfx.h"
 #include "frames/shots.h"
+#include "frames/weapons.h"
 #include "player/ship_art.h"
 
 void installShipFrames() {
@@ -30,4 +31,19 @@ void installShipFrames() {
     a.laserTall[w] = tall[w];
   }
   a.beamHead = &s::beamHead;
+  namespace w = frames::weapons;
+  a.bomb = w::bomb;
+  const Frame* missiles[23] = {&w::missile0,  &w::missile1,  &w::missile2,  &w::missile3,  &w::missile4,  &w::missile5,
+                               &w::missile6,  &w::missile7,  &w::missile8,  &w::missile9,  &w::missile10, &w::missile11,
+                               &w::missile12, &w::missile13, &w::missile14, &w::missile15, &w::missile16, &w::missile17,
+                               &w::missile18, &w::missile19, &w::missile20, &w::missile21, &w::missile22};
+  const Frame* lasers[12] = {&w::homingLaser0, &w::homingLaser1, &w::homingLaser2,  &w::homingLaser3,
+                             &w::homingLaser4, &w::homingLaser5, &w::homingLaser6,  &w::homingLaser7,
+                             &w::homingLaser8, &w::homingLaser9, &w::homingLaser10, &w::homingLaser11};
+  // Directions 22 and 23 share the missile's last image; a laser looks the same both ways.
+  for (int d = 0; d < 24; ++d) {
+    a.homingMissile[d] = missiles[d < 23 ? d : 22];
+    a.homingLaser[d] = lasers[d % 12];
+  }
+  a.arcLaunch = w::arcLaunch;
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 inline constexpr int32_t kSoundBombShot = 1;  // "bombshot.wav"
+inline constexpr int32_t kSoundBoom1 = 2;     // "boom1.wav"
 inline constexpr int32_t kSoundBoom2 = 3;     // "boom2.wav"
 inline constexpr int32_t kSoundCrash = 5;     // "e_crash.wav"
 inline constexpr int32_t kSoundHLaser = 6;    // "hlaser.wav"

@@ -3,6 +3,8 @@
 #include "engine/target.h"
 
 int32_t aimedShotCursor = 0;
+int32_t homingMissileCursor = 0;
+int32_t homingLaserCursor = 0;
 
 int32_t pickTarget(int32_t& cursor) {
   // A cursor from anywhere else still names a slot; ours stay in 0-49 on their own.

@@ -6,6 +6,8 @@
 
 // Every kind's cursor starts at 0 with the program.
 extern int32_t aimedShotCursor;
+extern int32_t homingMissileCursor;
+extern int32_t homingLaserCursor;
 
 // The next occupied table slot from the cursor up to 49, else from 0 up to the cursor − 1;
 // −1 when the table is empty. A slot found becomes the cursor; then the cursor moves on one,

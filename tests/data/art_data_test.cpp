@@ -29,6 +29,7 @@
 #include "frames/shipfx.h"
 #include "frames/shots.h"
 #include "frames/stage2ground.h"
+#include "frames/weapons.h"
 #include "tests/test_root.h"
 #include "tools/art/ground_checks.h"
 #include "tools/art/palette_plan.h"
@@ -39,8 +40,9 @@ namespace fs = std::filesystem;
 using Bytes = std::vector<uint8_t>;
 
 const FrameSet* const kSets[] = {
-    &frames::ship0::frameSet, &frames::ship1::frameSet, &frames::shipfx::frameSet,  &frames::explosions::frameSet,
-    &frames::hud::frameSet,   &frames::shots::frameSet, &frames::effects::frameSet, &frames::stage2ground::frameSet};
+    &frames::ship0::frameSet,      &frames::ship1::frameSet,   &frames::shipfx::frameSet,
+    &frames::explosions::frameSet, &frames::hud::frameSet,     &frames::shots::frameSet,
+    &frames::effects::frameSet,    &frames::weapons::frameSet, &frames::stage2ground::frameSet};
 
 // The frame's pixels as the game draws them, through its compiled stores; 0 where nothing is
 // stored.
@@ -278,6 +280,69 @@ TEST(ShotFrames, LaserSegmentsHaveTheirWidthsAndHeights) {
   EXPECT_EQ(frames::shots::beamHead.width, 1);
   EXPECT_EQ(frames::shots::beamHead.height, 1);
   EXPECT_EQ(frames::shots::beamHead.sprite->runCount, 0) << "the beam's head is never seen";
+}
+
+TEST(WeaponFrames, TheBombsStepsSizesAndMoves) {
+  namespace w = frames::weapons;
+  const struct {
+    Size size;
+    int32_t dy, shown, next;
+  } steps[] = {{{10, 20}, -4, 11, 1}, {{10, 10}, -2, 6, 2},   {{10, 5}, 0, 3, 3},     {{151, 116}, 0, 4, 4},
+               {{169, 143}, 0, 4, 5}, {{169, 143}, 0, 7, 6},  {{169, 143}, 0, 4, 7},  {{169, 143}, 0, 7, 8},
+               {{169, 143}, 0, 4, 9}, {{151, 116}, 0, 4, 10}, {{110, 113}, 0, 2, 11}, {{110, 113}, 0, 1, 11}};
+  ASSERT_EQ(std::size(w::bomb), std::size(steps));
+  for (size_t k = 0; k < std::size(steps); ++k) {
+    const AnimStep& s = w::bomb[k];
+    const std::string what = "bomb step " + std::to_string(k);
+    EXPECT_EQ(s.frame->width, steps[k].size.width) << what;
+    EXPECT_EQ(s.frame->height, steps[k].size.height) << what;
+    expectCentred(*s.frame, what);
+    expectHitsAreTheBox(*s.frame, what);
+    EXPECT_EQ(s.dx, 0) << what;
+    EXPECT_EQ(s.dy, steps[k].dy) << what;
+    EXPECT_EQ(s.ticks + 1, steps[k].shown) << what;
+    EXPECT_EQ(s.next, steps[k].next) << what;
+  }
+  // The blast rolls between two images of one size, and the steps that repeat show the same.
+  EXPECT_NE(w::bomb[4].frame, w::bomb[5].frame);
+  EXPECT_EQ(w::bomb[4].frame, w::bomb[6].frame);
+  EXPECT_EQ(w::bomb[5].frame, w::bomb[7].frame);
+  EXPECT_EQ(w::bomb[3].frame, w::bomb[9].frame);
+}
+
+TEST(WeaponFrames, GuidedWeaponsTurnThroughTheirDirections) {
+  namespace w = frames::weapons;
+  // The laser: upright 13 × 25, across 25 × 13, the sizes between widening as it turns level.
+  const Frame* lasers[12] = {&w::homingLaser0, &w::homingLaser1, &w::homingLaser2,  &w::homingLaser3,
+                             &w::homingLaser4, &w::homingLaser5, &w::homingLaser6,  &w::homingLaser7,
+                             &w::homingLaser8, &w::homingLaser9, &w::homingLaser10, &w::homingLaser11};
+  EXPECT_EQ(lasers[0]->width, 13);
+  EXPECT_EQ(lasers[0]->height, 25);
+  EXPECT_EQ(lasers[6]->width, 25);
+  EXPECT_EQ(lasers[6]->height, 13);
+  for (int d = 1; d < 12; ++d) {
+    const std::string what = "laser " + std::to_string(d);
+    if (d <= 6) {
+      EXPECT_GE(lasers[d]->width, lasers[d - 1]->width) << what;
+      EXPECT_LE(lasers[d]->height, lasers[d - 1]->height) << what;
+    } else {
+      EXPECT_EQ(lasers[d]->width, lasers[12 - d]->width) << what << " mirrors " << 12 - d;
+      EXPECT_EQ(lasers[d]->height, lasers[12 - d]->height) << what << " mirrors " << 12 - d;
+    }
+    expectCentred(*lasers[d], what);
+    expectHitsAreTheBox(*lasers[d], what);
+  }
+  // The missile's upright image is taller than wide, its level one wider than tall.
+  EXPECT_LT(w::missile0.width, w::missile0.height);
+  EXPECT_GT(w::missile6.width, w::missile6.height);
+  // The arc missile drops 16, 12, 8, 4 and then 0 a frame, three frames a step, pointing up.
+  ASSERT_EQ(std::size(w::arcLaunch), 5u);
+  for (int32_t k = 0; k < 5; ++k) {
+    EXPECT_EQ(w::arcLaunch[k].frame, &w::missile0);
+    EXPECT_EQ(w::arcLaunch[k].dy, 16 - 4 * k);
+    EXPECT_EQ(w::arcLaunch[k].ticks + 1, 3);
+    EXPECT_EQ(w::arcLaunch[k].next, std::min(k + 1, 4));
+  }
 }
 
 TEST(ExplosionFrames, EverySetHasItsSizesTimingsAndEndStep) {
@@ -807,8 +872,9 @@ TEST(ArtTools, TwoRunsWriteIdenticalFiles) {
   const struct {
     const char* tool;
     const char* arguments;  // after the plan
-  } tools[] = {{MAKE_SHIPS, ""}, {MAKE_EXPLOSIONS, ""},    {MAKE_EFFECTS, ""},        {MAKE_HUD, ""},
-               {MAKE_SHOTS, ""}, {MAKE_STAGE2_GROUND, ""}, {MAKE_STAGE2_ENEMIES, ""}, {PALETTEC, "pelk2.pal"}};
+  } tools[] = {{MAKE_SHIPS, ""},         {MAKE_EXPLOSIONS, ""},     {MAKE_EFFECTS, ""},
+               {MAKE_HUD, ""},           {MAKE_SHOTS, ""},          {MAKE_WEAPONS, ""},
+               {MAKE_STAGE2_GROUND, ""}, {MAKE_STAGE2_ENEMIES, ""}, {PALETTEC, "pelk2.pal"}};
   for (const auto& t : tools)
     for (const char* run : {"a", "b"}) {
       const fs::path folder = base / run;

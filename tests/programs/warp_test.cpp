@@ -113,9 +113,15 @@ Reading read(const RgbImage& shot, uint8_t dark) {
       if (n > best) best = n, r.colours[static_cast<size_t>(i)] = colour;
   }
   const uint32_t ground = r.colours[dark];
+  // The warp's sparks, warm white specks, fall past the ship's cool metal: the ship's top is the first line
+  // with 4 pixels or more that are neither ground nor spark.
+  const auto spark = [](uint32_t p) {
+    const int red = static_cast<int>(p >> 16 & 255);
+    return red >= 0xe0 && red > static_cast<int>(p & 255) + 8;
+  };
   for (int y = 30; y < 180 && r.shipTop < 0; ++y) {
     int off = 0;
-    for (int x = kBandLeft; x < kBandRight; ++x) off += at(x, y) != ground;
+    for (int x = kBandLeft; x < kBandRight; ++x) off += at(x, y) != ground && !spark(at(x, y));
     if (off >= 4) r.shipTop = y;
   }
   for (int y = 30; y < 180; ++y)
@@ -224,11 +230,15 @@ TEST(Sortie2Warp, TheMapShipsColoursAndStarsFollowTheWarpFrameByFrame) {
     for (int i = 0; i < 256; ++i)
       if (i < 228 || i >= 240) wrong += r.colours[static_cast<size_t>(i)] != rgb(&shown[static_cast<size_t>(i * 3)]);
     EXPECT_EQ(wrong, 0);
-    // The stars come with the slow-down: before it nothing stands over the ground; then the
+    // The stars come with the slow-down: before it only the ship's warm sparks stand over the
+    // ground, never a star's colour; then the
     // fast ones (colours 17-21, 2 more every other frame) show anywhere, the slow ones (23, 25)
     // only over colour 29, which this ground lacks.
     if (w.frame < 148) {
-      EXPECT_TRUE(r.specks.empty());
+      for (const uint32_t p : r.specks)
+        EXPECT_FALSE(p == r.colours[17] || p == r.colours[19] || p == r.colours[21] || p == r.colours[23] ||
+                     p == r.colours[25])
+            << std::hex << p;
     } else {
       EXPECT_GT(r.specks.size(), 10u);
       for (const uint32_t p : r.specks)

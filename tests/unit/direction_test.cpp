@@ -54,6 +54,15 @@ TEST(SineTable, HoldsTheDesignedValues) {
   }
 }
 
+TEST(TurnToward, OneStepTheShorterWayAsTheRuleCompares) {
+  const struct {
+    int32_t direction, wanted, turned;
+  } cases[] = {{2, 20, 1},  {20, 2, 21}, {0, 12, 1}, {13, 1, 12}, {23, 0, 0}, {5, 17, 6},
+               {18, 6, 17}, {12, 0, 11}, {5, -1, 5}, {7, 7, 7},   {0, 23, 23}};
+  for (const auto& c : cases)
+    EXPECT_EQ(turnToward(c.direction, c.wanted), c.turned) << c.direction << " wanting " << c.wanted;
+}
+
 TEST(SineTableDeathTest, IndexesOutsideTheTableAndTheNoDirectionMarkAreCaught) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_DEBUG_DEATH(sinLookup(1024), "0-1023");

@@ -141,13 +141,6 @@ TEST_F(GroundEnemyTest, AStructureDiesInFourBlasts) {
   EXPECT_EQ(sinking, 1);
 }
 
-TEST(TurretHeadTurn, TheShortWayRound) {
-  const struct {
-    int32_t current, wanted, next;
-  } cases[] = {{0, 12, 1}, {13, 1, 12}, {23, 0, 0}, {0, 20, 23}, {6, 18, 7}, {18, 6, 17}, {12, 0, 11}};
-  for (const auto& c : cases) EXPECT_EQ(turnHeadToward(c.current, c.wanted), c.next) << c.current << " → " << c.wanted;
-}
-
 class GroundTurretTest : public GroundEnemyTest {
  protected:
   // A head is part of its turret: unlisted here, it goes when the fixture deletes the base.

@@ -29,7 +29,7 @@ class ShipTest : public ObjectCoreTest {
     p1Score = p2Score = 0;
     parkedPlayer1 = parkedPlayer2 = nullptr;
     playersInvulnerable = 0;
-    aimedShotCursor = 0;
+    aimedShotCursor = homingMissileCursor = homingLaserCursor = 0;
     joystickCentreX = joystickCentreY = 0;
     dosSrand(1);
   }
@@ -39,6 +39,13 @@ class ShipTest : public ObjectCoreTest {
       objectList.remove(&ship->exhaustFlame);
       objectList.remove(&ship->laserBeam);
       for (const GameObject& segment : ship->laserBeam.segments) objectList.remove(&segment);
+      objectList.remove(&ship->bomb);
+      for (const ArcMissile& m : ship->arcMissileLauncher.missiles) objectList.remove(&m);
+      for (const HomingMissile& m : ship->homingMissileLauncher.missiles) objectList.remove(&m);
+      for (const HomingLaser& laser : ship->homingLaserLauncher.lasers) {
+        objectList.remove(&laser);
+        for (const GameObject& tail : laser.tails) objectList.remove(&tail);
+      }
       objectList.remove(ship);
     }
     player1 = player2 = parkedPlayer1 = parkedPlayer2 = nullptr;
