@@ -1,23 +1,25 @@
-// Until the effect classes join the engine, the effects are only noted here, so the enemies'
-// deaths can be followed (effect_log.h).
 #include "engine/death_effects.h"
 
-#include "engine/effect_log.h"
+#include "effects/bonus_carrier.h"
+#include "effects/explosions.h"
+#include "effects/medals.h"
+#include "effects/small_effects.h"
 
-std::vector<EffectNote> effectLog;
+void explosionA(int32_t x, int32_t y, int32_t vx, int32_t vy) { ExplosionA::create(x, y, vx, vy); }
+void explosionB(int32_t x, int32_t y, int32_t vx, int32_t vy) { ExplosionB::create(x, y, vx, vy); }
+void explosionC(int32_t x, int32_t y, int32_t vx, int32_t vy) { ExplosionC::create(x, y, vx, vy); }
+void explosionD(int32_t x, int32_t y, int32_t vx, int32_t vy) { ExplosionD::create(x, y, vx, vy); }
+void explosionE(int32_t x, int32_t y, int32_t vx, int32_t vy) { ExplosionE::create(x, y, vx, vy); }
 
-namespace {
-void note(const char* kind, int32_t x, int32_t y, int32_t a = 0, int32_t b = 0) { effectLog.push_back({kind, x, y, a, b}); }
-}  // namespace
+void debrisChunks(int32_t x, int32_t y, int32_t count) {
+  for (int32_t k = 0; k < count; ++k) DebrisChunk::create(x, y);
+}
 
-void explosionA(int32_t x, int32_t y, int32_t vx, int32_t vy) { note("explosionA", x, y, vx, vy); }
-void explosionB(int32_t x, int32_t y, int32_t vx, int32_t vy) { note("explosionB", x, y, vx, vy); }
-void explosionC(int32_t x, int32_t y, int32_t vx, int32_t vy) { note("explosionC", x, y, vx, vy); }
-void explosionD(int32_t x, int32_t y, int32_t vx, int32_t vy) { note("explosionD", x, y, vx, vy); }
-void explosionE(int32_t x, int32_t y, int32_t vx, int32_t vy) { note("explosionE", x, y, vx, vy); }
-void debrisChunks(int32_t x, int32_t y, int32_t count) { note("debris", x, y, count); }
-void wobbleSparks(int32_t x, int32_t y, int32_t count) { note("wobbleSparks", x, y, count); }
-void shrapnel(int32_t x, int32_t y, int32_t direction) { note("shrapnel", x, y, direction); }
-void medal5000(int32_t x, int32_t y) { note("medal5000", x, y); }
-void medal10000(int32_t x, int32_t y) { note("medal10000", x, y); }
-void bonusCarrier(int32_t x, int32_t y) { note("bonusCarrier", x, y); }
+void wobbleSparks(int32_t x, int32_t y, int32_t count) {
+  for (int32_t k = 0; k < count; ++k) WobbleSpark::create(x, y);
+}
+
+void shrapnel(int32_t x, int32_t y, int32_t direction) { Shrapnel::create(x, y, direction); }
+void medal5000(int32_t x, int32_t y) { Medal5000::create(x, y); }
+void medal10000(int32_t x, int32_t y) { Medal10000::create(x, y); }
+void bonusCarrier(int32_t x, int32_t y) { BonusCarrier::create(x, y); }

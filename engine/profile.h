@@ -34,6 +34,13 @@ enum class LaserHeight {
   tall,  // 22, 24 or 26 pixels by width: neighbouring segments overlap
 };
 
+// Which build of the effects, items, medals and explosions runs. The later one (debris that
+// lands in a ground burst, straight sparks, walking medals, pickup sounds on voice 7 ...) is an
+// addition to the same classes, chosen here.
+enum class EffectsBuild {
+  first,  // stage 2 and the title
+};
+
 struct EngineProfile {
   SecondPass secondPass;
   // The first object-list slot searched when a ground target is registered (TargetTable::addHigh).
@@ -49,11 +56,15 @@ struct EngineProfile {
   bool shipKeepsShadow = true;
   BeamHits beamHits = BeamHits::oncePerSegment;
   LaserHeight laserHeight = LaserHeight::even;
+  EffectsBuild effects = EffectsBuild::first;
+  // Whether explosions, items and medals, which fly above the ground, keep the shadow flag
+  // every object is made with; off, they clear it as they are made.
+  bool airborneShadows = false;
 };
 
 inline constexpr EngineProfile kStage2{
     SecondPass::blink, 300, true, CameraStep::byOne, ShipWindow::camera, true, BeamHits::oncePerSegment,
-    LaserHeight::even};
+    LaserHeight::even, EffectsBuild::first, false};
 
 // Only while no object is listed.
 void installEngineProfile(const EngineProfile& profile);

@@ -7,7 +7,7 @@ struct StageSigns {
   const AnimStep* readyBanner = nullptr;
   const Frame* pauseSign = nullptr;
   const Frame* tallyDigits[10] = {};
-  // Null until the medals' art is linked: the tally then shows its digits only.
+  // The medals' own coins; null, the tally shows its digits only.
   const AnimStep* smallMedal = nullptr;
   const AnimStep* bigMedal = nullptr;
 };

@@ -3,7 +3,9 @@
 #include <cstdio>
 
 #include "engine/back_buffer.h"
+#include "engine/hud.h"
 #include "engine/object_list.h"
+#include "engine/stage_flow.h"
 #include "engine/stage_signs.h"
 
 GameObject tallyObjects[12];
@@ -57,4 +59,20 @@ void showTallyCounts(int player, int32_t small, int32_t big) {
 
 void removeTally(int player) {
   for (int i = 0; i < 6; ++i) objectList.remove(&object(player, i));
+}
+
+void countTallyMedals(int player) {
+  // medalCounts holds the player's big count at 2p and the small count at 2p + 1.
+  int32_t& big = medalCounts[player * 2];
+  int32_t& small = medalCounts[player * 2 + 1];
+  int32_t& score = player == 0 ? p1Score : p2Score;
+  if (small > 0) {
+    --small;
+    score += 2000;
+  }
+  if (big > 0) {
+    --big;
+    score += 10000;
+  }
+  showTallyCounts(player, small, big);
 }

@@ -15,3 +15,6 @@ void placeTally(int player);
 // The counts printed with "%02d": the first two characters choose the digit frames.
 void showTallyCounts(int player, int32_t small, int32_t big);
 void removeTally(int player);
+// One medal of each kind counted out of medalCounts (engine/stage_flow.h) into the player's
+// score, 2000 for a small one and 10000 for a big one, and the counts shown anew.
+void countTallyMedals(int player);

@@ -27,15 +27,8 @@ struct ShipArt {
   // By width 0-9: the segments 20 high, and the taller ones that overlap.
   const Frame* laserEven[10] = {};
   const Frame* laserTall[10] = {};
-  // The beam's head, which is never seen; the unseen effect stand-ins show it too.
+  // The beam's head, which is never seen.
   const Frame* beamHead = nullptr;
-
-  // The explosions A, D, E and F, and the end step of each.
-  struct Blast {
-    const AnimStep* steps = nullptr;
-    int32_t endStep = 0;
-  };
-  Blast explosionA, explosionD, explosionE, explosionF;
 };
 
 extern ShipArt shipArt;

@@ -1,18 +1,8 @@
-#include "frames/explosions.h"
 #include "frames/ship0.h"
 #include "frames/ship1.h"
 #include "frames/shipfx.h"
 #include "frames/shots.h"
 #include "player/ship_art.h"
-
-namespace {
-
-template <size_t N>
-ShipArt::Blast blast(const AnimStep (&steps)[N]) {
-  return {steps, static_cast<int32_t>(N) - 1};
-}
-
-}  // namespace
 
 void installShipFrames() {
   namespace s = frames::shots;
@@ -40,8 +30,4 @@ void installShipFrames() {
     a.laserTall[w] = tall[w];
   }
   a.beamHead = &s::beamHead;
-  a.explosionA = blast(frames::explosions::explosionA);
-  a.explosionD = blast(frames::explosions::explosionD);
-  a.explosionE = blast(frames::explosions::explosionE);
-  a.explosionF = blast(frames::explosions::explosionF);
 }

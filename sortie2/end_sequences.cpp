@@ -14,21 +14,9 @@
 
 namespace {
 
-// One medal of each kind counted out for player p (0 or 1): medalCounts holds p's big count at
-// 2p and small count at 2p + 1.
+// One medal of each kind counted out for player p (0 or 1), with a tick.
 void countMedals(int p) {
-  int32_t& big = medalCounts[p * 2];
-  int32_t& small = medalCounts[p * 2 + 1];
-  int32_t& score = p == 0 ? p1Score : p2Score;
-  if (small > 0) {
-    --small;
-    score += 2000;
-  }
-  if (big > 0) {
-    --big;
-    score += 10000;
-  }
-  showTallyCounts(p, small, big);
+  countTallyMedals(p);
   soundBank.playOn(kSoundTallyTick, 6 + p);
 }
 

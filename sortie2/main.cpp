@@ -1,10 +1,12 @@
 // sortie2: stage 2, from its command line to the hand-over files of a cleared stage.
 #include <string>
 
+#include "effects/effect_art.h"
 #include "engine/frame.h"
 #include "engine/intro.h"
 #include "engine/profile.h"
 #include "engine/stage_signs.h"
+#include "frames/effects.h"
 #include "frames/ship0.h"
 #include "frames/ship1.h"
 #include "frames/stageflow.h"
@@ -24,6 +26,9 @@ void installStageSigns() {
                              &frames::stageflow::tallyDigit6, &frames::stageflow::tallyDigit7,
                              &frames::stageflow::tallyDigit8, &frames::stageflow::tallyDigit9};
   for (int d = 0; d < 10; ++d) stageSigns.tallyDigits[d] = digits[d];
+  // The tally counts the medals out under their own coins.
+  stageSigns.smallMedal = frames::effects::medal5000;
+  stageSigns.bigMedal = frames::effects::medal10000;
 }
 
 }  // namespace
@@ -32,6 +37,7 @@ int programMain(int argc, char** argv) {
   installEngineProfile(kStage2);
   installStageSigns();
   installShipFrames();
+  installEffectFrames();
   static Stage2Run run;
   startStage2(run, argc, argv);
   runIntro(run.framePeriod, kSoundReady);

@@ -1,5 +1,6 @@
 #include "sortie2/warp.h"
 
+#include "effects/small_effects.h"
 #include "engine/back_buffer.h"
 #include "engine/keyboard.h"
 #include "engine/palette.h"
@@ -20,9 +21,8 @@ void forEachShip(F f) {
   if (player2 != nullptr) f(*player2);
 }
 
-// A spark trailing a climbing ship. The sparks themselves come with the effects; the random
-// draw stays here so the stage's random sequence is the designed one.
-void warpSpark(const Player&) { (void)dosRand(); }
+// A spark falling away behind a climbing ship, from 15 to 18 pixels above it.
+void warpSpark(const Player& ship) { WobbleSpark::createFalling(ship.x, ship.y, 18 - dosRand() % 4); }
 
 uint8_t* viewAddress(int32_t x, int32_t y) { return viewOrigin + kViewCorner + y * kViewLineBytes + x; }
 uint8_t groundPixel(int32_t x, int32_t y) { return backgroundLine[y * kPlayfieldWidth + x]; }

@@ -21,6 +21,7 @@
 #include "engine/hud.h"
 #include "engine/little_endian.h"
 #include "engine/tile_map_check.h"
+#include "frames/effects.h"
 #include "frames/explosions.h"
 #include "frames/hud.h"
 #include "frames/ship0.h"
@@ -36,7 +37,8 @@ namespace fs = std::filesystem;
 using Bytes = std::vector<uint8_t>;
 
 const FrameSet* const kSets[] = {&frames::ship0::frameSet, &frames::ship1::frameSet, &frames::shipfx::frameSet,
-                                 &frames::explosions::frameSet, &frames::hud::frameSet, &frames::shots::frameSet};
+                                 &frames::explosions::frameSet, &frames::hud::frameSet, &frames::shots::frameSet,
+                                 &frames::effects::frameSet};
 
 // The frame's pixels as the game draws them, through its compiled stores; 0 where nothing is
 // stored.
@@ -414,6 +416,81 @@ TEST(HudFrames, IconsAreSmallCentredLoopingAnimations) {
   EXPECT_EQ(icons.life[1], frames::hud::lifeIcon1);
 }
 
+// Sizes, frames shown and next steps of every effect, item, medal and carrier animation. Every
+// frame is centred and its hit rectangles are its box.
+TEST(EffectFrames, EveryAnimationHasItsSizesTimingsAndLoop) {
+  namespace fx = frames::effects;
+  const struct {
+    const char* name;
+    const AnimStep* steps;
+    size_t count;
+    std::vector<Size> sizes;
+    std::vector<int32_t> shown;
+    std::vector<int32_t> next;
+  } animations[] = {
+      {"spark", fx::spark, std::size(fx::spark), {{2, 2}, {2, 1}, {2, 1}, {2, 1}}, {2, 2, 2, 2}, {1, 2, 3, 1}},
+      {"particle", fx::particle, std::size(fx::particle), {{2, 1}, {2, 1}, {2, 1}, {2, 1}}, {2, 2, 2, 2}, {1, 2, 3, 1}},
+      {"trailPuff",
+       fx::trailPuff,
+       std::size(fx::trailPuff),
+       {{8, 7}, {7, 6}, {5, 5}, {5, 5}, {5, 5}, {5, 5}, {5, 5}, {5, 5}, {5, 5}},
+       {2, 2, 2, 2, 2, 2, 2, 2, 2},
+       {1, 2, 3, 4, 5, 6, 7, 8, 8}},
+      {"shrapnel", fx::shrapnel, std::size(fx::shrapnel), {{8, 7}, {7, 6}}, {2, 2}, {1, 0}},
+      {"weaponItemA", fx::weaponItemA, std::size(fx::weaponItemA), {{17, 17}, {17, 17}, {17, 17}, {17, 17}},
+       {3, 3, 3, 3}, {1, 2, 3, 0}},
+      {"weaponItemB", fx::weaponItemB, std::size(fx::weaponItemB), {{17, 17}, {17, 17}, {17, 17}, {17, 17}},
+       {3, 3, 3, 3}, {1, 2, 3, 0}},
+      {"bombItem", fx::bombItem, std::size(fx::bombItem), {{20, 19}, {20, 19}, {20, 19}, {20, 19}}, {3, 3, 3, 3},
+       {1, 2, 3, 0}},
+      {"extraLifeItem", fx::extraLifeItem, std::size(fx::extraLifeItem), {{17, 17}, {17, 17}, {17, 17}, {17, 17}},
+       {3, 3, 3, 3}, {1, 2, 3, 0}},
+      {"missileItem", fx::missileItem, std::size(fx::missileItem), {{17, 17}}, {1}, {0}},
+      {"homingItem", fx::homingItem, std::size(fx::homingItem), {{17, 17}}, {1}, {0}},
+      {"shieldItem", fx::shieldItem, std::size(fx::shieldItem), {{17, 17}, {17, 17}, {17, 17}, {17, 17}},
+       {2, 2, 2, 2}, {1, 2, 3, 0}},
+      {"medal5000", fx::medal5000, std::size(fx::medal5000), {{14, 19}, {11, 19}, {7, 18}, {7, 18}, {12, 19}},
+       {4, 4, 4, 4, 4}, {1, 2, 3, 4, 0}},
+      {"medal10000", fx::medal10000, std::size(fx::medal10000), {{27, 37}, {23, 37}, {13, 37}, {13, 37}, {23, 37}},
+       {4, 4, 4, 4, 4}, {1, 2, 3, 4, 0}},
+      {"bonusCarrier", fx::bonusCarrier, std::size(fx::bonusCarrier),
+       {{14, 19}, {11, 19}, {7, 18}, {7, 18}, {12, 19}}, {4, 4, 4, 4, 4}, {1, 2, 3, 4, 0}},
+      {"carrierBurst", fx::carrierBurst, std::size(fx::carrierBurst), {{29, 29}, {31, 30}, {40, 40}, {40, 40}},
+       {4, 4, 4, 4}, {1, 2, 3, 3}},
+      {"carrierSpark", fx::carrierSpark, std::size(fx::carrierSpark), {{5, 6}, {4, 5}, {3, 6}, {2, 6}, {4, 6}},
+       {3, 3, 3, 3, 3}, {1, 2, 3, 4, 0}},
+  };
+  for (const auto& a : animations) {
+    ASSERT_EQ(a.count, a.sizes.size()) << a.name;
+    for (size_t k = 0; k < a.count; ++k) {
+      const AnimStep& s = a.steps[k];
+      const std::string what = std::string(a.name) + " step " + std::to_string(k);
+      EXPECT_EQ(s.frame->width, a.sizes[k].width) << what;
+      EXPECT_EQ(s.frame->height, a.sizes[k].height) << what;
+      EXPECT_EQ(s.ticks + 1, a.shown[k]) << what;
+      EXPECT_EQ(s.next, a.next[k]) << what;
+      EXPECT_EQ(s.dx, 0) << what;
+      EXPECT_EQ(s.dy, 0) << what;
+      expectCentred(*s.frame, what);
+      expectHitsAreTheBox(*s.frame, what);
+    }
+  }
+  // Debris: four pieces of twelve steps of 1 to 8 pixels, each size looping over its four turns.
+  for (const AnimStep* debris : {fx::debris0, fx::debris1, fx::debris2, fx::debris3}) {
+    for (int32_t k = 0; k < 12; ++k) {
+      const Frame& f = *debris[k].frame;
+      EXPECT_GE(f.width, 1);
+      EXPECT_LE(f.width, 8);
+      EXPECT_GE(f.height, 1);
+      EXPECT_LE(f.height, 8);
+      EXPECT_EQ(debris[k].ticks + 1, 3);
+      EXPECT_EQ(debris[k].next, k % 4 == 3 ? k - 3 : k + 1);
+      expectCentred(f, "debris");
+      expectHitsAreTheBox(f, "debris");
+    }
+  }
+}
+
 TEST(AllFrames, NoFrameIsAFlatPlaceholder) {
   for (const FrameSet* set : kSets)
     for (int32_t i = 0; i < set->frameCount; ++i) {
@@ -564,8 +641,8 @@ TEST(ArtTools, TwoRunsWriteIdenticalFiles) {
   const struct {
     const char* tool;
     const char* arguments;  // after the plan
-  } tools[] = {{MAKE_SHIPS, ""},         {MAKE_EXPLOSIONS, ""},    {MAKE_HUD, ""},
-               {MAKE_SHOTS, ""},         {MAKE_STAGE2_GROUND, ""}, {PALETTEC, "pelk2.pal"}};
+  } tools[] = {{MAKE_SHIPS, ""}, {MAKE_EXPLOSIONS, ""},    {MAKE_EFFECTS, ""},     {MAKE_HUD, ""},
+               {MAKE_SHOTS, ""}, {MAKE_STAGE2_GROUND, ""}, {PALETTEC, "pelk2.pal"}};
   for (const auto& t : tools)
     for (const char* run : {"a", "b"}) {
       const fs::path folder = base / run;

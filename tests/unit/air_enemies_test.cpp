@@ -1,5 +1,7 @@
 // Stage 2's air enemies and the gunner, run through the object list frame by frame.
-#include "engine/effect_log.h"
+#include "effects/explosions.h"
+#include "effects/medals.h"
+#include "effects/small_effects.h"
 #include "engine/gunner.h"
 #include "sortie2/air_enemies.h"
 #include "sortie2/stage2_spawner.h"
@@ -41,12 +43,14 @@ TEST_F(AirEnemyTest, DiversDriftTowardTheMiddleFromTheOuterThirds) {
     objectList.runFrame();
     EXPECT_EQ(d->x, c.x + c.step);
     EXPECT_EQ(d->y, -16);
-    effectLog.clear();
     d->hit(30);
-    ASSERT_EQ(effectLog.size(), 1U);
-    EXPECT_EQ(effectLog[0].kind, "explosionD");
-    EXPECT_EQ(effectLog[0].a, c.step);
-    EXPECT_EQ(effectLog[0].b, 4);
+    // The diver is gone, leaving one ExplosionD moving with its drift.
+    const std::vector<ExplosionD*> blasts = listed<ExplosionD>();
+    ASSERT_EQ(blasts.size(), 1U);
+    EXPECT_EQ(blasts[0]->vx, c.step);
+    EXPECT_EQ(blasts[0]->vy, 4);
+    objectList.remove(blasts[0]);
+    delete blasts[0];
   }
   EXPECT_TRUE(objectList.empty());
 }
@@ -123,11 +127,19 @@ TEST_F(AirEnemyTest, AHitCancelsTheGunnersAttack) {
   EXPECT_EQ(bulletCount(), 0);
   EXPECT_EQ(g->hitFlag, 0);
   EXPECT_TRUE(g->animation == gunnerArt.idle);
-  effectLog.clear();
+  const int32_t atX = g->x, atY = g->y;
   g->hit(40);
-  ASSERT_EQ(effectLog.size(), 4U);
-  EXPECT_EQ(effectLog[3].kind, "medal5000");
-  EXPECT_TRUE(objectList.empty());
+  // Gone, leaving its wreckage, sparks, blast and a medal.
+  EXPECT_TRUE(listed<Gunner>().empty());
+  EXPECT_EQ(listed<DebrisChunk>().size(), 5U);
+  EXPECT_EQ(listed<WobbleSpark>().size(), 5U);
+  const std::vector<ExplosionA*> blasts = listed<ExplosionA>();
+  ASSERT_EQ(blasts.size(), 1U);
+  EXPECT_EQ(blasts[0]->vy, 2);
+  const std::vector<Medal5000*> medals = listed<Medal5000>();
+  ASSERT_EQ(medals.size(), 1U);
+  EXPECT_EQ(medals[0]->x, atX);
+  EXPECT_EQ(medals[0]->y, atY);
 }
 
 TEST_F(AirEnemyTest, ACarrierDescendsHoversAndLaunchesAFighterTenFramesLater) {

@@ -4,7 +4,8 @@
 #include <cstdlib>
 #include <set>
 
-#include "engine/effect_log.h"
+#include "effects/explosions.h"
+#include "effects/small_effects.h"
 #include "engine/stage_flow.h"
 #include "sortie2/boss_core.h"
 #include "sortie2/boss_parts.h"
@@ -20,7 +21,6 @@ class BossTest : public ObjectCoreTest {
     ObjectCoreTest::SetUp();
     resetBossRegistry();
     stageCleared = 0;
-    effectLog.clear();
   }
   void TearDown() override {
     std::set<GameObject*> unlisted;
@@ -45,6 +45,15 @@ class BossTest : public ObjectCoreTest {
     int32_t used = 0;
     for (Target* t : targetTable.slots) used += t != nullptr;
     for (int32_t n = used; n < kTargetSlots - free; ++n) ASSERT_NE(targetTable.add(new Dummy(-500, -500)), 0);
+  }
+  // The listed objects of type T that are not in `before`: what a hit has just made.
+  template <class T>
+  static std::vector<T*> madeSince(const std::vector<GameObject*>& before) {
+    const std::set<GameObject*> old(before.begin(), before.end());
+    std::vector<T*> made;
+    for (GameObject* o : objectList.slots)
+      if (auto* t = dynamic_cast<T*>(o); t != nullptr && !old.contains(o)) made.push_back(t);
+    return made;
   }
   static int32_t spiralShots() {
     int32_t n = 0;
@@ -147,13 +156,17 @@ TEST_F(BossTest, AWholeArmIsOnlyBrokenByAHitHoweverHardTheNextEndsIt) {
   arm->hit(1000);
   EXPECT_EQ(arm->step, 1);
   EXPECT_EQ(arm->broken, 0);
-  effectLog.clear();
+  const std::vector<GameObject*> before = listSnapshot();
   arm->hit(100000);
   EXPECT_EQ(arm->broken, 1);
   EXPECT_EQ(arm->step, 2);
   EXPECT_EQ(bossArmAlive[0], 1);
-  ASSERT_EQ(effectLog.size(), 2U);
-  EXPECT_EQ(effectLog[1].kind, "explosionA");
+  // Breaking throws off five chunks and one great blast, at the arm.
+  EXPECT_EQ(madeSince<DebrisChunk>(before).size(), 5U);
+  const std::vector<ExplosionA*> blasts = madeSince<ExplosionA>(before);
+  ASSERT_EQ(blasts.size(), 1U);
+  EXPECT_EQ(blasts[0]->x, arm->x);
+  EXPECT_EQ(blasts[0]->y, arm->y);
   arm->hit(1);
   EXPECT_EQ(bossArms[0], nullptr);
   EXPECT_EQ(bossArmAlive[0], 0);
@@ -171,11 +184,12 @@ TEST_F(BossTest, CannonsCrackOneStageAHitAndTheThirdStartsTheVolleys) {
               {1, 3, 3, 1},  // the third stage's glow, the right cannon's phase
               {900, 3, 3, 0}};
   for (const auto& h : hits) {
-    effectLog.clear();
+    const std::vector<GameObject*> before = listSnapshot();
     right->hit(h.damage);
     EXPECT_EQ(right->damageStage, h.stage) << right->hitPoints;
     EXPECT_EQ(right->step, h.step) << right->hitPoints;
-    EXPECT_EQ(static_cast<int32_t>(effectLog.size()), h.explosions) << right->hitPoints;
+    EXPECT_EQ(static_cast<int32_t>(madeSince<Explosion>(before).size()), h.explosions) << right->hitPoints;
+    EXPECT_EQ(madeSince<Explosion>(before).size(), madeSince<ExplosionD>(before).size());
   }
   bossCannons[0]->hit(2500);
   bossCannons[0]->hit(1);
@@ -372,23 +386,28 @@ TEST_F(BossTest, TheCoresDeathClearsTheStageInOneFrameOfFortyExplosions) {
   for (BossTurret* t : bossTurrets) t->hit(2000);
   for (BossCannon* c : bossCannons) c->hit(5000);
   core->hit(999);
-  effectLog.clear();
+  const std::vector<GameObject*> before = listSnapshot();
   pc::clearSoundStarts();
   core->hit(1);
   EXPECT_EQ(stageCleared, 1);
   EXPECT_EQ(bossEyeAlive, 0);
-  int32_t a = 0, d = 0, e = 0;
-  for (const EffectNote& n : effectLog) {
-    a += n.kind == "explosionA";
-    d += n.kind == "explosionD";
-    e += n.kind == "explosionE";
-    EXPECT_EQ(n.a, 0);
-    EXPECT_EQ(n.b, 0);
+  // Every blast stands still where it was made.
+  for (Explosion* x : madeSince<Explosion>(before)) {
+    EXPECT_EQ(x->vx, 0);
+    EXPECT_EQ(x->vy, 0);
   }
-  EXPECT_EQ(a, 10);
-  EXPECT_EQ(e, 20);
-  EXPECT_EQ(d, 11);  // the eye's own, then ten
-  EXPECT_TRUE(heard({{3, 4}, {3, 4}, {3, 4}, {3, 4}, {3, 4}, {3, 4}, {3, 4}, {3, 4}, {3, 4}, {3, 4}}));
+  EXPECT_EQ(madeSince<ExplosionA>(before).size(), 10U);
+  EXPECT_EQ(madeSince<ExplosionE>(before).size(), 20U);
+  EXPECT_EQ(madeSince<ExplosionD>(before).size(), 11U);  // the eye's own, then ten
+  EXPECT_EQ(madeSince<Explosion>(before).size(), 41U);
+  // The eye's blast bangs, then each round: the great blast and the small one bang, and the
+  // core's death sound follows on voice 4.
+  std::vector<std::pair<int32_t, int32_t>> expected{{16, 5}};
+  for (int32_t n = 0; n < 10; ++n) expected.insert(expected.end(), {{16, 5}, {16, 5}, {3, 4}});
+  std::vector<std::pair<int32_t, int32_t>> sounds;
+  for (const auto& start : pc::soundStarts())
+    sounds.emplace_back(static_cast<int32_t>(start.sample - testSamples()), start.voice);
+  EXPECT_EQ(sounds, expected);
   for (Target* t : targetTable.slots) EXPECT_EQ(t, nullptr);
 }
 

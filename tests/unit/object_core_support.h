@@ -8,6 +8,7 @@
 #include <set>
 #include <vector>
 
+#include "effects/effect_art.h"
 #include "engine/back_buffer.h"
 #include "engine/dirty_grid.h"
 #include "engine/enemy_bullet.h"
@@ -93,6 +94,7 @@ class ObjectCoreTest : public ::testing::Test {
     std::memset(enemyBulletSlots, 0, sizeof enemyBulletSlots);
     installEngineProfile(profile());
     installShipFrames();
+    installEffectFrames();
     initDirtyGrid(dirtyGrid);
     std::memset(viewRing, 0, sizeof viewRing);
     scrollLine = 200;

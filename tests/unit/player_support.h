@@ -1,9 +1,13 @@
 // What the ship tests share: a clean object core with the HUD counters, scores, key tables,
 // mouse and the ship globals reset, ships made and torn down with their members, and a look at
-// the stand-ins of the effects the ships leave behind.
+// the effects the ships leave behind.
 #pragma once
+#include <optional>
 #include <vector>
 
+#include "effects/explosions.h"
+#include "effects/items.h"
+#include "effects/small_effects.h"
 #include "engine/hud.h"
 #include "engine/joystick.h"
 #include "engine/keyboard.h"
@@ -78,10 +82,29 @@ class ShipTest : public ObjectCoreTest {
       if (auto* t = dynamic_cast<T*>(object)) found.push_back(t);
     return found;
   }
+  // The kinds of the listed effects the ships leave behind, in list order.
   static std::vector<ShipEffect> effects() {
     std::vector<ShipEffect> kinds;
-    for (EffectStandIn* e : listed<EffectStandIn>()) kinds.push_back(e->kind);
+    for (GameObject* object : objectList.slots) {
+      if (const auto kind = shipEffectOf(object)) kinds.push_back(*kind);
+    }
     return kinds;
+  }
+  static std::optional<ShipEffect> shipEffectOf(GameObject* object) {
+    if (object == nullptr) return std::nullopt;
+    if (dynamic_cast<ExplosionA*>(object)) return ShipEffect::explosionA;
+    if (dynamic_cast<ExplosionD*>(object)) return ShipEffect::explosionD;
+    if (dynamic_cast<ExplosionE*>(object)) return ShipEffect::explosionE;
+    if (dynamic_cast<ExplosionF*>(object)) return ShipEffect::explosionF;
+    if (dynamic_cast<Particle*>(object)) return ShipEffect::particle;
+    if (dynamic_cast<WobbleSpark*>(object)) return ShipEffect::wobbleSpark;
+    if (dynamic_cast<DebrisChunk*>(object)) return ShipEffect::debrisChunk;
+    if (dynamic_cast<WeaponItem*>(object)) return ShipEffect::weaponItem;
+    if (dynamic_cast<MissileItem*>(object)) return ShipEffect::missileItem;
+    if (dynamic_cast<HomingItem*>(object)) return ShipEffect::homingItem;
+    if (dynamic_cast<BombItem*>(object)) return ShipEffect::bombItem;
+    if (dynamic_cast<ShieldItem*>(object)) return ShipEffect::shieldItem;
+    return std::nullopt;
   }
   // How many sounds `id` started on `voice` since the last clear.
   static int32_t sounds(int32_t id, int32_t voice) {

@@ -422,9 +422,10 @@ TEST_F(PlayerTest, TheDroppedItemIsChosenByTheGenerator) {
                                  ShipEffect::shieldItem};
   std::set<int> rollsSeen;
   for (uint32_t seed = 1; rollsSeen.size() < 10 && seed < 200; ++seed) {
-    // The draws before the item: the blink phase, 25 frames of 8 offsets and 2 jitters, 5 of 2.
+    // The draws before the item: the blink phase; 25 frames of 8 offsets, the ExplosionA's blink
+    // phase, the particle's 3, the spark's 3, the debris chunk's 4 and 2 jitters; 5 frames of 2.
     dosSrand(seed);
-    for (int i = 0; i < 1 + 25 * 10 + 5 * 2; ++i) dosRand();
+    for (int i = 0; i < 1 + 25 * 21 + 5 * 2; ++i) dosRand();
     const int roll = dosRand() % 10;
     rollsSeen.insert(roll);
 

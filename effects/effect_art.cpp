@@ -1,0 +1,3 @@
+#include "effects/effect_art.h"
+
+EffectArt effectArt;

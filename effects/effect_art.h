@@ -1,0 +1,43 @@
+// The frames the effects, items, medals and the bonus carrier draw with. The frame sets are
+// compiled by build tools that themselves link the engine, and with it these classes, so the
+// engine cannot link them: the effects draw what `effectArt` holds, which installEffectFrames
+// (pelk_effect_art) fills from the compiled sets. Every program that shows effects calls it
+// before the first one is made, as it installs the ships' frames.
+#pragma once
+#include "engine/frame.h"
+
+struct EffectArt {
+  // The four pieces of wreckage, each with its large, medium and small loop.
+  const AnimStep* debris[4] = {};
+  const AnimStep* spark = nullptr;
+  const AnimStep* particle = nullptr;
+  const AnimStep* trailPuff = nullptr;
+  const AnimStep* shrapnel = nullptr;
+
+  // ExplosionA to ExplosionF.
+  const AnimStep* explosionA = nullptr;
+  const AnimStep* explosionB = nullptr;
+  const AnimStep* explosionC = nullptr;
+  const AnimStep* explosionD = nullptr;
+  const AnimStep* explosionE = nullptr;
+  const AnimStep* explosionF = nullptr;
+
+  const AnimStep* weaponItemA = nullptr;
+  const AnimStep* weaponItemB = nullptr;
+  const AnimStep* bombItem = nullptr;
+  const AnimStep* extraLifeItem = nullptr;
+  const AnimStep* missileItem = nullptr;
+  const AnimStep* homingItem = nullptr;
+  const AnimStep* shieldItem = nullptr;
+
+  const AnimStep* medal5000 = nullptr;
+  const AnimStep* medal10000 = nullptr;
+
+  const AnimStep* bonusCarrier = nullptr;
+  const AnimStep* carrierBurst = nullptr;
+  const AnimStep* carrierSpark = nullptr;
+};
+
+extern EffectArt effectArt;
+
+void installEffectFrames();

@@ -1,0 +1,55 @@
+#include "effects/explosions.h"
+
+#include "effects/effect_area.h"
+#include "effects/effect_art.h"
+#include "engine/profile.h"
+#include "engine/sound_bank.h"
+
+namespace {
+constexpr int32_t kFirstSlot = 50;
+constexpr int32_t kBangSound = 16;  // "pang1.wav"
+constexpr int32_t kBangVoice = 5;
+
+const ExplosionKind kA{&effectArt.explosionA, 7, ExplosionBlink::fromCreation, true};
+const ExplosionKind kB{&effectArt.explosionB, 10, ExplosionBlink::everyFrameOfStep7, true};
+const ExplosionKind kC{&effectArt.explosionC, 9, ExplosionBlink::secondFrameOfStep6, true};
+const ExplosionKind kD{&effectArt.explosionD, 7, ExplosionBlink::never, true};
+const ExplosionKind kE{&effectArt.explosionE, 8, ExplosionBlink::never, false};
+const ExplosionKind kF{&effectArt.explosionF, 4, ExplosionBlink::never, false};
+
+// Explosions live a little further out than sparks: a big blast half off the top still shows.
+bool insideBlastArea(int32_t x, int32_t y) { return x >= -20 && x <= 340 && y >= -50 && y <= 220; }
+}  // namespace
+
+bool Explosion::place(int32_t atX, int32_t atY, int32_t moveX, int32_t moveY) {
+  vx = moveX;
+  vy = moveY;
+  setAnimation(*kind_.animation);
+  setPosition(atX, atY);
+  if (!engineProfile().airborneShadows) setShadow(0);
+  if (kind_.blink == ExplosionBlink::fromCreation) setBlinking(1);
+  if (!insideBlastArea(atX, atY) || objectList.addFrom(kFirstSlot, this) == 0) return false;
+  if (kind_.bangs) soundBank.playOn(kBangSound, kBangVoice);
+  return true;
+}
+
+void Explosion::update() {
+  moveBy(vx, vy);
+  if (kind_.blink == ExplosionBlink::everyFrameOfStep7 && step == 7) setBlinking(1);
+  if (kind_.blink == ExplosionBlink::secondFrameOfStep6 && step == 6 && stepTicks == 1) setBlinking(1);
+  if (!insideBlastArea(x, y) || step == kind_.endStep) leaveList(this);
+}
+
+ExplosionA::ExplosionA() : Explosion(kA) {}
+ExplosionB::ExplosionB() : Explosion(kB) {}
+ExplosionC::ExplosionC() : Explosion(kC) {}
+ExplosionD::ExplosionD() : Explosion(kD) {}
+ExplosionE::ExplosionE() : Explosion(kE) {}
+ExplosionF::ExplosionF() : Explosion(kF) {}
+
+ExplosionA* ExplosionA::create(int32_t x, int32_t y, int32_t vx, int32_t vy) { return spawn<ExplosionA>(x, y, vx, vy); }
+ExplosionB* ExplosionB::create(int32_t x, int32_t y, int32_t vx, int32_t vy) { return spawn<ExplosionB>(x, y, vx, vy); }
+ExplosionC* ExplosionC::create(int32_t x, int32_t y, int32_t vx, int32_t vy) { return spawn<ExplosionC>(x, y, vx, vy); }
+ExplosionD* ExplosionD::create(int32_t x, int32_t y, int32_t vx, int32_t vy) { return spawn<ExplosionD>(x, y, vx, vy); }
+ExplosionE* ExplosionE::create(int32_t x, int32_t y, int32_t vx, int32_t vy) { return spawn<ExplosionE>(x, y, vx, vy); }
+ExplosionF* ExplosionF::create(int32_t x, int32_t y, int32_t vx, int32_t vy) { return spawn<ExplosionF>(x, y, vx, vy); }
