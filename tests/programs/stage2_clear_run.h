@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-// PC seconds after which the run has surely ended; the stage with its boss takes about 8.5 minutes.
+// PC seconds after which the run has surely ended; the stage with its boss takes about 6.5 minutes.
 constexpr int kStage2ClearRunLimit = 900;
 
 // Writes pelk.cfg, "$$i.$$$", "$$1.$$$", "$$2.$$$" and the input script `input.txt` into `dir`
