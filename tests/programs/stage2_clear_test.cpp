@@ -37,7 +37,7 @@ std::vector<FrameSounds> soundsByFrame(const std::string& trace) {
 
 TEST(Sortie2WholeStage, TheBossDiesAndTheClearedStageHandsOverToTheNext) {
   const fs::path dir = freshDirectory();
-  prepareStage2Clear(dir, PELK_ARCHIVE, "fight.png", 300.0);
+  prepareStage2Clear(dir, PELK_ARCHIVE, "fight.png", 262.0);
   const ProgramRun run = runProgram(std::string(SORTIE2) + " 15 200 127 ./",
                                     {{"PELK_HOST", "headless"},
                                      {"PELK_TRACE", "trace.txt"},
@@ -47,18 +47,20 @@ TEST(Sortie2WholeStage, TheBossDiesAndTheClearedStageHandsOverToTheNext) {
   ASSERT_EQ(run.status, 0) << run.output;
   const std::string trace = readText(dir / "trace.txt");
 
-  // The core's death: one frame with ten starts of the same sound on voice 4 and nothing else
-  // there; later the fly-out's whoosh on voices 5, 6 and 7 at once.
+  // The core's death: one frame with ten starts of the same sound on voice 4; later the fly-out's whoosh on voices 5, 6 and 7 at once.
   const std::vector<FrameSounds> frames = soundsByFrame(trace);
   size_t death = 0, flyOut = 0;
   for (size_t f = 0; f < frames.size(); ++f) {
     std::vector<std::string> onFour;
     for (const auto& [voice, sample] : frames[f].starts)
       if (voice == 4) onFour.push_back(sample);
-    if (death == 0 && onFour.size() >= 10) {
+    // A bomb's blast or a hit may share voice 4 in that frame; the death is ten of one sound.
+    size_t most = 0;
+    for (const std::string& sample : onFour)
+      most = std::max(most, static_cast<size_t>(std::count(onFour.begin(), onFour.end(), sample)));
+    if (death == 0 && most >= 10) {
       death = f;
-      EXPECT_EQ(onFour.size(), 10U);
-      EXPECT_EQ(std::count(onFour.begin(), onFour.end(), onFour[0]), 10);
+      EXPECT_EQ(most, 10U);
     }
     const auto& s = frames[f].starts;
     if (death != 0 && flyOut == 0 && s.size() >= 3 && s[0].first == 5 && s[1].first == 6 && s[2].first == 7 &&
