@@ -8,7 +8,6 @@
 #include "engine/pause.h"
 #include "engine/hud.h"
 #include "engine/credits.h"
-#include "engine/spawn.h"
 #include "engine/stage_flow.h"
 #include "engine/stage_script.h"
 #include "engine/tile_map.h"
@@ -120,9 +119,7 @@ bool runMainLoop(Stage2Run& run) {
     phaseStep(run);
     stageScript.spawnDue();
     starFieldStep();
-    // Tried again every frame until the core finds its slots, so a full list only delays it.
-    if (run.bossSpawned == 0 && stageProgress >= kBossProgress && spawn<BossCore>(160, -40) != nullptr)
-      run.bossSpawned = 1;
+    bossStep(stageProgress, kBossProgress, run.bossSpawned);
     keepDigitisedMusic(run.config, kMusicRestartTicks);
     if (stageCleared != 0) return true;
     waitFramePeriod(start, run.framePeriod);

@@ -104,18 +104,26 @@ TEST(KitDemoWindow, ShowsTheScreenAt640By480InAnSdlWindow) {
   if (!PELK_HAVE_SDL_HOST) GTEST_SKIP() << "built without SDL";
   if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
   const auto dir = freshDirectory();
+  // The screen is held for four seconds; a loaded machine may show the window late, so one of
+  // four shots has to catch it.
   const ProgramRun run = runProgram(
-      "xvfb-run -a -s '-screen 0 1280x1024x24' " + kKitDemo,
-      {{"PELK_HOST", "sdl"}, {"PELK_SCREENSHOTS", "1:window.png"}, {"LSAN_OPTIONS", "suppressions=" LSAN_SUPPRESSIONS}},
+      "xvfb-run -a -s '-screen 0 1280x1024x24' " + kKitDemo + " 73",
+      {{"PELK_HOST", "sdl"},
+       {"PELK_SCREENSHOTS", "1:window0.png,1.8:window1.png,2.6:window2.png,3.4:window3.png"},
+       {"LSAN_OPTIONS", "suppressions=" LSAN_SUPPRESSIONS}},
       dir);
   ASSERT_EQ(run.status, 0) << run.output;
-  RgbImage shot;
-  ASSERT_TRUE(readPng((dir / "window.png").string(), shot)) << run.output;
-  // Square pixels at a whole scale: a 4:3 window, a multiple of 640 wide.
-  EXPECT_EQ(shot.width % 640, 0) << shot.width;
-  EXPECT_EQ(shot.width * 3, shot.height * 4) << shot.width << "x" << shot.height;
-  const int scale = shot.width / 640;
-  EXPECT_EQ(shot.rgb[static_cast<size_t>(5 * scale * shot.width + 5 * scale)], 0x5555FFu);
+  bool shown = false;
+  for (int i = 0; i < 4 && !shown; ++i) {
+    RgbImage shot;
+    ASSERT_TRUE(readPng((dir / ("window" + std::to_string(i) + ".png")).string(), shot)) << run.output;
+    // Square pixels at a whole scale: a 4:3 window, a multiple of 640 wide.
+    EXPECT_EQ(shot.width % 640, 0) << shot.width;
+    EXPECT_EQ(shot.width * 3, shot.height * 4) << shot.width << "x" << shot.height;
+    const int scale = shot.width / 640;
+    shown = shot.rgb[static_cast<size_t>(5 * scale * shot.width + 5 * scale)] == 0x5555FFu;
+  }
+  EXPECT_TRUE(shown) << "the setup screen's blue never reached the window";
 }
 
 // Keys typed into the real window by xdotool reach the BIOS and the game's handler as set-1

@@ -16,47 +16,13 @@
 #include <vector>
 
 #include "tools/art/palette_plan.h"
-#include "tools/art/shade_image.h"
-#include "tools/art/shape.h"
+#include "tools/art/raised_parts.h"
 #include "tools/files/output_file.h"
 
 namespace {
 
 constexpr double kPi = 3.14159265358979;
 enum Materials { kSteel, kRed, kFire, kOlive, kTeal, kSmoke, kIce, kRust, kMaterialCount };
-
-// A shape of one material raised `height` pixels at its middle; later parts lie on top.
-struct Part {
-  Shape shape;
-  int material;
-  double height = 3.0;
-  double glow = 0.0;  // added to the tone everywhere: lamps and engines
-};
-
-// Paints parts into a w × h picture whose origin is its middle.
-ShadeImage paint(int w, int h, const std::vector<Part>& parts) {
-  ShadeImage out(w, h);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      const double px = x + 0.5 - w / 2.0, py = y + 0.5 - h / 2.0;
-      for (const Part& p : parts) {
-        const double d = p.shape.distance(px, py);
-        if (d >= 0.0) continue;
-        // The outward slope of the raised hull, from the distance field.
-        const double gx = p.shape.distance(px + 0.5, py) - p.shape.distance(px - 0.5, py);
-        const double gy = p.shape.distance(px, py + 0.5) - p.shape.distance(px, py - 0.5);
-        const double rise = std::min(1.0, -d / p.height);
-        const double slope = 1.0 - rise;
-        const double lit = -(gx * 0.62 + gy * 0.55) * slope;
-        ShadePixel& s = out.at(x, y);
-        s.material = p.material;
-        s.tone = std::clamp(0.42 + 0.28 * rise + 0.55 * lit + p.glow, 0.0, 1.0);
-      }
-    }
-  return out;
-}
-
-Shape poly(std::initializer_list<Point> corners) { return Shape::polygon(corners); }
 
 // A swept-wing diver pointing down; `bank` 0…1 folds the wings toward the viewer's eye.
 std::vector<Part> diver(double span, double length, double flash) {
