@@ -70,16 +70,13 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string folder = argv[2];
-  PalettePlan plan;
   std::array<Rgb6, 256> colours;
-  std::vector<Material> materials(kEnemyMaterialCount);
+  std::vector<Material> materials;
   const char* ramps[kEnemyMaterialCount] = {"steel", "concrete", "metal", "roof",  "paint", "asphalt", "olive",
                                             "rust",  "red",      "fire",  "ice",   "smoke", "soil",    "rock",
                                             "teal",  "blue",     "tan",   "green", "gold"};
   std::string why;
-  bool ok = loadPalettePlan(argv[1], plan, why) && buildPalette(plan, "pelk2.pal", colours, why);
-  for (int m = 0; ok && m < kEnemyMaterialCount; ++m) ok = materialFromPlan(plan, ramps[m], materials[m], why);
-  if (!ok) {
+  if (!loadStageMaterials(argv[1], ramps, colours, materials, why)) {
     std::fprintf(stderr, "make_stage2_enemies: %s\n", why.c_str());
     return 1;
   }

@@ -158,14 +158,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string folder = argv[2];
-  PalettePlan plan;
   std::array<Rgb6, 256> colours;
-  std::vector<Material> materials(kMaterialCount);
+  std::vector<Material> materials;
   std::string why;
-  bool ok = loadPalettePlan(argv[1], plan, why) && buildPalette(plan, "pelk2.pal", colours, why);
-  for (int m = 0; ok && m < kMaterialCount; ++m)
-    ok = materialFromPlan(plan, kRamps[m], materials[static_cast<size_t>(m)], why);
-  if (!ok) {
+  if (!loadStageMaterials(argv[1], kRamps, colours, materials, why)) {
     std::fprintf(stderr, "make_weapons: %s\n", why.c_str());
     return 1;
   }

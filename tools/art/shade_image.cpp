@@ -66,3 +66,13 @@ bool materialFromPlan(const PalettePlan& plan, const std::string& ramp, Material
   material.ramp = range->indices;
   return true;
 }
+
+bool loadStageMaterials(const std::string& planPath, std::span<const char* const> ramps, std::array<Rgb6, 256>& colours,
+                        std::vector<Material>& materials, std::string& why) {
+  PalettePlan plan;
+  if (!loadPalettePlan(planPath, plan, why) || !buildPalette(plan, "pelk2.pal", colours, why)) return false;
+  materials.assign(ramps.size(), Material{});
+  for (size_t m = 0; m < ramps.size(); ++m)
+    if (!materialFromPlan(plan, ramps[m], materials[m], why)) return false;
+  return true;
+}

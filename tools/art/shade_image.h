@@ -2,7 +2,9 @@
 // it catches. Quantising turns it into palette indices along each material's ramp, with ordered
 // dithering between neighbouring shades and a one-pixel dark outline round the silhouette.
 #pragma once
+#include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -58,3 +60,9 @@ std::vector<uint8_t> pngPalette(const std::array<Rgb6, 256>& colours);
 
 // Makes the named ramp of the plan a material; false, naming it, when the plan has none.
 bool materialFromPlan(const PalettePlan& plan, const std::string& ramp, Material& material, std::string& why);
+
+// What every sprite painter starts from: the plan at `planPath`, the stage palette ("pelk2.pal")
+// built from it into `colours`, and one material for each named ramp, in order. False with the
+// reason in `why`.
+bool loadStageMaterials(const std::string& planPath, std::span<const char* const> ramps, std::array<Rgb6, 256>& colours,
+                        std::vector<Material>& materials, std::string& why);
