@@ -12,6 +12,7 @@
 #include "pc/machine.h"
 #include "pc/midi_parser.h"
 #include "pc/options.h"
+#include "pc/smf_bytes.h"
 #include "pc/trace.h"
 #include "pc/wide.h"
 
@@ -62,18 +63,6 @@ void saveRecording(int) {
   const std::vector<uint8_t> file = encodeMidiRecording(midi().recorded);
   if (const int error = saveFileAtomically(path, file))
     std::fprintf(stderr, "pelk: the MIDI recording %s cannot be written (%s)\n", path.c_str(), std::strerror(error));
-}
-
-void putVarLen(std::vector<uint8_t>& out, uint32_t value) {
-  uint8_t bytes[5];
-  int n = 0;
-  bytes[n++] = static_cast<uint8_t>(value & 0x7F);
-  while (value >>= 7) bytes[n++] = static_cast<uint8_t>(0x80 | (value & 0x7F));
-  while (n) out.push_back(bytes[--n]);
-}
-
-void putBig(std::vector<uint8_t>& out, uint32_t value, int bytes) {
-  for (int i = bytes - 1; i >= 0; --i) out.push_back(static_cast<uint8_t>(value >> (8 * i)));
 }
 
 }  // namespace
@@ -168,7 +157,7 @@ void mixMidi(int32_t* stereo, int frames, int rate, int64_t firstFrameNs) {
 
 std::vector<uint8_t> encodeMidiRecording(const std::vector<TimedMidiMessage>& messages) {
   std::vector<uint8_t> track;
-  putVarLen(track, 0);
+  putSmfVarLen(track, 0);
   constexpr uint8_t kTempo[] = {0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20};  // 500000 us a quarter
   track.insert(track.end(), std::begin(kTempo), std::end(kTempo));
   int64_t lastMs = 0;
@@ -176,11 +165,11 @@ std::vector<uint8_t> encodeMidiRecording(const std::vector<TimedMidiMessage>& me
     if (m.bytes.empty()) continue;
     const int64_t ms = m.dueNs < 0 ? 0 : m.dueNs / 1'000'000;
     const int64_t delta = ms > lastMs ? ms - lastMs : 0;
-    putVarLen(track, static_cast<uint32_t>(delta > 0x0FFFFFFF ? 0x0FFFFFFF : delta));
+    putSmfVarLen(track, static_cast<uint64_t>(delta));
     lastMs += delta;
     if (m.bytes[0] == 0xF0) {
       track.push_back(0xF0);
-      putVarLen(track, static_cast<uint32_t>(m.bytes.size() - 1));
+      putSmfVarLen(track, static_cast<uint32_t>(m.bytes.size() - 1));
       track.insert(track.end(), m.bytes.begin() + 1, m.bytes.end());
     } else if (m.bytes[0] < 0xF0) {
       track.insert(track.end(), m.bytes.begin(), m.bytes.end());  // full status every time
@@ -191,16 +180,16 @@ std::vector<uint8_t> encodeMidiRecording(const std::vector<TimedMidiMessage>& me
       track.push_back(0x00);
     }
   }
-  putVarLen(track, 0);
+  putSmfVarLen(track, 0);
   constexpr uint8_t kEnd[] = {0xFF, 0x2F, 0x00};
   track.insert(track.end(), std::begin(kEnd), std::end(kEnd));
   std::vector<uint8_t> file = {'M', 'T', 'h', 'd'};
-  putBig(file, 6, 4);
-  putBig(file, 0, 2);  // one track
-  putBig(file, 1, 2);
-  putBig(file, 500, 2);
+  putSmfBig(file, 6, 4);
+  putSmfBig(file, 0, 2);  // one track
+  putSmfBig(file, 1, 2);
+  putSmfBig(file, 500, 2);
   for (char c : {'M', 'T', 'r', 'k'}) file.push_back(static_cast<uint8_t>(c));
-  putBig(file, static_cast<uint32_t>(track.size()), 4);
+  putSmfBig(file, static_cast<uint32_t>(track.size()), 4);
   file.insert(file.end(), track.begin(), track.end());
   return file;
 }

@@ -15,6 +15,7 @@
 #include "pc/midi_parser.h"
 #include "pc/midi_synth.h"
 #include "pc/options.h"
+#include "pc/smf_bytes.h"
 #include "tests/test_root.h"
 
 namespace {
@@ -163,6 +164,26 @@ TEST(MidiRecorder, TheRecordingIsAStandardMidiFileOfTheSameMessages) {
   EXPECT_EQ(varLen(), 0u);
   EXPECT_EQ(Bytes(p, p + 3), (Bytes{0xFF, 0x2F, 0x00}));
   EXPECT_EQ(p + 3, tracks[0].end);
+}
+
+// The variable-length quantity of the .mid writers: at most four bytes, whatever the gap (a
+// five-byte buffer once took any 64-bit value).
+TEST(SmfBytes, VariableLengthNumbersStopAtTheFormatsFourBytes) {
+  const struct {
+    uint64_t value;
+    std::vector<uint8_t> bytes;
+  } cases[] = {{0, {0x00}},
+               {0x7F, {0x7F}},
+               {0x80, {0x81, 0x00}},
+               {0x3FFF, {0xFF, 0x7F}},
+               {0x0FFFFFFF, {0xFF, 0xFF, 0xFF, 0x7F}},
+               {0x10000000, {0xFF, 0xFF, 0xFF, 0x7F}},
+               {uint64_t{1} << 63, {0xFF, 0xFF, 0xFF, 0x7F}}};
+  for (const auto& c : cases) {
+    std::vector<uint8_t> out;
+    putSmfVarLen(out, c.value);
+    EXPECT_EQ(out, c.bytes) << c.value;
+  }
 }
 
 TEST(SoundFontSearch, TheSettingFirstThenTheStandardFontsInOrder) {

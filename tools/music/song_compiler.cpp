@@ -4,24 +4,13 @@
 #include <cmath>
 
 #include "engine/midi_player.h"
+#include "pc/smf_bytes.h"
 
 namespace {
 
 constexpr double kPitHz = 1193182.0;
 constexpr int kAccent = 24;
 const std::vector<uint8_t> kGeneralMidiOn = {0xF0, 0x7E, 0x7F, 0x09, 0x01, 0xF7};
-
-void putVarLen(std::vector<uint8_t>& out, uint64_t value) {
-  uint8_t bytes[5];
-  int n = 0;
-  bytes[n++] = static_cast<uint8_t>(value & 0x7F);
-  while (value >>= 7) bytes[n++] = static_cast<uint8_t>(0x80 | (value & 0x7F));
-  while (n) out.push_back(bytes[--n]);
-}
-
-void putBig(std::vector<uint8_t>& out, uint32_t value, int bytes) {
-  for (int i = bytes - 1; i >= 0; --i) out.push_back(static_cast<uint8_t>(value >> (8 * i)));
-}
 
 uint8_t byte(int value) { return static_cast<uint8_t>(value); }
 
@@ -111,32 +100,32 @@ CompiledSong compileSetupSong(const Score& score, Arrangement arrangement) {
 
 std::vector<uint8_t> encodeSmf(const CompiledSong& song) {
   std::vector<uint8_t> file = {'M', 'T', 'h', 'd'};
-  putBig(file, 6, 4);
-  putBig(file, song.tracks.size() > 1 ? 1 : 0, 2);
-  putBig(file, static_cast<uint32_t>(song.tracks.size()), 2);
-  putBig(file, static_cast<uint32_t>(song.division), 2);
+  putSmfBig(file, 6, 4);
+  putSmfBig(file, song.tracks.size() > 1 ? 1 : 0, 2);
+  putSmfBig(file, static_cast<uint32_t>(song.tracks.size()), 2);
+  putSmfBig(file, static_cast<uint32_t>(song.division), 2);
   for (size_t t = 0; t < song.tracks.size(); ++t) {
     std::vector<uint8_t> body;
     int64_t last = 0;
     if (t == 0) {
-      putVarLen(body, 0);
+      putSmfVarLen(body, 0);
       body.insert(body.end(), {0xFF, 0x51, 0x03, byte(song.tempo >> 16), byte(song.tempo >> 8), byte(song.tempo)});
     }
     for (const SongEvent& e : song.tracks[t]) {
-      putVarLen(body, static_cast<uint64_t>(e.tick - last));
+      putSmfVarLen(body, static_cast<uint64_t>(e.tick - last));
       last = e.tick;
       if (e.bytes[0] == 0xF0) {
         body.push_back(0xF0);
-        putVarLen(body, e.bytes.size() - 1);
+        putSmfVarLen(body, e.bytes.size() - 1);
         body.insert(body.end(), e.bytes.begin() + 1, e.bytes.end());
       } else {
         body.insert(body.end(), e.bytes.begin(), e.bytes.end());
       }
     }
-    putVarLen(body, static_cast<uint64_t>(song.endTick - last));
+    putSmfVarLen(body, static_cast<uint64_t>(song.endTick - last));
     body.insert(body.end(), {0xFF, 0x2F, 0x00});
     file.insert(file.end(), {'M', 'T', 'r', 'k'});
-    putBig(file, static_cast<uint32_t>(body.size()), 4);
+    putSmfBig(file, static_cast<uint32_t>(body.size()), 4);
     file.insert(file.end(), body.begin(), body.end());
   }
   return file;
