@@ -10,16 +10,15 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "tools/art/blast.h"
+#include "tools/art/frame_set_file.h"
 #include "tools/art/noise.h"
 #include "tools/art/palette_plan.h"
 #include "tools/art/shade_image.h"
-#include "tools/files/output_file.h"
 
 namespace {
 
@@ -85,12 +84,6 @@ ShadeImage paintSpark(int width, int height, int frame) {
   return out;
 }
 
-struct SetFrame {
-  std::string name;
-  IndexedImage image;
-  std::string box;
-};
-
 std::string centredBox(int width, int height) {
   std::ostringstream out;
   out << "box centred hit box offset " << -(width / 2) << " " << -(height / 2);
@@ -118,7 +111,7 @@ int main(int argc, char** argv) {
   QuantiseOptions q;
   q.dither = 0.55;
 
-  std::vector<SetFrame> frames;
+  std::vector<ArtFrame> frames;
   std::ostringstream animations;
   auto addBlasts = [&](const char* set, const std::vector<Blast>& blasts, const std::vector<int>& shown) {
     animations << "\nanimation explosion" << set << "\n";
@@ -205,23 +198,7 @@ int main(int argc, char** argv) {
     animations << "step 0 0 sparkF3 1 4\n";
   }
 
-  std::filesystem::create_directories(folder + "/explosions");
-  std::ostringstream catalogue;
-  catalogue << "# The explosion frames, made by make_explosions. Do not edit.\n"
-               "# Every animation ends in a step that the explosion reaches after its last frame and is never\n"
-               "# drawn: the explosion removes itself when it gets there.\ncolours shared\n";
-  for (SetFrame& f : frames) {
-    f.image.palette = pngPalette(colours);
-    const std::string file = "explosions/" + f.name + ".png";
-    if (!writeIndexedPng(folder + "/" + file, f.image, why)) {
-      std::fprintf(stderr, "make_explosions: %s\n", why.c_str());
-      return 1;
-    }
-    catalogue << "frame " << f.name << " " << file << " " << f.image.width << " " << f.image.height << " " << f.box
-              << "\n";
-  }
-  catalogue << animations.str();
-  if (!writeTextAtomically(folder + "/explosions.catalogue", catalogue.str(), why)) {
+  if (!writeFrameSet(folder, "explosions", "make_explosions", "shared", frames, animations.str(), colours, why)) {
     std::fprintf(stderr, "make_explosions: %s\n", why.c_str());
     return 1;
   }

@@ -11,15 +11,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "tools/art/frame_set_file.h"
 #include "tools/art/noise.h"
 #include "tools/art/palette_plan.h"
 #include "tools/art/shade_image.h"
-#include "tools/files/output_file.h"
 
 namespace {
 
@@ -125,12 +124,6 @@ ShadeImage paintLaser(int w, int height) {
   return out;
 }
 
-struct ShotFrame {
-  std::string name;
-  IndexedImage image;
-  std::string box;
-};
-
 std::string centredBox(int width, int height) {
   std::ostringstream out;
   out << "box centred hit box offset " << -(width / 2) << " " << -(height / 2);
@@ -169,7 +162,7 @@ int main(int argc, char** argv) {
   QuantiseOptions bare;
   bare.dither = 0.35;
 
-  std::vector<ShotFrame> frames;
+  std::vector<ArtFrame> frames;
   std::ostringstream animations;
   auto add = [&](const std::string& name, const IndexedImage& image, const std::string& box = "") {
     frames.push_back({name, image, box.empty() ? centredBox(image.width, image.height) : box});
@@ -249,21 +242,7 @@ int main(int argc, char** argv) {
   head.pixels.assign(1, 0);
   add("beamHead", head, "box 0 0 1 1 hit box offset 0 0 shadowless");
 
-  std::filesystem::create_directories(folder + "/shots");
-  std::ostringstream catalogue;
-  catalogue << "# The player weapons' frames, made by make_shots. Do not edit.\ncolours shared\n";
-  for (ShotFrame& f : frames) {
-    f.image.palette = pngPalette(colours);
-    const std::string file = "shots/" + f.name + ".png";
-    if (!writeIndexedPng(folder + "/" + file, f.image, why)) {
-      std::fprintf(stderr, "make_shots: %s\n", why.c_str());
-      return 1;
-    }
-    catalogue << "frame " << f.name << " " << file << " " << f.image.width << " " << f.image.height << " " << f.box
-              << "\n";
-  }
-  catalogue << animations.str();
-  if (!writeTextAtomically(folder + "/shots.catalogue", catalogue.str(), why)) {
+  if (!writeFrameSet(folder, "shots", "make_shots", "shared", frames, animations.str(), colours, why)) {
     std::fprintf(stderr, "make_shots: %s\n", why.c_str());
     return 1;
   }

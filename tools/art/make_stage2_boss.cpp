@@ -9,14 +9,13 @@
 // rectangles are the boss's rules; every part is outlined so it reads as a target of its own.
 #include <array>
 #include <cstdio>
-#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "tools/art/frame_set_file.h"
 #include "tools/art/palette_plan.h"
 #include "tools/art/raised_parts.h"
-#include "tools/files/output_file.h"
 
 namespace {
 
@@ -139,12 +138,6 @@ std::vector<Part> orb(int size, double glow) {
           {Shape::ellipse(-r * 0.3, -r * 0.3, r * 0.35, r * 0.35), kIce, 1.0, 0.5}};
 }
 
-struct SetFrame {
-  std::string name;
-  IndexedImage image;
-  std::string hit;  // the catalogue's hit rectangles: "box" or three l t r b
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -164,10 +157,11 @@ int main(int argc, char** argv) {
   QuantiseOptions q;
   q.dither = 0.5;
   q.outline = 1;  // ink
-  std::vector<SetFrame> frames;
+  std::vector<ArtFrame> frames;
+  // `hit`: the catalogue's hit rectangles, "box" or three l t r b.
   auto add = [&](const std::string& name, int w, int h, const std::vector<Part>& parts,
                  const std::string& hit = "box") {
-    frames.push_back({name, quantise(paint(w, h, parts), materials, q), hit});
+    frames.push_back({name, quantise(paint(w, h, parts), materials, q), centredBox(w, h, hit)});
   };
 
   add("core", 166, 90, core(0.0), "-58 -31 55 28 -83 -23 83 12 -47 -40 47 39");
@@ -194,40 +188,27 @@ int main(int argc, char** argv) {
     add("gunShot" + std::to_string(k), 7, 7, shell);
   }
 
-  std::filesystem::create_directories(folder + "/stage2boss");
-  std::ostringstream catalogue;
-  catalogue << "# Stage 2's boss, made by make_stage2_boss. Do not edit.\ncolours shared\n";
-  for (SetFrame& f : frames) {
-    f.image.palette = pngPalette(colours);
-    const std::string file = "stage2boss/" + f.name + ".png";
-    if (!writeIndexedPng(folder + "/" + file, f.image, why)) {
-      std::fprintf(stderr, "make_stage2_boss: %s\n", why.c_str());
-      return 1;
-    }
-    catalogue << "frame " << f.name << " " << file << " " << f.image.width << " " << f.image.height
-              << " box centred hit " << f.hit << " offset " << -(f.image.width / 2) << " " << -(f.image.height / 2)
-              << "\n";
-  }
+  std::ostringstream animations;
   // The animations the parts run: dx dy frame shown next. A held step leads to itself.
-  catalogue << "animation bossCoreLook\nstep 0 0 core 1 0\nstep 0 0 coreHit 2 0\n";
+  animations << "animation bossCoreLook\nstep 0 0 core 1 0\nstep 0 0 coreHit 2 0\n";
   for (const char* side : {"Left", "Right"})
-    catalogue << "animation bossArm" << side << "\nstep 0 0 arm" << side << " 1 0\nstep 0 0 arm" << side
+    animations << "animation bossArm" << side << "\nstep 0 0 arm" << side << " 1 0\nstep 0 0 arm" << side
               << "Hit 2 0\nstep 0 0 arm" << side << "Broken 1 2\nstep 0 0 arm" << side << "BrokenHit 2 2\n";
-  catalogue << "animation bossTurretLook\nstep 0 0 turret 1 0\n";
+  animations << "animation bossTurretLook\nstep 0 0 turret 1 0\n";
   // Closed, opening, open, closing, closed again.
-  catalogue << "animation bossGunPort\nstep 0 0 gun0 1 0\n";
-  for (int k = 1; k <= 10; ++k) catalogue << "step 0 0 gun" << k << " 2 " << k + 1 << "\n";
-  catalogue << "step 0 0 gun11 1 11\n";
-  for (int k = 12; k <= 21; ++k) catalogue << "step 0 0 gun" << 22 - k << " 2 " << k + 1 << "\n";
-  catalogue << "step 0 0 gun0 1 22\n";
+  animations << "animation bossGunPort\nstep 0 0 gun0 1 0\n";
+  for (int k = 1; k <= 10; ++k) animations << "step 0 0 gun" << k << " 2 " << k + 1 << "\n";
+  animations << "step 0 0 gun11 1 11\n";
+  for (int k = 12; k <= 21; ++k) animations << "step 0 0 gun" << 22 - k << " 2 " << k + 1 << "\n";
+  animations << "step 0 0 gun0 1 22\n";
   // Whole, first and second damage, then the third stage's glow: 3-4-5, 5-4-3, round again.
-  catalogue << "animation bossCannonLook\nstep 0 0 cannon0 1 0\nstep 0 0 cannon1 1 1\nstep 0 0 cannon2 1 2\n";
+  animations << "animation bossCannonLook\nstep 0 0 cannon0 1 0\nstep 0 0 cannon1 1 1\nstep 0 0 cannon2 1 2\n";
   const int glow[6] = {3, 4, 5, 5, 4, 3};
-  for (int k = 0; k < 6; ++k) catalogue << "step 0 0 cannon" << glow[k] << " 2 " << (k == 5 ? 3 : k + 4) << "\n";
-  catalogue << "animation bossEyeLook\nstep 0 0 eye 1 0\nstep 0 0 eyeHit 6 0\n";
-  catalogue << "animation spiralShotGlow\nstep 0 0 spiral0 1 1\nstep 0 0 spiral1 2 2\nstep 0 0 spiral2 2 1\n";
-  catalogue << "animation bossGunShell\nstep 0 0 gunShot0 2 1\nstep 0 0 gunShot1 2 0\n";
-  if (!writeTextAtomically(folder + "/stage2boss.catalogue", catalogue.str(), why)) {
+  for (int k = 0; k < 6; ++k) animations << "step 0 0 cannon" << glow[k] << " 2 " << (k == 5 ? 3 : k + 4) << "\n";
+  animations << "animation bossEyeLook\nstep 0 0 eye 1 0\nstep 0 0 eyeHit 6 0\n";
+  animations << "animation spiralShotGlow\nstep 0 0 spiral0 1 1\nstep 0 0 spiral1 2 2\nstep 0 0 spiral2 2 1\n";
+  animations << "animation bossGunShell\nstep 0 0 gunShot0 2 1\nstep 0 0 gunShot1 2 0\n";
+  if (!writeFrameSet(folder, "stage2boss", "make_stage2_boss", "shared", frames, animations.str(), colours, why)) {
     std::fprintf(stderr, "make_stage2_boss: %s\n", why.c_str());
     return 1;
   }

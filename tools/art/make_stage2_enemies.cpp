@@ -10,27 +10,16 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/direction.h"
+#include "tools/art/frame_set_file.h"
 #include "tools/art/palette_plan.h"
 #include "tools/art/stage2_enemy_models.h"
-#include "tools/files/output_file.h"
 
 namespace {
-
-struct SetFrame {
-  std::string name;
-  IndexedImage image;
-  std::string geometry;  // the catalogue's "box … hit … offset …"
-};
-
-std::string centred(int w, int h) {
-  return "box centred hit box offset " + std::to_string(-(w / 2)) + " " + std::to_string(-(h / 2));
-}
 
 // The structures' footprints, variants 2 … 27.
 constexpr std::array<std::array<int, 2>, 26> kStructureSizes{
@@ -87,12 +76,12 @@ int main(int argc, char** argv) {
   QuantiseOptions bare = inked;
   bare.outline = -1;
 
-  std::vector<SetFrame> frames;
+  std::vector<ArtFrame> frames;
   auto render = [&](const std::string& name, int w, int h, const ReliefModel& model, const QuantiseOptions& q,
                     std::string geometry = {}) {
     const ReliefRenderer renderer(model);
     const ShadeImage shade = renderer.render(centredView(w, h, 0.0), light);
-    frames.push_back({name, quantise(shade, materials, q), geometry.empty() ? centred(w, h) : geometry});
+    frames.push_back({name, quantise(shade, materials, q), geometry.empty() ? centredBox(w, h, "box") : geometry});
   };
   auto box = [](int l, int t, int r, int b) {
     return std::to_string(l) + " " + std::to_string(t) + " " + std::to_string(r) + " " + std::to_string(b);
@@ -236,54 +225,42 @@ int main(int argc, char** argv) {
   render("mineLayerDrop", 61, 32, mineLayerModel(61, 32, true), inked);
   render("mine", 12, 9, mineModel(), inked);
 
-  std::filesystem::create_directories(folder + "/stage2ground");
-  std::ostringstream catalogue;
-  catalogue << "# Stage 2's ground enemies and heavy flyers, made by make_stage2_enemies. Do not edit.\n"
-               "colours sortie2\n";
-  for (SetFrame& f : frames) {
-    f.image.palette = pngPalette(colours);
-    const std::string file = "stage2ground/" + f.name + ".png";
-    if (!writeIndexedPng(folder + "/" + file, f.image, why)) {
-      std::fprintf(stderr, "make_stage2_enemies: %s\n", why.c_str());
-      return 1;
-    }
-    catalogue << "frame " << f.name << " " << file << " " << f.image.width << " " << f.image.height << " " << f.geometry
-              << "\n";
-  }
+  std::ostringstream animations;
   // The animations the classes run, step by step: dx dy frame shown next.
-  catalogue << "animation sceneryDrift\n";
-  for (int k = 0; k < 9; ++k) catalogue << "step 0 2 gull" << k << " 3 " << (k + 1) % 9 << "\n";
+  animations << "animation sceneryDrift\n";
+  for (int k = 0; k < 9; ++k) animations << "step 0 2 gull" << k << " 3 " << (k + 1) % 9 << "\n";
   // Waits 101 frames, rolls out through its dust, then rushes down.
-  catalogue << "animation vehicleRun\nstep 0 0 vehicle0 101 1\n";
-  for (int k = 1; k <= 6; ++k) catalogue << "step 0 0 vehicle" << k << " 3 " << k + 1 << "\n";
-  catalogue << "step 0 10 vehicle7 1 7\n";
+  animations << "animation vehicleRun\nstep 0 0 vehicle0 101 1\n";
+  for (int k = 1; k <= 6; ++k) animations << "step 0 0 vehicle" << k << " 3 " << k + 1 << "\n";
+  animations << "step 0 10 vehicle7 1 7\n";
   // The base sinks a pixel every second frame, with the half-speed ground.
-  catalogue << "animation turretBase\nstep 0 0 turretBase0 1 1\nstep 0 1 turretBase1 1 0\n"
+  animations << "animation turretBase\nstep 0 0 turretBase0 1 1\nstep 0 1 turretBase1 1 0\n"
                "step 0 0 turretBaseHit 1 3\nstep 0 1 turretBaseHit 2 0\n";
-  catalogue << "animation turretShot\nstep 0 0 turretShot0 2 1\nstep 0 0 turretShot1 1 2\nstep 0 0 turretShot2 1 3\n"
+  animations << "animation turretShot\nstep 0 0 turretShot0 2 1\nstep 0 0 turretShot1 1 2\nstep 0 0 turretShot2 1 3\n"
                "step 0 0 turretShot3 1 4\nstep 0 0 turretShot2 1 1\n";
-  catalogue << "animation gunshipFlight\nstep 0 0 gunship 201 0\nstep 0 0 gunshipHit 2 0\n"
+  animations << "animation gunshipFlight\nstep 0 0 gunship 201 0\nstep 0 0 gunshipHit 2 0\n"
                "step 0 2 gunship 2 3\nstep 0 2 gunshipHit 2 2\n";
-  catalogue << "animation gunshipTwinBeam\nstep 0 4 twinBeam 1 0\n";
-  catalogue << "animation gunshipSideBullet\n";
-  for (int k = 0; k < 4; ++k) catalogue << "step 0 0 sideBullet" << k << " 5 " << (k + 1) % 4 << "\n";
+  animations << "animation gunshipTwinBeam\nstep 0 4 twinBeam 1 0\n";
+  animations << "animation gunshipSideBullet\n";
+  for (int k = 0; k < 4; ++k) animations << "step 0 0 sideBullet" << k << " 5 " << (k + 1) % 4 << "\n";
   // Closed, it would run on into its opening after 301 frames, long after it has left the view:
   // what opens it is the extra step a frame it takes once at its height.
-  catalogue << "animation podLauncherRun\nstep 0 2 podLauncher0 301 1\nstep 0 0 podLauncher1 6 2\n"
+  animations << "animation podLauncherRun\nstep 0 2 podLauncher0 301 1\nstep 0 0 podLauncher1 6 2\n"
                "step 0 0 podLauncher2 6 3\nstep 0 0 podLauncher3 6 4\nstep 0 0 podLauncher4 2 5\n"
                "step 0 5 podFall0 2 6\nstep 0 5 podFall1 2 5\n";
-  catalogue << "animation podLeft\nstep -10 0 pod0 10001 1\nstep -10 0 pod1 1 2\nstep -10 0 pod2 1 0\n";
-  catalogue << "animation podRight\nstep 10 0 pod0 10001 1\nstep 10 0 pod1 1 2\nstep 10 0 pod2 1 0\n";
+  animations << "animation podLeft\nstep -10 0 pod0 10001 1\nstep -10 0 pod1 1 2\nstep -10 0 pod2 1 0\n";
+  animations << "animation podRight\nstep 10 0 pod0 10001 1\nstep 10 0 pod1 1 2\nstep 10 0 pod2 1 0\n";
   // Under water it scrolls with the ground; it surfaces, climbs, rests while it sows its mines,
   // and dives.
-  catalogue << "animation mineLayerRun\nstep 0 1 mineLayer0 101 0\n";
+  animations << "animation mineLayerRun\nstep 0 1 mineLayer0 101 0\n";
   const int surfacing[8] = {8, 7, 6, 5, 4, 3, 3, 6};
-  for (int k = 0; k < 8; ++k) catalogue << "step 0 1 mineLayer" << k << " " << surfacing[k] << " " << k + 2 << "\n";
-  catalogue << "step 0 0 mineLayerUp 6 10\nstep 0 -1 mineLayerUp 11 11\nstep 0 -2 mineLayerUp 11 12\n"
+  for (int k = 0; k < 8; ++k) animations << "step 0 1 mineLayer" << k << " " << surfacing[k] << " " << k + 2 << "\n";
+  animations << "step 0 0 mineLayerUp 6 10\nstep 0 -1 mineLayerUp 11 11\nstep 0 -2 mineLayerUp 11 12\n"
                "step 0 -1 mineLayerUp 3 13\nstep 0 0 mineLayerUp 51 14\nstep 0 1 mineLayerUp 6 15\n"
                "step 0 2 mineLayerUp 6 16\nstep 0 3 mineLayerUp 1 16\n";
-  catalogue << "animation mineFall\nstep 0 5 mine 1 0\n";
-  if (!writeTextAtomically(folder + "/stage2ground.catalogue", catalogue.str(), why)) {
+  animations << "animation mineFall\nstep 0 5 mine 1 0\n";
+  if (!writeFrameSet(folder, "stage2ground", "make_stage2_enemies", "sortie2", frames, animations.str(), colours,
+                     why)) {
     std::fprintf(stderr, "make_stage2_enemies: %s\n", why.c_str());
     return 1;
   }
