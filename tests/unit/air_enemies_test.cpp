@@ -5,31 +5,16 @@
 #include "engine/gunner.h"
 #include "sortie2/air_enemies.h"
 #include "sortie2/stage2_spawner.h"
-#include "tests/unit/object_core_support.h"
+#include "tests/unit/enemy_test_support.h"
 
 namespace {
 
 using AirEnemyTest = ObjectCoreTest;
 
-template <class T>
-std::vector<T*> listed() {
-  std::vector<T*> found;
-  for (GameObject* o : objectList.slots)
-    if (auto* t = dynamic_cast<T*>(o)) found.push_back(t);
-  return found;
-}
-
 int32_t bulletCount() {
   int32_t n = 0;
   for (int32_t mark : enemyBulletSlots) n += mark;
   return n;
-}
-
-// A ship out of its protection at (x, y) that the enemies can touch; unlisted, so it does not fly.
-Player* shipAt(int32_t number, int32_t x, int32_t y) {
-  Player* ship = touchableShip(number, &frames::objects::square, x, y);
-  objectList.remove(ship);
-  return ship;
 }
 
 TEST_F(AirEnemyTest, DiversDriftTowardTheMiddleFromTheOuterThirds) {
