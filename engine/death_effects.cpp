@@ -11,6 +11,7 @@ void explosionB(int32_t x, int32_t y, int32_t vx, int32_t vy) { ExplosionB::crea
 void explosionC(int32_t x, int32_t y, int32_t vx, int32_t vy) { ExplosionC::create(x, y, vx, vy); }
 void explosionD(int32_t x, int32_t y, int32_t vx, int32_t vy) { ExplosionD::create(x, y, vx, vy); }
 void explosionE(int32_t x, int32_t y, int32_t vx, int32_t vy) { ExplosionE::create(x, y, vx, vy); }
+void explosionF(int32_t x, int32_t y, int32_t vx, int32_t vy) { ExplosionF::create(x, y, vx, vy); }
 
 void debrisChunks(int32_t x, int32_t y, int32_t count) {
   for (int32_t k = 0; k < count; ++k) DebrisChunk::create(x, y);

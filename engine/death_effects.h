@@ -1,7 +1,7 @@
-// What an enemy leaves behind when it dies or breaks: explosions, debris, sparks, medals,
-// power-ups and the bonus carrier (the classes of effects/). The enemies call only these, at the
-// position they die at, before they delete themselves; each is skipped on its own when its object
-// cannot be listed.
+// What an enemy or a ship leaves behind when it hits, dies or breaks: explosions, debris, sparks,
+// medals, power-ups and the bonus carrier (the classes of effects/, whichever build the program
+// uses). Enemies and ships call only these, an enemy at the position it dies at, before it deletes
+// itself; each is skipped on its own when its object cannot be listed.
 #pragma once
 #include <cstdint>
 
@@ -10,6 +10,7 @@ void explosionB(int32_t x, int32_t y, int32_t vx, int32_t vy);
 void explosionC(int32_t x, int32_t y, int32_t vx, int32_t vy);
 void explosionD(int32_t x, int32_t y, int32_t vx, int32_t vy);
 void explosionE(int32_t x, int32_t y, int32_t vx, int32_t vy);
+void explosionF(int32_t x, int32_t y, int32_t vx, int32_t vy);
 void debrisChunks(int32_t x, int32_t y, int32_t count);
 // Rising sparks.
 void wobbleSparks(int32_t x, int32_t y, int32_t count);

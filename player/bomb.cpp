@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/back_buffer.h"
+#include "engine/death_effects.h"
 #include "engine/enemy_bullet.h"
 #include "engine/object_list.h"
 #include "engine/palette.h"
@@ -11,7 +12,6 @@
 #include "engine/target.h"
 #include "pc/dos.h"
 #include "player/ship_art.h"
-#include "player/ship_effects.h"
 #include "player/ship_sounds.h"
 
 namespace {
@@ -57,7 +57,7 @@ void Bomb::update() {
       Target* target = targetTable.slots[slot];
       if (!target || !target->collidesWith(*this)) continue;
       const int32_t ox = randomOffset(), oy = randomOffset();
-      makeExplosionE(target->x + ox, target->y + oy, 0, 0);
+      explosionE(target->x + ox, target->y + oy, 0, 0);
       target->hit(kDamage);
     }
   }

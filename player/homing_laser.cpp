@@ -1,12 +1,12 @@
 #include "player/homing_laser.h"
 
+#include "engine/death_effects.h"
 #include "engine/direction.h"
 #include "engine/object_list.h"
 #include "engine/profile.h"
 #include "engine/sound_bank.h"
 #include "engine/target.h"
 #include "player/ship_art.h"
-#include "player/ship_effects.h"
 #include "player/ship_sounds.h"
 #include "player/shots.h"
 #include "player/target_choice.h"
@@ -21,13 +21,13 @@ constexpr int32_t kBurstFrames = 5;
 void burstEffects(int32_t x, int32_t y, int32_t vx, int32_t vy) {
   switch (engineProfile().laserBurst) {
     case LaserBurst::full:
-      makeExplosionF(x, y, vx, vy);
-      makeWobbleSpark(x, y);
-      makeParticle(x, y);
+      explosionF(x, y, vx, vy);
+      wobbleSparks(x, y, 1);
+      particle(x, y);
       break;
     case LaserBurst::reduced:
-      makeExplosionE(x, y, vx, vy);
-      makeWobbleSpark(x, y);
+      explosionE(x, y, vx, vy);
+      wobbleSparks(x, y, 1);
       break;
   }
 }

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/death_effects.h"
 #include "engine/object_list.h"
 #include "engine/profile.h"
 #include "engine/sound_bank.h"
 #include "engine/target.h"
 #include "player/player.h"
 #include "player/ship_art.h"
-#include "player/ship_effects.h"
 #include "player/ship_sounds.h"
 #include "player/shots.h"
 
@@ -94,9 +94,9 @@ void LaserBeam::update() {
     target->hit(everyFrame ? width + 2 : width * 10 + 20);
     soundBank.playOn(kSoundCrash, kWeaponVoice);
     if (!everyFrame || i % 2 == 1) {
-      makeWobbleSpark(segment.x, segment.y);
-      makeParticle(segment.x, segment.y);
-      makeExplosionE(segment.x, segment.y, 0, -10);
+      wobbleSparks(segment.x, segment.y, 1);
+      particle(segment.x, segment.y);
+      explosionE(segment.x, segment.y, 0, -10);
     }
     scoreHit(owner);
     objectList.remove(&segment);

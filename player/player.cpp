@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/back_buffer.h"
+#include "engine/death_effects.h"
 #include "engine/hud.h"
 #include "engine/joystick.h"
 #include "engine/keyboard.h"
@@ -18,7 +19,6 @@
 #include "pc/files.h"
 #include "player/player_handover.h"
 #include "player/ship_art.h"
-#include "player/ship_effects.h"
 #include "player/ship_sounds.h"
 #include "player/shots.h"
 
@@ -132,18 +132,18 @@ void Player::dyingFrame() {
   if (deathTimer > 5) {
     // The random offsets are drawn x first, then y, explosion by explosion.
     int32_t ox = randomOffset(), oy = randomOffset();
-    makeExplosionA(x + ox, y + oy, 0, 0);
+    explosionA(x + ox, y + oy, 0, 0);
     for (int k = 0; k < 2; ++k) {
       ox = randomOffset();
       oy = randomOffset();
-      makeExplosionE(x + ox, y + oy, 0, 0);
+      explosionE(x + ox, y + oy, 0, 0);
     }
     ox = randomOffset();
     oy = randomOffset();
-    makeExplosionD(x + ox, y + oy, 0, 0);
-    makeParticle(x, y);
-    makeWobbleSpark(x, y);
-    makeDebrisChunk(x, y);
+    explosionD(x + ox, y + oy, 0, 0);
+    particle(x, y);
+    wobbleSparks(x, y, 1);
+    debrisChunks(x, y, 1);
     soundBank.playOn(kSoundBoom2, kShipVoice);
   }
   const int32_t jx = dosRand() % 7 - 3;
@@ -157,11 +157,12 @@ void Player::dyingFrame() {
 
 void Player::loseLife() {
   objectList.remove(&exhaustFlame);
-  static constexpr ShipEffect kItems[10] = {ShipEffect::weaponItem, ShipEffect::weaponItem,  ShipEffect::weaponItem,
-                                            ShipEffect::weaponItem, ShipEffect::missileItem, ShipEffect::missileItem,
-                                            ShipEffect::homingItem, ShipEffect::homingItem,  ShipEffect::bombItem,
-                                            ShipEffect::shieldItem};
-  dropItem(kItems[dosRand() % 10], x, y);
+  // The item a lost ship leaves: weapons four times in ten, missiles and homing twice, a bomb or
+  // a shield once.
+  static constexpr void (*kItems[10])(int32_t, int32_t) = {weaponItem,  weaponItem,  weaponItem, weaponItem,
+                                                          missileItem, missileItem, homingItem, homingItem,
+                                                          bombItem,    shieldItem};
+  kItems[dosRand() % 10](x, y);
   spreadLevel = 0;
   shotLevel = shipType == 1 ? 5 : 0;
   arcMissileLauncher.setPower(50);
@@ -321,7 +322,7 @@ void Player::hit() {
     soundBank.playOn(kSoundBoom2, kShipVoice);
     for (int k = 0; k < 100; ++k) {
       const int32_t ox = randomOffset(), oy = randomOffset();
-      makeParticle(x + ox, y + oy);
+      particle(x + ox, y + oy);
     }
     respawnTimer = 80;
     setBlinking(1);

@@ -1,5 +1,6 @@
 #include "player/shots.h"
 
+#include "engine/death_effects.h"
 #include "engine/direction.h"
 #include "engine/hud.h"
 #include "engine/object_list.h"
@@ -7,7 +8,6 @@
 #include "engine/target.h"
 #include "pc/dos.h"
 #include "player/ship_art.h"
-#include "player/ship_effects.h"
 #include "player/ship_sounds.h"
 #include "player/target_choice.h"
 
@@ -39,11 +39,11 @@ bool shotLeftOrHit(GameObject& shot, int32_t damage, int32_t owner, bool lowerBo
   Target* target = targetTable.findHit(shot);
   if (!target) return false;
   soundBank.playOn(kSoundCrash, kItemVoice);
-  makeWobbleSpark(shot.x, shot.y - 8);
-  makeParticle(shot.x, shot.y - 8);
+  wobbleSparks(shot.x, shot.y - 8, 1);
+  particle(shot.x, shot.y - 8);
   scoreHit(owner);
   target->hit(damage);
-  makeExplosionF(shot.x, shot.y, 0, -1);
+  explosionF(shot.x, shot.y, 0, -1);
   removeAndDelete(&shot);
   return true;
 }

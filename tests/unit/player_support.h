@@ -13,10 +13,25 @@
 #include "engine/keyboard.h"
 #include "engine/mouse.h"
 #include "pc/dos.h"
-#include "player/ship_effects.h"
 #include "player/ship_sounds.h"
 #include "player/target_choice.h"
 #include "tests/unit/object_core_support.h"
+
+// The effects a ship's tests look for, by class.
+enum class ShipEffect {
+  explosionA,
+  explosionD,
+  explosionE,
+  explosionF,
+  particle,
+  wobbleSpark,
+  debrisChunk,
+  weaponItem,
+  missileItem,
+  homingItem,
+  bombItem,
+  shieldItem,
+};
 
 class ShipTest : public ObjectCoreTest {
  protected:
