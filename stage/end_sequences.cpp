@@ -28,7 +28,7 @@ void clearFrame(const StageRun& run, Scroll scroll, More more) {
 
 void flyOutScroll(const StageProgram& program, int32_t n) {
   const FlyOut& flyOut = program.flyOut;
-  if (flyOut.speedUpEvery > 0)
+  if (flyOut.speedUpEvery > 0 && program.frames.scrollBy != nullptr)
     program.frames.scrollBy(n / flyOut.speedUpEvery + 1);
   else
     program.frames.scroll();

@@ -38,7 +38,7 @@ void installStageProgram(const StageProgram& program) {
   installEngineProfile(program.profile);
   installStageSigns(program.art.signs);
   if (program.art.install != nullptr) program.art.install();
-  installFrameTail(*program.frames.tail);
+  installFrameTail(program.frames.tail != nullptr ? *program.frames.tail : kWindowTail);
 }
 
 void installStageSigns(const StageSigns& signs) { stageSigns = signs; }
