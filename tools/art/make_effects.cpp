@@ -17,6 +17,7 @@
 
 #include "tools/art/frame_set_file.h"
 #include "tools/art/noise.h"
+#include "tools/art/painter.h"
 #include "tools/art/palette_plan.h"
 #include "tools/art/shade_image.h"
 
@@ -56,8 +57,7 @@ ShadeImage paintShard(int w, int h, uint32_t seed) {
       const double t = a / (2 * kPi) * corners;
       const int i = static_cast<int>(t) % corners;
       const double f = t - std::floor(t);
-      const double edge =
-          radius[static_cast<size_t>(i)] * (1 - f) + radius[static_cast<size_t>((i + 1) % corners)] * f;
+      const double edge = radius[static_cast<size_t>(i)] * (1 - f) + radius[static_cast<size_t>((i + 1) % corners)] * f;
       const double r = std::sqrt(u * u + v * v);
       // The smallest pieces are filled whole: a speck has no room for holes.
       if (r > edge && w * h > 6) continue;
@@ -126,8 +126,8 @@ constexpr const char* kOneUp[5] = {".#..#.#.##.", "##..#.#.#.#", ".#..#.#.##.", 
 
 // A capsule lying across the frame, lit from the upper left, with a glint that runs round it
 // (phase 0 … 1) and a symbol stamped on its face in white with a dark drop shadow.
-ShadeImage paintCapsule(int w, int h, int material, double phase,
-                        const std::function<bool(int, int)>& symbol, int symbolW, int symbolH) {
+ShadeImage paintCapsule(int w, int h, int material, double phase, const std::function<bool(int, int)>& symbol,
+                        int symbolW, int symbolH) {
   ShadeImage out(w, h);
   const double cx = w / 2.0, cy = h / 2.0;
   const double rx = w / 2.0 - 1.0, ry = h / 2.0 - 1.0;
@@ -324,18 +324,8 @@ ShadeImage paintTwinkle(int w, int h, int frame) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: make_effects <palette plan> <output folder>\n");
-    return 2;
-  }
-  const std::string folder = argv[2];
-  std::array<Rgb6, 256> colours;
-  std::vector<Material> materials;
-  std::string why;
-  if (!loadStageMaterials(argv[1], kRamps, colours, materials, why)) {
-    std::fprintf(stderr, "make_effects: %s\n", why.c_str());
-    return 1;
-  }
+  Painter painter;
+  if (const int status = startPainter("make_effects", argc, argv, kRamps, painter)) return status;
   QuantiseOptions plain;
   plain.dither = 0.3;
   QuantiseOptions outlined = plain;
@@ -344,7 +334,7 @@ int main(int argc, char** argv) {
   std::vector<ArtFrame> frames;
   std::ostringstream animations;
   auto add = [&](const std::string& name, const ShadeImage& image, const QuantiseOptions& q) {
-    frames.push_back({name, quantise(image, materials, q), centredBox(image.width, image.height, "box")});
+    frames.push_back({name, quantise(image, painter.materials, q), centredBox(image.width, image.height, "box")});
   };
   auto step = [&](const std::string& frame, int shown, size_t next) {
     animations << "step 0 0 " << frame << " " << shown << " " << next << "\n";
@@ -416,7 +406,9 @@ int main(int argc, char** argv) {
     add("weaponB" + n, paintCapsule(17, 17, kBlue, k / 3.0, glyph(kGlyphB), 5, 7), outlined);
     add("bombItem" + n, paintBomb(20, 19, k), outlined);
     add("extraLife" + n,
-        paintCapsule(17, 17, kGreen, k / 3.0, [](int x, int y) { return kOneUp[y][x] == '#'; }, 11, 5), outlined);
+        paintCapsule(
+            17, 17, kGreen, k / 3.0, [](int x, int y) { return kOneUp[y][x] == '#'; }, 11, 5),
+        outlined);
   }
   itemAnimation("weaponItemA", "weaponA");
   itemAnimation("weaponItemB", "weaponB");
@@ -477,9 +469,5 @@ int main(int argc, char** argv) {
     loop("carrierSpark", names, 3);
   }
 
-  if (!writeFrameSet(folder, "effects", "make_effects", "shared", frames, animations.str(), colours, why)) {
-    std::fprintf(stderr, "make_effects: %s\n", why.c_str());
-    return 1;
-  }
-  return 0;
+  return painter.writeSet("effects", "shared", frames, animations.str());
 }

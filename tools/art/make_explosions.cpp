@@ -17,6 +17,7 @@
 #include "tools/art/blast.h"
 #include "tools/art/frame_set_file.h"
 #include "tools/art/noise.h"
+#include "tools/art/painter.h"
 #include "tools/art/palette_plan.h"
 #include "tools/art/shade_image.h"
 
@@ -93,21 +94,9 @@ std::string centredBox(int width, int height) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: make_explosions <palette plan> <output folder>\n");
-    return 2;
-  }
-  const std::string folder = argv[2];
-  PalettePlan plan;
-  std::array<Rgb6, 256> colours;
-  std::vector<Material> materials(2);
-  std::string why;
-  if (!loadPalettePlan(argv[1], plan, why) || !buildPalette(plan, "pelk2.pal", colours, why) ||
-      !materialFromPlan(plan, "fire", materials[kFire], why) ||
-      !materialFromPlan(plan, "smoke", materials[kSmoke], why)) {
-    std::fprintf(stderr, "make_explosions: %s\n", why.c_str());
-    return 1;
-  }
+  const char* ramps[] = {"fire", "smoke"};  // in BlastMaterial order
+  Painter painter;
+  if (const int status = startPainter("make_explosions", argc, argv, ramps, painter)) return status;
   QuantiseOptions q;
   q.dither = 0.55;
 
@@ -118,7 +107,7 @@ int main(int argc, char** argv) {
     for (size_t k = 0; k < blasts.size(); ++k) {
       const Blast& b = blasts[k];
       const std::string name = std::string("blast") + set + std::to_string(k);
-      frames.push_back({name, quantise(paintBlast(b), materials, q), centredBox(b.width, b.height)});
+      frames.push_back({name, quantise(paintBlast(b), painter.materials, q), centredBox(b.width, b.height)});
       animations << "step 0 0 " << name << " " << shown[k] << " " << k + 1 << "\n";
     }
     // The end step: reached after the last shown frame, and never drawn.
@@ -174,7 +163,8 @@ int main(int argc, char** argv) {
     for (int k = 0; k < 8; ++k) {
       const int w = k < 7 ? 12 : 10, h = 10;
       const std::string name = "fragmentE" + std::to_string(k);
-      frames.push_back({name, quantise(paintFragments(w, h, k, 1.1 - 0.1 * k, 505u), materials, q), centredBox(w, h)});
+      frames.push_back(
+          {name, quantise(paintFragments(w, h, k, 1.1 - 0.1 * k, 505u), painter.materials, q), centredBox(w, h)});
       animations << "step 0 0 " << name << " 1 " << k + 1 << "\n";
     }
     animations << "step 0 0 fragmentE7 1 8\n";
@@ -192,15 +182,11 @@ int main(int argc, char** argv) {
           << " " << top[k];
       QuantiseOptions sharp;
       sharp.dither = 0.3;
-      frames.push_back({name, quantise(paintSpark(w[k], h[k], k), materials, sharp), box.str()});
+      frames.push_back({name, quantise(paintSpark(w[k], h[k], k), painter.materials, sharp), box.str()});
       animations << "step 0 0 " << name << " 2 " << k + 1 << "\n";
     }
     animations << "step 0 0 sparkF3 1 4\n";
   }
 
-  if (!writeFrameSet(folder, "explosions", "make_explosions", "shared", frames, animations.str(), colours, why)) {
-    std::fprintf(stderr, "make_explosions: %s\n", why.c_str());
-    return 1;
-  }
-  return 0;
+  return painter.writeSet("explosions", "shared", frames, animations.str());
 }

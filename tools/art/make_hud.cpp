@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "tools/art/frame_set_file.h"
+#include "tools/art/painter.h"
 #include "tools/art/palette_plan.h"
 #include "tools/art/relief.h"
 #include "tools/art/shade_image.h"
@@ -181,28 +182,15 @@ IndexedImage renderLife(const std::vector<Material>& materials) {
   return quantise(shade, materials, q);
 }
 
-int fail(const std::string& why) {
-  std::fprintf(stderr, "make_hud: %s\n", why.c_str());
-  return 1;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: make_hud <palette plan> <output folder>\n");
-    return 2;
-  }
-  PalettePlan plan;
-  std::array<Rgb6, 256> colours;
-  std::string why;
-  std::vector<Material> bomb(kBombMaterials);
-  Material fire;
-  if (!loadPalettePlan(argv[1], plan, why) || !buildPalette(plan, "pelk2.pal", colours, why) ||
-      !materialFromPlan(plan, "fire", fire, why) || !materialFromPlan(plan, "steel", bomb[kBody], why) ||
-      !materialFromPlan(plan, "red", bomb[kBand], why) || !materialFromPlan(plan, "steel", bomb[kFins], why) ||
-      !materialFromPlan(plan, "steel", bomb[kGlint], why))
-    return fail(why);
+  // The bomb's materials in BombMaterial order, then the font's.
+  const char* ramps[kBombMaterials + 1] = {"steel", "red", "steel", "steel", "fire"};
+  Painter painter;
+  if (const int status = startPainter("make_hud", argc, argv, ramps, painter)) return status;
+  const std::vector<int>& fire = painter.materials[kBombMaterials].ramp;
+  std::vector<Material> bomb(painter.materials.begin(), painter.materials.begin() + kBombMaterials);
   // Painted metal well short of the steel's white, so the glint stands out; the fins darker.
   bomb[kBody].ramp.resize(9);
   bomb[kFins].ramp.resize(7);
@@ -211,7 +199,7 @@ int main(int argc, char** argv) {
   for (const Glyph& g : kGlyphs) {
     const bool digit = g.c >= '0' && g.c <= '9';
     const std::string name = (digit ? "digit" : "letter") + std::string(1, g.c);
-    IndexedImage image = glyphImage(g, fire.ramp, 1);
+    IndexedImage image = glyphImage(g, fire, 1);
     std::ostringstream box;
     box << "box 0 0 " << image.width << " " << kGlyphHeight << " hit box offset 0 0 shadowless";
     frames.push_back({name, std::move(image), box.str()});
@@ -229,12 +217,12 @@ int main(int argc, char** argv) {
   }
   for (int look = 0; look < 2; ++look) {
     std::vector<Material> materials;
-    if (!shipMaterials(plan, kShipLooks[look], materials, why)) return fail(why);
+    std::string why;
+    if (!shipMaterials(painter.plan, kShipLooks[look], materials, why)) return painter.fail(why);
     const std::string name = "life" + std::to_string(look);
     frames.push_back({name, renderLife(materials), centredBox(kLifeWidth, kLifeHeight, "box", true)});
     animations << "\n# Ship look " << look << ", still.\nanimation lifeIcon" << look << "\nstep 0 0 " << name
                << " 1 0\n";
   }
-  if (!writeFrameSet(argv[2], "hud", "make_hud", "shared", frames, animations.str(), colours, why)) return fail(why);
-  return 0;
+  return painter.writeSet("hud", "shared", frames, animations.str());
 }

@@ -17,6 +17,7 @@
 
 #include "tools/art/frame_set_file.h"
 #include "tools/art/noise.h"
+#include "tools/art/painter.h"
 #include "tools/art/palette_plan.h"
 #include "tools/art/relief.h"
 #include "tools/art/shade_image.h"
@@ -163,32 +164,18 @@ IndexedImage streakFrame(int width, int height, bool headLeft, const std::vector
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: make_ships <palette plan> <output folder>\n");
-    return 2;
-  }
-  const std::string folder = argv[2];
-  PalettePlan plan;
-  std::array<Rgb6, 256> colours;
+  const char* ramps[] = {"ice", "fire"};  // the shield and streaks, the flame
+  Painter painter;
+  if (const int status = startPainter("make_ships", argc, argv, ramps, painter)) return status;
+  const std::vector<int>& ice = painter.materials[0].ramp;
+  const std::vector<int>& fire = painter.materials[1].ramp;
   std::string why;
-  if (!loadPalettePlan(argv[1], plan, why) || !buildPalette(plan, "pelk2.pal", colours, why)) {
-    std::fprintf(stderr, "make_ships: %s\n", why.c_str());
-    return 1;
-  }
-  Material ice, fire;
-  if (!materialFromPlan(plan, "ice", ice, why) || !materialFromPlan(plan, "fire", fire, why)) {
-    std::fprintf(stderr, "make_ships: %s\n", why.c_str());
-    return 1;
-  }
   const ReliefModel model = shipModel();
   const ReliefRenderer renderer(model);
 
   for (const ShipLook& look : kShipLooks) {
     std::vector<Material> materials;
-    if (!shipMaterials(plan, look, materials, why)) {
-      std::fprintf(stderr, "make_ships: %s\n", why.c_str());
-      return 1;
-    }
+    if (!shipMaterials(painter.plan, look, materials, why)) return painter.fail(why);
 
     std::vector<ArtFrame> frames;
     std::vector<IndexedImage> plain;
@@ -203,14 +190,13 @@ int main(int argc, char** argv) {
     for (int step = 0; step < 9; ++step) {
       const int w = kBankWidths[step] + 3;
       frames.push_back({"shielded" + std::to_string(step),
-                        shieldShip(plain[static_cast<size_t>(step)], w, kShieldHeight, ice.ramp),
+                        shieldShip(plain[static_cast<size_t>(step)], w, kShieldHeight, ice),
                         centredBox(w, kShieldHeight, "-3 -8 4 12  -9 -1 -3 9  4 -1 11 9")});
     }
     const int ringW[5] = {56, 50, 46, 42, 42}, ringH[5] = {51, 45, 41, 37, 37};
     const double ringThick[5] = {3.0, 3.5, 4.0, 4.5, 3.0};
     for (int k = 0; k < 5; ++k)
-      frames.push_back({"arrival" + std::to_string(k),
-                        arrivalFrame(plain[4], ringW[k], ringH[k], ringThick[k], k, ice.ramp),
+      frames.push_back({"arrival" + std::to_string(k), arrivalFrame(plain[4], ringW[k], ringH[k], ringThick[k], k, ice),
                         centredBox(ringW[k], ringH[k], "box")});
 
     animations << "\n# Bank steps: 0-3 to the left, 4 level, 5-8 to the right; each holds 6 frames.\nanimation plain\n";
@@ -222,10 +208,7 @@ int main(int argc, char** argv) {
     const int shown[5] = {3, 3, 2, 2, 2};
     for (int k = 0; k < 5; ++k)
       animations << "step 0 0 arrival" << k << " " << shown[k] << " " << std::min(k + 1, 4) << "\n";
-    if (!writeFrameSet(folder, look.name, "make_ships", "shared", frames, animations.str(), colours, why)) {
-      std::fprintf(stderr, "make_ships: %s\n", why.c_str());
-      return 1;
-    }
+    if (const int status = painter.writeSet(look.name, "shared", frames, animations.str())) return status;
   }
 
   // The exhaust flame and the respawn streaks.
@@ -235,7 +218,7 @@ int main(int argc, char** argv) {
     std::ostringstream box;
     box << "box " << -(flameW[k] / 2) << " 0 " << flameW[k] - flameW[k] / 2 << " " << flameH[k] << " hit box offset "
         << -(flameW[k] / 2) << " 0 shadowless";
-    fx.push_back({"flame" + std::to_string(k), flameFrame(flameW[k], flameH[k], k, fire.ramp), box.str()});
+    fx.push_back({"flame" + std::to_string(k), flameFrame(flameW[k], flameH[k], k, fire), box.str()});
   }
   const int streakW[6] = {42, 86, 171, 86, 42, 21};
   const int streakH[6] = {11, 12, 12, 12, 11, 11};
@@ -245,8 +228,8 @@ int main(int argc, char** argv) {
       << " hit box offset 0 " << -(streakH[k] / 2) << " shadowless";
     b << "box " << -streakW[k] << " " << -(streakH[k] / 2) << " 0 " << streakH[k] - streakH[k] / 2 << " hit box offset "
       << -streakW[k] << " " << -(streakH[k] / 2) << " shadowless";
-    fx.push_back({"streakA" + std::to_string(k), streakFrame(streakW[k], streakH[k], true, ice.ramp), a.str()});
-    fx.push_back({"streakB" + std::to_string(k), streakFrame(streakW[k], streakH[k], false, ice.ramp), b.str()});
+    fx.push_back({"streakA" + std::to_string(k), streakFrame(streakW[k], streakH[k], true, ice), a.str()});
+    fx.push_back({"streakB" + std::to_string(k), streakFrame(streakW[k], streakH[k], false, ice), b.str()});
   }
   std::ostringstream fxAnimations;
   fxAnimations << "\n# The flame hangs from its position, two frames a step, looping.\nanimation exhaustFlame\n";
@@ -258,9 +241,5 @@ int main(int argc, char** argv) {
     for (int k = 0; k < 6; ++k) fxAnimations << "step " << dx << " 0 streak" << side << k << " 2 " << k + 1 << "\n";
     fxAnimations << "step " << dx << " 0 streak" << side << "5 2 6\n";
   }
-  if (!writeFrameSet(folder, "shipfx", "make_ships", "shared", fx, fxAnimations.str(), colours, why)) {
-    std::fprintf(stderr, "make_ships: %s\n", why.c_str());
-    return 1;
-  }
-  return 0;
+  return painter.writeSet("shipfx", "shared", fx, fxAnimations.str());
 }

@@ -17,6 +17,7 @@
 
 #include "tools/art/frame_set_file.h"
 #include "tools/art/noise.h"
+#include "tools/art/painter.h"
 #include "tools/art/palette_plan.h"
 #include "tools/art/shade_image.h"
 
@@ -142,20 +143,10 @@ IndexedImage mirrored(const IndexedImage& image) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: make_shots <palette plan> <output folder>\n");
-    return 2;
-  }
-  const std::string folder = argv[2];
-  std::array<Rgb6, 256> colours;
-  std::vector<Material> materials;
-  std::string why;
-  if (!loadStageMaterials(argv[1], kRamps, colours, materials, why)) {
-    std::fprintf(stderr, "make_shots: %s\n", why.c_str());
-    return 1;
-  }
+  Painter painter;
+  if (const int status = startPainter("make_shots", argc, argv, kRamps, painter)) return status;
   // The core is the light end of steel: near white, never grey.
-  materials[kCore].ramp.erase(materials[kCore].ramp.begin(), materials[kCore].ramp.end() - 4);
+  painter.materials[kCore].ramp.erase(painter.materials[kCore].ramp.begin(), painter.materials[kCore].ramp.end() - 4);
   QuantiseOptions rimmed;
   rimmed.dither = 0.35;
   rimmed.outline = 1;
@@ -173,7 +164,7 @@ int main(int argc, char** argv) {
     ShadeImage full(w, h);
     for (int y = 0; y < inner.height; ++y)
       for (int x = 0; x < inner.width; ++x) full.at(x + 1, y + 1) = inner.at(x, y);
-    return quantise(full, materials, rimmed);
+    return quantise(full, painter.materials, rimmed);
   };
 
   // Vulcan: two heights a level, heavier and brighter as the level rises.
@@ -211,8 +202,8 @@ int main(int argc, char** argv) {
                 "step 0 0 angledLeft0 2 5\nstep 0 0 angledLeft1 2 4\n";
 
   // The aimed shot: a green orb that pulses between its two shapes.
-  add("aimed0", quantise(paintOrb(11, 13, kGreen, 0), materials, rimmed));
-  add("aimed1", quantise(paintOrb(13, 11, kGreen, 1), materials, rimmed));
+  add("aimed0", quantise(paintOrb(11, 13, kGreen, 0), painter.materials, rimmed));
+  add("aimed1", quantise(paintOrb(13, 11, kGreen, 1), painter.materials, rimmed));
   animations << "\nanimation aimed\nstep 0 0 aimed0 2 1\nstep 0 0 aimed1 2 0\n";
 
   // The missiles' hit burst: a small flash, then seven frames of rays cooling; step 8 holds.
@@ -221,7 +212,7 @@ int main(int argc, char** argv) {
   for (int k = 0; k < 8; ++k) {
     const int size = k == 0 ? 9 : 13;
     const std::string name = "burst" + std::to_string(k);
-    add(name, quantise(paintBurst(size, size, k), materials, bare));
+    add(name, quantise(paintBurst(size, size, k), painter.materials, bare));
     animations << "step 0 0 " << name << " 2 " << k + 1 << "\n";
   }
   animations << "step 0 0 burst7 2 8\n";
@@ -233,7 +224,8 @@ int main(int argc, char** argv) {
       std::ostringstream box;
       box << "box " << -w << " " << -(h / 2) << " " << w + 1 << " " << h / 2 << " hit box offset " << -w << " "
           << -(h / 2) << " shadowless";
-      add((tall ? "laserTall" : "laser") + std::to_string(w), quantise(paintLaser(w, h), materials, bare), box.str());
+      add((tall ? "laserTall" : "laser") + std::to_string(w), quantise(paintLaser(w, h), painter.materials, bare),
+          box.str());
     }
   }
   // The beam's head is never seen.
@@ -242,9 +234,5 @@ int main(int argc, char** argv) {
   head.pixels.assign(1, 0);
   add("beamHead", head, "box 0 0 1 1 hit box offset 0 0 shadowless");
 
-  if (!writeFrameSet(folder, "shots", "make_shots", "shared", frames, animations.str(), colours, why)) {
-    std::fprintf(stderr, "make_shots: %s\n", why.c_str());
-    return 1;
-  }
-  return 0;
+  return painter.writeSet("shots", "shared", frames, animations.str());
 }

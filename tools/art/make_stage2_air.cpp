@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/art/painter.h"
 #include "tools/art/palette_plan.h"
 #include "tools/art/raised_parts.h"
 #include "tools/files/output_file.h"
@@ -39,7 +40,8 @@ std::vector<Part> diver(double span, double length, double flash) {
 // A round saucer with a turning rim: seen edge-on it narrows.
 std::vector<Part> saucer(double w, double h, double turn) {
   const double rx = w / 2.0 - 0.6, ry = h / 2.0 - 0.6;
-  std::vector<Part> parts = {{Shape::ellipse(0, 0, rx, ry), kTeal, 4.0}, {Shape::ellipse(0, -ry * 0.1, rx * 0.45, ry * 0.45), kSteel, 3.0}};
+  std::vector<Part> parts = {{Shape::ellipse(0, 0, rx, ry), kTeal, 4.0},
+                             {Shape::ellipse(0, -ry * 0.1, rx * 0.45, ry * 0.45), kSteel, 3.0}};
   for (int k = 0; k < 3; ++k) {
     const double a = turn + k * 2.0 * kPi / 3.0;
     parts.push_back({Shape::ellipse(std::cos(a) * rx * 0.75, std::sin(a) * ry * 0.75, 1.5, 1.5), kFire, 1.0, 0.3});
@@ -62,7 +64,8 @@ std::vector<Part> surger(double pulse) {
 std::vector<Part> gunner(int h, double gun, int material) {
   const double b = h / 2.0 - 0.6;
   return {
-      {poly({{-16.4, -b * 0.3}, {-12, -b}, {12, -b}, {16.4, -b * 0.3}, {10, b * 0.55}, {-10, b * 0.55}}), material, 4.0},
+      {poly({{-16.4, -b * 0.3}, {-12, -b}, {12, -b}, {16.4, -b * 0.3}, {10, b * 0.55}, {-10, b * 0.55}}), material,
+       4.0},
       {Shape::ellipse(0, -b * 0.2, 7, b * 0.55), kSteel, 3.5},
       {Shape::capsule({0, b * 0.3}, {0, b * 0.3 + gun}, 2.2), kSteel, 1.5},
       {Shape::ellipse(0, b * 0.3 + gun, 2.0, 2.0), kFire, 1.0, gun > 3 ? 0.3 : 0.0},
@@ -72,7 +75,8 @@ std::vector<Part> gunner(int h, double gun, int material) {
 // The carrier: a wide hull with a flight deck in the middle and engine pods at the corners.
 std::vector<Part> carrier(int material, double glow) {
   return {
-      {poly({{-34, -20}, {-20, -36}, {20, -36}, {34, -20}, {26, 30}, {10, 36}, {-10, 36}, {-26, 30}}), material, 6.0, glow},
+      {poly({{-34, -20}, {-20, -36}, {20, -36}, {34, -20}, {26, 30}, {10, 36}, {-10, 36}, {-26, 30}}), material, 6.0,
+       glow},
       {poly({{-9, -30}, {9, -30}, {9, 30}, {-9, 30}}), kSteel, 2.0, glow},
       {Shape::ellipse(-25, -25, 5, 7), kSteel, 3.5, glow},
       {Shape::ellipse(25, -25, 5, 7), kSteel, 3.5, glow},
@@ -109,19 +113,9 @@ struct SetFrame {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: make_stage2_air <palette plan> <output folder>\n");
-    return 2;
-  }
-  const std::string folder = argv[2];
-  std::array<Rgb6, 256> colours;
-  std::vector<Material> materials;
   const char* ramps[kMaterialCount] = {"steel", "red", "fire", "olive", "teal", "smoke", "ice", "rust"};
-  std::string why;
-  if (!loadStageMaterials(argv[1], ramps, colours, materials, why)) {
-    std::fprintf(stderr, "make_stage2_air: %s\n", why.c_str());
-    return 1;
-  }
+  Painter painter;
+  if (const int status = startPainter("make_stage2_air", argc, argv, ramps, painter)) return status;
   QuantiseOptions q;
   q.dither = 0.5;
   q.outline = 1;  // ink
@@ -131,7 +125,7 @@ int main(int argc, char** argv) {
   std::vector<SetFrame> frames;
   auto add = [&](const std::string& name, int w, int h, const std::vector<Part>& parts, const QuantiseOptions& o) {
     // The outline needs a free pixel round the hull: parts are painted a pixel inside.
-    frames.push_back({name, quantise(paint(w, h, parts), materials, o)});
+    frames.push_back({name, quantise(paint(w, h, parts), painter.materials, o)});
   };
 
   for (int k = 0; k < 9; ++k) {  // 36-37 wide, 15-21 high: the diver rolls as it dives
@@ -158,16 +152,14 @@ int main(int argc, char** argv) {
   add("carrierWreck", 69, 73, carrier(kSmoke, -0.15), q);
   for (int k = 0; k < 10; ++k) add("fighter" + std::to_string(k), 14 + k, 18, fighter(14 + k), q);
 
-  std::filesystem::create_directories(folder + "/stage2air");
+  std::filesystem::create_directories(painter.folder + "/stage2air");
   std::ostringstream catalogue;
+  std::string why;
   catalogue << "# Stage 2's air enemies, made by make_stage2_air. Do not edit.\ncolours shared\n";
   for (SetFrame& f : frames) {
-    f.image.palette = pngPalette(colours);
+    f.image.palette = pngPalette(painter.colours);
     const std::string file = "stage2air/" + f.name + ".png";
-    if (!writeIndexedPng(folder + "/" + file, f.image, why)) {
-      std::fprintf(stderr, "make_stage2_air: %s\n", why.c_str());
-      return 1;
-    }
+    if (!writeIndexedPng(painter.folder + "/" + file, f.image, why)) return painter.fail(why);
     catalogue << "frame " << f.name << " " << file << " " << f.image.width << " " << f.image.height;
     // The beam hangs 8 to 34 pixels below the bullet that carries it.
     if (f.name == "beam")
@@ -184,7 +176,8 @@ animation diverSpin
   for (int k = 0; k < 9; ++k) catalogue << "step 0 0 centering" << k << " 3 " << (k + 1) % 9 << "\n";
   catalogue << "animation surgerCycle\n";
   const int shown[17] = {5, 4, 4, 4, 3, 3, 3, 2, 2, 2, 3, 3, 3, 4, 4, 4, 5};
-  for (int k = 0; k < 17; ++k) catalogue << "step 0 0 surger" << k % 8 << " " << shown[k] << " " << (k + 1) % 17 << "\n";
+  for (int k = 0; k < 17; ++k)
+    catalogue << "step 0 0 surger" << k % 8 << " " << shown[k] << " " << (k + 1) % 17 << "\n";
   catalogue << "animation surgerBeamFall\nstep 0 3 beam 4 1\nstep 0 4 beam 1 1\n";
   catalogue << "animation gunnerIdle\nstep 0 3 gunnerIdle0 2 1\nstep 0 3 gunnerIdle1 2 0\n";
   catalogue << "animation gunnerAttack\n"
@@ -194,15 +187,13 @@ animation diverSpin
   catalogue << "animation gunnerHurt\nstep 0 3 gunnerHit 2 1\nstep 0 3 gunnerHit 3 1\n";
   catalogue << "animation gunnerShell\n";
   for (int k = 0; k < 8; ++k) catalogue << "step 0 4 gunnerShot" << k << " 1 " << (k + 1) % 8 << "\n";
-  catalogue << "animation carrierFlight\nstep 0 0 carrier 1001 1\nstep 0 0 carrierHit 2 0\nstep 0 0 carrierWreck 501 2\n";
+  catalogue
+      << "animation carrierFlight\nstep 0 0 carrier 1001 1\nstep 0 0 carrierHit 2 0\nstep 0 0 carrierWreck 501 2\n";
   catalogue << "animation fighterDrop\nstep 0 1 fighter0 2 2\nstep 0 1 fighter1 2 2\n";
   const int fall[8] = {3, 4, 5, 6, 7, 9, 12, 15};
   for (int k = 2; k < 10; ++k)
     catalogue << "step 0 " << fall[k - 2] << " fighter" << k << " " << (k == 2 ? 2 : 1) << " " << std::min(k + 1, 9)
               << "\n";
-  if (!writeTextAtomically(folder + "/stage2air.catalogue", catalogue.str(), why)) {
-    std::fprintf(stderr, "make_stage2_air: %s\n", why.c_str());
-    return 1;
-  }
+  if (!writeTextAtomically(painter.folder + "/stage2air.catalogue", catalogue.str(), why)) return painter.fail(why);
   return 0;
 }

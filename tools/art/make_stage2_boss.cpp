@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "tools/art/frame_set_file.h"
+#include "tools/art/painter.h"
 #include "tools/art/palette_plan.h"
 #include "tools/art/raised_parts.h"
 
@@ -141,19 +142,9 @@ std::vector<Part> orb(int size, double glow) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: make_stage2_boss <palette plan> <output folder>\n");
-    return 2;
-  }
-  const std::string folder = argv[2];
-  std::array<Rgb6, 256> colours;
-  std::vector<Material> materials;
   const char* ramps[kMaterialCount] = {"steel", "red", "fire", "olive", "teal", "smoke", "ice", "rust"};
-  std::string why;
-  if (!loadStageMaterials(argv[1], ramps, colours, materials, why)) {
-    std::fprintf(stderr, "make_stage2_boss: %s\n", why.c_str());
-    return 1;
-  }
+  Painter painter;
+  if (const int status = startPainter("make_stage2_boss", argc, argv, ramps, painter)) return status;
   QuantiseOptions q;
   q.dither = 0.5;
   q.outline = 1;  // ink
@@ -161,7 +152,7 @@ int main(int argc, char** argv) {
   // `hit`: the catalogue's hit rectangles, "box" or three l t r b.
   auto add = [&](const std::string& name, int w, int h, const std::vector<Part>& parts,
                  const std::string& hit = "box") {
-    frames.push_back({name, quantise(paint(w, h, parts), materials, q), centredBox(w, h, hit)});
+    frames.push_back({name, quantise(paint(w, h, parts), painter.materials, q), centredBox(w, h, hit)});
   };
 
   add("core", 166, 90, core(0.0), "-58 -31 55 28 -83 -23 83 12 -47 -40 47 39");
@@ -193,7 +184,7 @@ int main(int argc, char** argv) {
   animations << "animation bossCoreLook\nstep 0 0 core 1 0\nstep 0 0 coreHit 2 0\n";
   for (const char* side : {"Left", "Right"})
     animations << "animation bossArm" << side << "\nstep 0 0 arm" << side << " 1 0\nstep 0 0 arm" << side
-              << "Hit 2 0\nstep 0 0 arm" << side << "Broken 1 2\nstep 0 0 arm" << side << "BrokenHit 2 2\n";
+               << "Hit 2 0\nstep 0 0 arm" << side << "Broken 1 2\nstep 0 0 arm" << side << "BrokenHit 2 2\n";
   animations << "animation bossTurretLook\nstep 0 0 turret 1 0\n";
   // Closed, opening, open, closing, closed again.
   animations << "animation bossGunPort\nstep 0 0 gun0 1 0\n";
@@ -208,9 +199,5 @@ int main(int argc, char** argv) {
   animations << "animation bossEyeLook\nstep 0 0 eye 1 0\nstep 0 0 eyeHit 6 0\n";
   animations << "animation spiralShotGlow\nstep 0 0 spiral0 1 1\nstep 0 0 spiral1 2 2\nstep 0 0 spiral2 2 1\n";
   animations << "animation bossGunShell\nstep 0 0 gunShot0 2 1\nstep 0 0 gunShot1 2 0\n";
-  if (!writeFrameSet(folder, "stage2boss", "make_stage2_boss", "shared", frames, animations.str(), colours, why)) {
-    std::fprintf(stderr, "make_stage2_boss: %s\n", why.c_str());
-    return 1;
-  }
-  return 0;
+  return painter.writeSet("stage2boss", "shared", frames, animations.str());
 }

@@ -16,6 +16,7 @@
 
 #include "engine/direction.h"
 #include "tools/art/frame_set_file.h"
+#include "tools/art/painter.h"
 #include "tools/art/palette_plan.h"
 #include "tools/art/stage2_enemy_models.h"
 
@@ -54,21 +55,11 @@ std::array<int, 2> headSize(int d) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: make_stage2_enemies <palette plan> <output folder>\n");
-    return 2;
-  }
-  const std::string folder = argv[2];
-  std::array<Rgb6, 256> colours;
-  std::vector<Material> materials;
   const char* ramps[kEnemyMaterialCount] = {"steel", "concrete", "metal", "roof",  "paint", "asphalt", "olive",
                                             "rust",  "red",      "fire",  "ice",   "smoke", "soil",    "rock",
                                             "teal",  "blue",     "tan",   "green", "gold"};
-  std::string why;
-  if (!loadStageMaterials(argv[1], ramps, colours, materials, why)) {
-    std::fprintf(stderr, "make_stage2_enemies: %s\n", why.c_str());
-    return 1;
-  }
+  Painter painter;
+  if (const int status = startPainter("make_stage2_enemies", argc, argv, ramps, painter)) return status;
   ReliefLight light;
   QuantiseOptions inked;
   inked.dither = 0.35;
@@ -81,7 +72,8 @@ int main(int argc, char** argv) {
                     std::string geometry = {}) {
     const ReliefRenderer renderer(model);
     const ShadeImage shade = renderer.render(centredView(w, h, 0.0), light);
-    frames.push_back({name, quantise(shade, materials, q), geometry.empty() ? centredBox(w, h, "box") : geometry});
+    frames.push_back(
+        {name, quantise(shade, painter.materials, q), geometry.empty() ? centredBox(w, h, "box") : geometry});
   };
   auto box = [](int l, int t, int r, int b) {
     return std::to_string(l) + " " + std::to_string(t) + " " + std::to_string(r) + " " + std::to_string(b);
@@ -186,7 +178,7 @@ int main(int argc, char** argv) {
     const ReliefRenderer renderer(m);
     ReliefView view = centredView(53, 17, 0.0);
     view.originX = 26.0;
-    frames.push_back({"twinBeam", quantise(renderer.render(view, light), materials, bare),
+    frames.push_back({"twinBeam", quantise(renderer.render(view, light), painter.materials, bare),
                       "box -26 10 27 27 hit " + box(-26, 10, -17, 27) + " " + box(18, 10, 27, 27) + " " +
                           box(18, 10, 27, 27) + " offset -26 10"});
   }
@@ -205,7 +197,7 @@ int main(int argc, char** argv) {
       ReliefView view = centredView(5, h, 0.0);
       view.originX = 2.0;
       view.originY = trail;
-      frames.push_back({"podFall" + std::to_string(k), quantise(renderer.render(view, light), materials, inked),
+      frames.push_back({"podFall" + std::to_string(k), quantise(renderer.render(view, light), painter.materials, inked),
                         "box -2 " + std::to_string(-trail) + " 3 18 hit " + box(-2, 0, 3, 18) + " offset -2 " +
                             std::to_string(-trail)});
     }
@@ -235,19 +227,19 @@ int main(int argc, char** argv) {
   animations << "step 0 10 vehicle7 1 7\n";
   // The base sinks a pixel every second frame, with the half-speed ground.
   animations << "animation turretBase\nstep 0 0 turretBase0 1 1\nstep 0 1 turretBase1 1 0\n"
-               "step 0 0 turretBaseHit 1 3\nstep 0 1 turretBaseHit 2 0\n";
+                "step 0 0 turretBaseHit 1 3\nstep 0 1 turretBaseHit 2 0\n";
   animations << "animation turretShot\nstep 0 0 turretShot0 2 1\nstep 0 0 turretShot1 1 2\nstep 0 0 turretShot2 1 3\n"
-               "step 0 0 turretShot3 1 4\nstep 0 0 turretShot2 1 1\n";
+                "step 0 0 turretShot3 1 4\nstep 0 0 turretShot2 1 1\n";
   animations << "animation gunshipFlight\nstep 0 0 gunship 201 0\nstep 0 0 gunshipHit 2 0\n"
-               "step 0 2 gunship 2 3\nstep 0 2 gunshipHit 2 2\n";
+                "step 0 2 gunship 2 3\nstep 0 2 gunshipHit 2 2\n";
   animations << "animation gunshipTwinBeam\nstep 0 4 twinBeam 1 0\n";
   animations << "animation gunshipSideBullet\n";
   for (int k = 0; k < 4; ++k) animations << "step 0 0 sideBullet" << k << " 5 " << (k + 1) % 4 << "\n";
   // Closed, it would run on into its opening after 301 frames, long after it has left the view:
   // what opens it is the extra step a frame it takes once at its height.
   animations << "animation podLauncherRun\nstep 0 2 podLauncher0 301 1\nstep 0 0 podLauncher1 6 2\n"
-               "step 0 0 podLauncher2 6 3\nstep 0 0 podLauncher3 6 4\nstep 0 0 podLauncher4 2 5\n"
-               "step 0 5 podFall0 2 6\nstep 0 5 podFall1 2 5\n";
+                "step 0 0 podLauncher2 6 3\nstep 0 0 podLauncher3 6 4\nstep 0 0 podLauncher4 2 5\n"
+                "step 0 5 podFall0 2 6\nstep 0 5 podFall1 2 5\n";
   animations << "animation podLeft\nstep -10 0 pod0 10001 1\nstep -10 0 pod1 1 2\nstep -10 0 pod2 1 0\n";
   animations << "animation podRight\nstep 10 0 pod0 10001 1\nstep 10 0 pod1 1 2\nstep 10 0 pod2 1 0\n";
   // Under water it scrolls with the ground; it surfaces, climbs, rests while it sows its mines,
@@ -256,13 +248,8 @@ int main(int argc, char** argv) {
   const int surfacing[8] = {8, 7, 6, 5, 4, 3, 3, 6};
   for (int k = 0; k < 8; ++k) animations << "step 0 1 mineLayer" << k << " " << surfacing[k] << " " << k + 2 << "\n";
   animations << "step 0 0 mineLayerUp 6 10\nstep 0 -1 mineLayerUp 11 11\nstep 0 -2 mineLayerUp 11 12\n"
-               "step 0 -1 mineLayerUp 3 13\nstep 0 0 mineLayerUp 51 14\nstep 0 1 mineLayerUp 6 15\n"
-               "step 0 2 mineLayerUp 6 16\nstep 0 3 mineLayerUp 1 16\n";
+                "step 0 -1 mineLayerUp 3 13\nstep 0 0 mineLayerUp 51 14\nstep 0 1 mineLayerUp 6 15\n"
+                "step 0 2 mineLayerUp 6 16\nstep 0 3 mineLayerUp 1 16\n";
   animations << "animation mineFall\nstep 0 5 mine 1 0\n";
-  if (!writeFrameSet(folder, "stage2ground", "make_stage2_enemies", "sortie2", frames, animations.str(), colours,
-                     why)) {
-    std::fprintf(stderr, "make_stage2_enemies: %s\n", why.c_str());
-    return 1;
-  }
-  return 0;
+  return painter.writeSet("stage2ground", "sortie2", frames, animations.str());
 }

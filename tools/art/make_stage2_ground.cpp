@@ -15,6 +15,7 @@
 #include "engine/tile_map_check.h"
 #include "tools/art/ground_checks.h"
 #include "tools/art/ground_tiles.h"
+#include "tools/art/painter.h"
 #include "tools/art/palette_plan.h"
 #include "tools/art/stage2_layout.h"
 #include "tools/files/output_file.h"
@@ -27,26 +28,18 @@ constexpr int kOpenWater = 29;
 // The first screen whose every frame must show open water: the slow-down, from progress 7400.
 constexpr int kSlowDownTopRow = kMapHeight - 463;
 
-int failed(const std::string& why) {
-  std::fprintf(stderr, "make_stage2_ground: %s\n", why.c_str());
-  return 1;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: make_stage2_ground <palette plan> <output folder>\n");
-    return 2;
-  }
-  const std::string folder = argv[2];
-  PalettePlan plan;
+  // The ground is painted on the plan's ground ramps, not on sprite materials.
+  Painter painter;
+  if (const int status = startPainter("make_stage2_ground", argc, argv, {}, painter)) return status;
   GroundRamps ramps;
   std::array<bool, 256> groundEntries;
   std::string why;
-  if (!loadPalettePlan(argv[1], plan, why) || !ramps.load(plan, groundRampNames(), why) ||
-      !groundIndices(plan, "pelk2.pal", groundEntries, why))
-    return failed(why);
+  if (!ramps.load(painter.plan, groundRampNames(), why) ||
+      !groundIndices(painter.plan, "pelk2.pal", groundEntries, why))
+    return painter.fail(why);
 
   const GroundLayout layout = layoutStage2(kMapHeight);
   std::vector<uint8_t> tiles;
@@ -60,8 +53,8 @@ int main(int argc, char** argv) {
       const std::vector<uint8_t> pixels = paintTile(cell, ramps).quantise(ramps, 0.6);
       for (uint8_t entry : pixels)
         if (!groundEntries[entry])
-          return failed("tile " + key + " uses palette entry " + std::to_string(entry) +
-                        ", which is not one of stage 2's ground colours");
+          return painter.fail("tile " + key + " uses palette entry " + std::to_string(entry) +
+                              ", which is not one of stage 2's ground colours");
       auto [it, added] = tileIds.try_emplace(pixels, static_cast<int32_t>(tileIds.size()));
       if (added) tiles.insert(tiles.end(), pixels.begin(), pixels.end());
       known = painted.emplace(key, it->second).first;
@@ -75,13 +68,13 @@ int main(int argc, char** argv) {
   for (size_t i = 0; i < cells.size(); ++i) writeLittle32(map.data() + 8 + 4 * i, static_cast<uint32_t>(cells[i]));
 
   const std::string fault = checkTileMap("stage2.map", map.data(), map.size(), "stage2.til", tiles.size());
-  if (!fault.empty()) return failed(fault);
+  if (!fault.empty()) return painter.fail(fault);
   if (const int top = screenWithoutEntry(cells, layout.width, layout.height, tiles, kSlowDownTopRow, kOpenWater))
-    return failed("the screen whose top row is " + std::to_string(top) +
-                  " shows no open water, so the slow stars would vanish there");
-  if (!writeFileAtomically(folder + "/stage2.til", tiles, why) ||
-      !writeFileAtomically(folder + "/stage2.map", map, why))
-    return failed(why);
+    return painter.fail("the screen whose top row is " + std::to_string(top) +
+                        " shows no open water, so the slow stars would vanish there");
+  if (!writeFileAtomically(painter.folder + "/stage2.til", tiles, why) ||
+      !writeFileAtomically(painter.folder + "/stage2.map", map, why))
+    return painter.fail(why);
   std::printf("stage2: %d x %d map, %zu tiles\n", layout.width, layout.height, tiles.size() / 256);
   return 0;
 }

@@ -20,6 +20,7 @@
 
 #include "tools/art/blast.h"
 #include "tools/art/frame_set_file.h"
+#include "tools/art/painter.h"
 #include "tools/art/palette_plan.h"
 #include "tools/art/shade_image.h"
 
@@ -153,20 +154,10 @@ ShadeImage paintShell(int width, int height, double heat) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: make_weapons <palette plan> <output folder>\n");
-    return 2;
-  }
-  const std::string folder = argv[2];
-  std::array<Rgb6, 256> colours;
-  std::vector<Material> materials;
-  std::string why;
-  if (!loadStageMaterials(argv[1], kRamps, colours, materials, why)) {
-    std::fprintf(stderr, "make_weapons: %s\n", why.c_str());
-    return 1;
-  }
+  Painter painter;
+  if (const int status = startPainter("make_weapons", argc, argv, kRamps, painter)) return status;
   // The core is the light end of steel: near white, never grey.
-  materials[kCore].ramp.erase(materials[kCore].ramp.begin(), materials[kCore].ramp.end() - 4);
+  painter.materials[kCore].ramp.erase(painter.materials[kCore].ramp.begin(), painter.materials[kCore].ramp.end() - 4);
   QuantiseOptions rimmed;
   rimmed.dither = 0.35;
   rimmed.outline = 1;
@@ -185,14 +176,15 @@ int main(int argc, char** argv) {
 
   // The bomb: the shell rises 4 a frame, then 2, blinks as it is about to burst, and the blast
   // swells, rolls twice and fades. Step 11 is the end the bomb leaves at.
-  add("bombShell0", quantise(paintShell(10, 20, 0.3), materials, bare));
-  add("bombShell1", quantise(paintShell(10, 10, 0.6), materials, bare));
-  add("bombShell2", quantise(paintShell(10, 5, 1.0), materials, bare));
+  add("bombShell0", quantise(paintShell(10, 20, 0.3), painter.materials, bare));
+  add("bombShell1", quantise(paintShell(10, 10, 0.6), painter.materials, bare));
+  add("bombShell2", quantise(paintShell(10, 5, 1.0), painter.materials, bare));
   const Blast blasts[4] = {{151, 116, 1.35, 0.0, 0.6, 0.93, 0.0, 707u},
                            {169, 143, 1.2, 0.05, 0.25, 0.94, 0.45, 707u},
                            {169, 143, 1.05, 0.15, 0.0, 0.94, 0.9, 707u},
                            {110, 113, 0.55, 0.6, 0.0, 0.9, 1.5, 707u}};
-  for (int k = 0; k < 4; ++k) add("bombBlast" + std::to_string(k), quantise(paintBlast(blasts[k]), materials, fiery));
+  for (int k = 0; k < 4; ++k)
+    add("bombBlast" + std::to_string(k), quantise(paintBlast(blasts[k]), painter.materials, fiery));
   animations << "\n# The bomb: dy per frame, frames shown, next step.\nanimation bomb\n"
                 "step 0 -4 bombShell0 11 1\nstep 0 -2 bombShell1 6 2\nstep 0 0 bombShell2 3 3\n"
                 "step 0 0 bombBlast0 4 4\nstep 0 0 bombBlast1 4 5\nstep 0 0 bombBlast2 7 6\n"
@@ -202,7 +194,7 @@ int main(int argc, char** argv) {
   // The homing missile, directions 0-22; 23 shows 22's image.
   for (int d = 0; d < 23; ++d) {
     const int w = frameWidth(15, 7, d), h = frameHeight(15, 7, d);
-    add("missile" + std::to_string(d), quantise(paintMissile(w, h, d), materials, rimmed));
+    add("missile" + std::to_string(d), quantise(paintMissile(w, h, d), painter.materials, rimmed));
   }
   // The arc missile drops from the ship, slower each step, pointing up all the while.
   animations << "\n# The arc missile's drop: 16, 12, 8, 4 and 0 pixels down a frame, three frames each.\n"
@@ -213,12 +205,8 @@ int main(int argc, char** argv) {
   // The homing laser, 13 × 25 upright to 25 × 13 across; d and d + 12 share an image.
   for (int d = 0; d < 12; ++d) {
     const int w = frameWidth(25, 13, d), h = frameHeight(25, 13, d);
-    add("homingLaser" + std::to_string(d), quantise(paintLaserBolt(w, h, d), materials, bare));
+    add("homingLaser" + std::to_string(d), quantise(paintLaserBolt(w, h, d), painter.materials, bare));
   }
 
-  if (!writeFrameSet(folder, "weapons", "make_weapons", "shared", frames, animations.str(), colours, why)) {
-    std::fprintf(stderr, "make_weapons: %s\n", why.c_str());
-    return 1;
-  }
-  return 0;
+  return painter.writeSet("weapons", "shared", frames, animations.str());
 }

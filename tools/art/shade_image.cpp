@@ -67,9 +67,8 @@ bool materialFromPlan(const PalettePlan& plan, const std::string& ramp, Material
   return true;
 }
 
-bool loadStageMaterials(const std::string& planPath, std::span<const char* const> ramps, std::array<Rgb6, 256>& colours,
-                        std::vector<Material>& materials, std::string& why) {
-  PalettePlan plan;
+bool loadStageMaterials(const std::string& planPath, std::span<const char* const> ramps, PalettePlan& plan,
+                        std::array<Rgb6, 256>& colours, std::vector<Material>& materials, std::string& why) {
   if (!loadPalettePlan(planPath, plan, why) || !buildPalette(plan, "pelk2.pal", colours, why)) return false;
   materials.assign(ramps.size(), Material{});
   for (size_t m = 0; m < ramps.size(); ++m)

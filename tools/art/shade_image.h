@@ -61,8 +61,8 @@ std::vector<uint8_t> pngPalette(const std::array<Rgb6, 256>& colours);
 // Makes the named ramp of the plan a material; false, naming it, when the plan has none.
 bool materialFromPlan(const PalettePlan& plan, const std::string& ramp, Material& material, std::string& why);
 
-// What every sprite painter starts from: the plan at `planPath`, the stage palette ("pelk2.pal")
-// built from it into `colours`, and one material for each named ramp, in order. False with the
-// reason in `why`.
-bool loadStageMaterials(const std::string& planPath, std::span<const char* const> ramps, std::array<Rgb6, 256>& colours,
-                        std::vector<Material>& materials, std::string& why);
+// What every painter starts from: the plan at `planPath` into `plan`, the stage palette
+// ("pelk2.pal") built from it into `colours`, and one material for each named ramp, in order.
+// False with the reason in `why`.
+bool loadStageMaterials(const std::string& planPath, std::span<const char* const> ramps, PalettePlan& plan,
+                        std::array<Rgb6, 256>& colours, std::vector<Material>& materials, std::string& why);
