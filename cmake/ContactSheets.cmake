@@ -23,7 +23,7 @@ function(pelk_contact_sheet program)
   endforeach()
   file(CONFIGURE OUTPUT ${source} CONTENT
 "// The contact sheet of ${program}, written by cmake/ContactSheets.cmake. Do not edit.
-#include \"tools/art/contact_sheet.h\"
+#include \"tools/art/kit/contact_sheet.h\"
 ${includes}
 int main(int argc, char** argv) {
   return contactSheetMain(\"${program}\", {

@@ -33,8 +33,8 @@
 #include "frames/stage2ground.h"
 #include "frames/weapons.h"
 #include "tests/test_root.h"
-#include "tools/art/ground_checks.h"
-#include "tools/art/palette_plan.h"
+#include "tools/art/kit/palette_plan.h"
+#include "tools/art/stage2/ground_checks.h"
 
 namespace {
 
