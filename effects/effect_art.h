@@ -4,7 +4,7 @@
 // (pelk_effect_art) fills from the compiled sets. Every program that shows effects calls it
 // before the first one is made, as it installs the ships' frames.
 #pragma once
-#include "engine/frame.h"
+#include "formats/frame.h"
 
 struct EffectArt {
   // The four pieces of wreckage, each with its large, medium and small loop.

@@ -6,7 +6,7 @@
 #pragma once
 #include <cstdint>
 
-#include "engine/frame.h"
+#include "formats/frame.h"
 
 struct ShipArt {
   // By look 0 or 1.

@@ -2,10 +2,10 @@
 #include <string>
 
 #include "effects/effect_art.h"
-#include "engine/frame.h"
 #include "engine/intro.h"
 #include "engine/profile.h"
 #include "engine/stage_signs.h"
+#include "formats/frame.h"
 #include "frames/effects.h"
 #include "frames/ship0.h"
 #include "frames/ship1.h"
