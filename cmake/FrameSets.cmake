@@ -21,7 +21,7 @@ function(pelk_frame_set name)
     VERBATIM)
   add_library(pelk_frames_${name} STATIC ${folder}/${name}.cpp ${folder}/${name}.h)
   target_include_directories(pelk_frames_${name} PUBLIC ${CMAKE_BINARY_DIR}/generated)
-  target_link_libraries(pelk_frames_${name} PUBLIC pelk_settings)
+  target_link_libraries(pelk_frames_${name} PUBLIC pelk_formats pelk_settings)
 endfunction()
 
 # pelk_painted_frame_sets(<painter> SETS <set>... COMMENT <text> [NO_PLAN]

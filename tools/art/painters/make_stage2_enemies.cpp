@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/direction.h"
+#include "formats/direction_steps.h"
 #include "tools/art/kit/frame_set_file.h"
 #include "tools/art/kit/painter.h"
 #include "tools/art/kit/palette_plan.h"
