@@ -1,7 +1,7 @@
 // The HUD's font and icons, taken at start-up from the frame set the program names.
 #pragma once
-#include "engine/frame.h"
 #include "engine/hud.h"
+#include "formats/frame.h"
 
 // The icons the counters show; a player's life icon changes with the look of the ship it flies.
 extern HudIcons hudIcons;

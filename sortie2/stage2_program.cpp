@@ -1,23 +1,12 @@
 // Stage 2 as data for the shared stage flow.
-#include "effects/effect_art.h"
 #include "engine/map_frames.h"
 #include "frames/effects.h"
 #include "frames/hud.h"
 #include "frames/stageflow.h"
-#include "player/ship_art.h"
 #include "sortie2/stage2.h"
 #include "sortie2/stage2_spawner.h"
 #include "sortie2/warp.h"
 #include "stage/stage_sounds.h"
-
-namespace {
-
-void installStage2Art() {
-  installShipFrames();
-  installEffectFrames();
-}
-
-}  // namespace
 
 namespace sf = frames::stageflow;
 
@@ -29,7 +18,8 @@ const StageProgram kStage2Program{
                 .palette = "pelk2.pal"},
     .sound = &kStage2Sound,
     .profile = kStage2,
-    .art = {.install = installStage2Art,
+    // The ships and the effects link their frames; nothing to install.
+    .art = {.install = nullptr,
             .signs = {.readyBanner = sf::readyBanner,
                       .pauseSign = &sf::pauseSign,
                       .tallyDigits = {&sf::tallyDigit0, &sf::tallyDigit1, &sf::tallyDigit2, &sf::tallyDigit3,
