@@ -10,11 +10,12 @@
 // short for its first pass (`coversFirstPass`).
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/midi_player.h"
-#include "engine/sound_loaders.h"
+#include "formats/midi_file.h"
+#include "formats/wav_format.h"
 #include "pc/midi_synth.h"
 #include "tools/files/output_file.h"
 #include "tools/files/wav_file.h"
@@ -80,10 +81,9 @@ int main(int argc, char** argv) {
                       *synth, digitisedSamples(score.restartTicks), samples, pcm, why))
       return failed(source + ": " + why);
     const std::vector<uint8_t> wav = encodeWav(pcm, 8000);
-    ModSample* check = decodeWaveSample(wav);
+    const std::optional<WaveLayout> check = readWaveLayout(wav);
     const bool loads = check && check->period == 447 && check->length == samples;
     const size_t length = check ? check->length : 0;
-    freeSample(check);
     if (!loads) return failed(source + ": the game's loader does not take " + score.digitised);
     if (!coversFirstPass(length, score.restartTicks, score.startupTicks))
       return failed(source + ": " + score.digitised + " plays " + std::to_string(length) +
