@@ -301,8 +301,7 @@ TEST(Sortie2, TheDigitisedSongPlaysOnUntilItsFirstRestart) {
     SCOPED_TRACE(delay);
     const fs::path dir = gameFolder();
     useArchive(dir, kEmptyScript);  // nothing spawns: the ship lives to see the restart
-    const ProgramRun run =
-        play(dir, "", std::to_string(delay) + " 200 127 ./", {{"PELK_RUN_LIMIT", "64"}});
+    const ProgramRun run = play("sortie2", dir, "", std::to_string(delay) + " 200 127 ./", {{"PELK_RUN_LIMIT", "64"}});
     ASSERT_EQ(run.status, 91) << run.output;
     std::vector<SoundStart> song;
     for (const SoundStart& s : soundStarts(readText(dir / "trace.txt")))
