@@ -10,7 +10,7 @@
 
 namespace sf = frames::stageflow;
 
-const StageProgram kStage2Program{
+constinit const StageProgram kStage2Program{
     .entries = {.onePlayerScript = "stage21.scr",
                 .twoPlayerScript = "stage22.scr",
                 .map = "stage2.map",

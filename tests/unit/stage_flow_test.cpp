@@ -36,7 +36,7 @@ void spawnNothing(const SpawnRecord&) {}
 // A program unlike stage 2 wherever the record allows: a steady fly-out of 200 frames fading
 // from frame 141, tints over all 256 entries, fades that wait a tick a pass, one cycled range,
 // no preparation, and a hand-over whenever lives or credits are left, marked '6'.
-const StageProgram kTestProgram{
+constinit const StageProgram kTestProgram{
     .entries = {.onePlayerScript = "test1.scr",
                 .twoPlayerScript = "test2.scr",
                 .map = "test.map",
