@@ -10,10 +10,12 @@
 #include "frames/ship0.h"
 #include "frames/ship1.h"
 #include "frames/stageflow.h"
-#include "player/player.h"
-#include "player/ship_art.h"
 #include "pc/machine.h"
+#include "player/player.h"
+#include "player/player_tail.h"
+#include "player/ship_art.h"
 #include "sortie2/stage2.h"
+#include "sortie2/stage2_art.h"
 
 namespace {
 
@@ -38,6 +40,8 @@ int programMain(int argc, char** argv) {
   installStageSigns();
   installShipFrames();
   installEffectFrames();
+  installEnemyArt(kStage2EnemyArt);
+  installFrameTail(kPlayersWindowTail);
   static Stage2Run run;
   startStage2(run, argc, argv);
   runIntro(run.framePeriod, kSoundReady);

@@ -9,9 +9,10 @@
 #include <vector>
 
 #include "effects/effect_art.h"
+#include "enemies/enemy_bullet.h"
+#include "enemies/enemy_rules.h"
 #include "engine/back_buffer.h"
 #include "engine/dirty_grid.h"
-#include "engine/enemy_bullet.h"
 #include "engine/game_object.h"
 #include "engine/object_list.h"
 #include "engine/profile.h"
@@ -22,6 +23,7 @@
 #include "pc/soundkit_probe.h"
 #include "player/player.h"
 #include "player/ship_art.h"
+#include "sortie2/stage2_art.h"
 
 // A plain object: counts its updates and runs what the test asks of it.
 struct Probe : GameObject {
@@ -46,7 +48,7 @@ struct Dummy : Target {
   }
   void hit(int32_t damage) override { damage_.push_back(damage); }
   void update() override {
-    if (rams && rammedShip()) return;
+    if (rams && rammedShip(*this)) return;
     ++updatesFinished;
   }
   const std::vector<int32_t>& damage() const { return damage_; }
@@ -82,9 +84,10 @@ inline bool tookTouch(Player* ship) {
   return touched;
 }
 
-// Each test starts with the stage-2 profile (or its own), an empty list, table and bullet marks,
-// no ships, a fresh dirty grid, a clear back buffer and no sounds; whatever objects are left
-// listed or registered at its end, and the ships, are unlisted and deleted.
+// Each test starts with the stage-2 profile (or its own) and stage 2's enemy art, an empty list,
+// table and bullet marks, no ships, a fresh dirty grid, a clear back buffer and no sounds;
+// whatever objects are left listed or registered at its end, and the ships, are unlisted and
+// deleted.
 class ObjectCoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -95,6 +98,7 @@ class ObjectCoreTest : public ::testing::Test {
     installEngineProfile(profile());
     installShipFrames();
     installEffectFrames();
+    installEnemyArt(kStage2EnemyArt);
     initDirtyGrid(dirtyGrid);
     std::memset(viewRing, 0, sizeof viewRing);
     scrollLine = 200;
