@@ -178,6 +178,24 @@ TEST_F(HudTest, TheMarqueeScrollsOneCharacterEveryFiveFrames) {
   EXPECT_EQ(marqueeStart, 0);
 }
 
+// The engine knows no ships: the frame tail says which players the HUD shows.
+TEST_F(HudTest, TheFrameTailSaysWhichPlayersTheHudShows) {
+  player1 = presentShip(1);
+  credits = 0;
+  const struct {
+    const char* tail;
+    const FrameTail& installed;
+    const char* player1Part;
+  } cases[] = {{"a program without ships", kWindowTail, "  "}, {"a program with ships", kPlayersWindowTail, "1P"}};
+  for (const auto& c : cases) {
+    std::memset(viewRing, 0, sizeof viewRing);
+    marqueeFrame = marqueeStart = 0;
+    drawHud(0, c.installed.playerPresent);
+    EXPECT_EQ(glyphsAt(4, 2, 2), c.player1Part) << c.tail;
+    EXPECT_EQ(glyphsAt(164, 2, 2), "  ") << c.tail << ": player 2 is not in the game";
+  }
+}
+
 TEST_F(HudTest, ThePlayersPartsArePlacedFromTheWindowsEdge) {
   for (HudCounter* counter : {&p1BombCounter, &p2BombCounter, &p1LifeCounter, &p2LifeCounter}) counter->setCount(2);
   p1Score = 1234;
