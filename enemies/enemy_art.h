@@ -4,7 +4,7 @@
 // ships' and the effects' frames.
 #pragma once
 #include "engine/direction.h"
-#include "engine/frame.h"
+#include "formats/frame.h"
 
 // The gunner's animations.
 struct GunnerArt {

@@ -1,11 +1,10 @@
 // sortie2: stage 2, from its command line to the hand-over files of a cleared stage.
 #include <string>
 
-#include "effects/effect_art.h"
-#include "engine/frame.h"
 #include "engine/intro.h"
 #include "engine/profile.h"
 #include "engine/stage_signs.h"
+#include "formats/frame.h"
 #include "frames/effects.h"
 #include "frames/ship0.h"
 #include "frames/ship1.h"
@@ -13,7 +12,6 @@
 #include "pc/machine.h"
 #include "player/player.h"
 #include "player/player_tail.h"
-#include "player/ship_art.h"
 #include "sortie2/stage2.h"
 #include "sortie2/stage2_art.h"
 
@@ -38,8 +36,6 @@ void installStageSigns() {
 int programMain(int argc, char** argv) {
   installEngineProfile(kStage2);
   installStageSigns();
-  installShipFrames();
-  installEffectFrames();
   installEnemyArt(kStage2EnemyArt);
   installFrameTail(kPlayersWindowTail);
   static Stage2Run run;

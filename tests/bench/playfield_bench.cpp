@@ -25,7 +25,6 @@
 #include "engine/tile_map.h"
 #include "player/player.h"
 #include "player/player_tail.h"
-#include "player/ship_art.h"
 #include "tests/bench/bench_frame_sets.h"
 #include "tests/fixtures/fixture_map.h"
 
@@ -68,7 +67,6 @@ bool openMap(int argc, char** argv, std::string& why) {
 int programMain(int argc, char** argv) {
   const int frames = argc > 1 ? std::atoi(argv[1]) : 20000;
   installEngineProfile(kStage2);
-  installShipFrames();
   installFrameTail(kPlayersWindowTail);
   std::string why;
   HudIcons icons;

@@ -8,7 +8,6 @@
 #include <set>
 #include <vector>
 
-#include "effects/effect_art.h"
 #include "enemies/enemy_bullet.h"
 #include "enemies/enemy_rules.h"
 #include "engine/back_buffer.h"
@@ -22,7 +21,6 @@
 #include "pc/machine.h"
 #include "pc/soundkit_probe.h"
 #include "player/player.h"
-#include "player/ship_art.h"
 #include "sortie2/stage2_art.h"
 
 // A plain object: counts its updates and runs what the test asks of it.
@@ -96,8 +94,6 @@ class ObjectCoreTest : public ::testing::Test {
     initTargetTable();
     std::memset(enemyBulletSlots, 0, sizeof enemyBulletSlots);
     installEngineProfile(profile());
-    installShipFrames();
-    installEffectFrames();
     installEnemyArt(kStage2EnemyArt);
     initDirtyGrid(dirtyGrid);
     std::memset(viewRing, 0, sizeof viewRing);

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/frame.h"
-#include "tools/art/palette_plan.h"
+#include "formats/frame.h"
+#include "tools/art/kit/palette_plan.h"
 #include "tools/files/indexed_png.h"
 #include "tools/sprites/catalogue.h"
 

@@ -1,0 +1,38 @@
+#include "formats/frame.h"
+
+#include <algorithm>
+#include <cstring>
+
+void replaySprite(const CompiledSprite& sprite, const SpriteTarget& target, int64_t destination) {
+  const int64_t corner = destination - kSpriteBias;
+  // Floor division, so a corner just before the target still names the line above it.
+  int64_t cornerLine = corner / kSpriteLineBytes;
+  int64_t cornerColumn = corner % kSpriteLineBytes;
+  if (cornerColumn < 0) {
+    cornerColumn += kSpriteLineBytes;
+    --cornerLine;
+  }
+  for (int32_t r = 0; r < sprite.runCount; ++r) {
+    const SpriteRun& run = sprite.runs[r];
+    const int64_t line = cornerLine + run.row;
+    if (line < 0 || line >= target.lines) continue;
+    const int64_t first = cornerColumn + run.column;
+    const int64_t begin = std::max<int64_t>(first, 0);
+    const int64_t end = std::min<int64_t>(first + run.length, kSpriteLineBytes);
+    if (begin >= end) continue;
+    std::memcpy(target.pixels + line * kSpriteLineBytes + begin, sprite.pixels + run.first + (begin - first),
+                static_cast<size_t>(end - begin));
+  }
+}
+
+const Frame* findFrame(const FrameSet& set, std::string_view name) {
+  for (int32_t i = 0; i < set.frameCount; ++i)
+    if (name == set.frames[i].name) return set.frames[i].frame;
+  return nullptr;
+}
+
+const AnimStep* findAnimation(const FrameSet& set, std::string_view name) {
+  for (int32_t i = 0; i < set.animationCount; ++i)
+    if (name == set.animations[i].name) return set.animations[i].steps;
+  return nullptr;
+}
