@@ -6,10 +6,7 @@
 #include "engine/sound_bank.h"
 #include "engine/stage_signs.h"
 #include "pc/machine.h"
-
-namespace {
-constexpr int kScanP = 25;
-}
+#include "pc/scan_codes.h"
 
 void pauseGame(int pauseSound, void (*frame)(), const std::function<void()>& whileWaiting) {
   GameObject sign;
@@ -20,7 +17,7 @@ void pauseGame(int pauseSound, void (*frame)(), const std::function<void()>& whi
   soundBank.playOn(pauseSound, 4);
   soundBank.playOn(pauseSound, 5);
   frame();
-  while (takeKeyPress(kScanP) == 0) {
+  while (takeKeyPress(scan::kP) == 0) {
     if (whileWaiting) whileWaiting();
     idle();
   }

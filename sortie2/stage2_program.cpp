@@ -3,7 +3,9 @@
 #include "frames/effects.h"
 #include "frames/hud.h"
 #include "frames/stageflow.h"
+#include "player/player_tail.h"
 #include "sortie2/stage2.h"
+#include "sortie2/stage2_art.h"
 #include "sortie2/stage2_spawner.h"
 #include "sortie2/warp.h"
 #include "stage/stage_sounds.h"
@@ -18,8 +20,7 @@ constinit const StageProgram kStage2Program{
                 .palette = "pelk2.pal"},
     .sound = &kStage2Sound,
     .profile = kStage2,
-    // The ships and the effects link their frames; nothing to install.
-    .art = {.install = nullptr,
+    .art = {.enemies = &kStage2EnemyArt,
             .signs = {.readyBanner = sf::readyBanner,
                       .pauseSign = &sf::pauseSign,
                       .tallyDigits = {&sf::tallyDigit0, &sf::tallyDigit1, &sf::tallyDigit2, &sf::tallyDigit3,
@@ -33,7 +34,7 @@ constinit const StageProgram kStage2Program{
                .scrollBy = scrollMapFrameBy,
                .introScroll = scrollMapTwoLines,
                .pauseFrame = scrollMapFrame,
-               .tail = &kWindowTail},
+               .tail = &kPlayersWindowTail},
     .keepAlive = {.playing = 32480, .paused = 47040},
     // The warp fades to the pale colours with the ships' controls taken; the music's period
     // counts from the first frame of play.

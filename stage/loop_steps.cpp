@@ -7,15 +7,11 @@
 #include "engine/stage_flow.h"
 #include "engine/stage_script.h"
 #include "engine/tile_map.h"
+#include "pc/scan_codes.h"
 #include "pc/soundkit.h"
 #include "player/player.h"
 #include "stage/joins.h"
 #include "stage/stage_sounds.h"
-
-namespace {
-constexpr int kScanEsc = 1;
-constexpr int kScanP = 25;
-}  // namespace
 
 void runStageIntro(const StageRun& run) { runIntro(run.framePeriod, kSoundReady, run.program.frames.introScroll); }
 
@@ -33,7 +29,7 @@ void prepareMainLoop(StageRun& run) {
   run.gameOverCountdown = 200;
 }
 
-bool leaveRequested(const StageRun& run) { return keyDown[kScanEsc] != 0 || run.gameOverCountdown == 0; }
+bool leaveRequested(const StageRun& run) { return keyDown[scan::kEsc] != 0 || run.gameOverCountdown == 0; }
 
 void spawnDueObjects(const StageRun& run) {
   const StageSpawning& spawning = run.program.spawning;
@@ -51,7 +47,7 @@ void greyCountdown(StageRun& run) {
 }
 
 void pauseOnRequest(const StageRun& run) {
-  if (takeKeyPress(kScanP) == 0) return;
+  if (takeKeyPress(scan::kP) == 0) return;
   pauseGame(kSoundPause, run.program.frames.pauseFrame, [&run] { keepMusicWhilePaused(run); });
 }
 

@@ -10,6 +10,7 @@
 #include "engine/sound_startup.h"
 #include "engine/stage_script.h"
 #include "engine/stage_signs.h"
+#include "enemies/enemy_art.h"
 #include "formats/frame.h"
 
 // The stage's entries in the resource archive.
@@ -22,8 +23,9 @@ struct StageEntries {
 };
 
 struct StageArt {
-  // The ships', the effects' and the enemies' frames, installed before anything is made.
-  void (*install)();
+  // The program's look for the enemies that several programs share, installed before any enemy
+  // is made; null for a program without them. (The ships and the effects link their frames.)
+  const EnemyArt* enemies;
   // The intro banner, the pause sign, the tally's digits and medal coins.
   StageSigns signs;
   // The HUD's font and icons; null, the HUD shows none.

@@ -37,7 +37,7 @@ Player* shipFromHandover(const StageRun& run, int p) {
 void installStageProgram(const StageProgram& program) {
   installEngineProfile(program.profile);
   installStageSigns(program.art.signs);
-  if (program.art.install != nullptr) program.art.install();
+  if (program.art.enemies != nullptr) installEnemyArt(*program.art.enemies);
   installFrameTail(program.frames.tail != nullptr ? *program.frames.tail : kWindowTail);
 }
 

@@ -44,7 +44,7 @@ constinit const StageProgram kTestProgram{
                 .palette = "test.pal"},
     .sound = &kStage2Sound,
     .profile = kStage2,
-    .art = {.install = nullptr, .signs = {}, .hud = nullptr},
+    .art = {.enemies = nullptr, .signs = {}, .hud = nullptr},
     .frames = {.scroll = scrollMapFrame,
                .scrollBy = nullptr,
                .introScroll = scrollMapFrame,
@@ -77,7 +77,7 @@ void noteFrame() {
 }
 int32_t windowEdge() { return cameraX; }
 void showNothing() {}
-const FrameTail kNotingTail{noteFrame, windowEdge, showNothing};
+const FrameTail kNotingTail{noteFrame, windowEdge, showNothing, noPlayerPresent};
 
 constexpr uint8_t kGrey = 30;
 
