@@ -5,12 +5,12 @@
 #pragma once
 #include <cstdint>
 
+#include "enemies/enemy_art.h"
 #include "engine/frame_tail.h"
 #include "engine/profile.h"
 #include "engine/sound_startup.h"
 #include "engine/stage_script.h"
 #include "engine/stage_signs.h"
-#include "enemies/enemy_art.h"
 #include "formats/frame.h"
 
 // The stage's entries in the resource archive.
