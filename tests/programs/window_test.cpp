@@ -136,7 +136,10 @@ TEST(FadeDemoWindow, AFadeTakesItsTimeAsHeadlessWithoutSpinning) {
     ASSERT_GT(window.ticks, 0) << run.output;
     EXPECT_EQ(window.ticks, designed.ticks) << "scale " << scale;
     EXPECT_NEAR(window.pcSeconds, designed.pcSeconds, designed.pcSeconds * 0.01) << "scale " << scale;
-    EXPECT_NEAR(window.realSeconds, designed.pcSeconds, designed.pcSeconds * 0.1) << "scale " << scale;
+    // Real time never runs ahead of the PC's; behind, only as far as a busy machine can starve
+    // the window (the spinning waits took two and a half times the designed length).
+    EXPECT_GE(window.realSeconds, designed.pcSeconds * 0.95) << "scale " << scale;
+    EXPECT_LT(window.realSeconds, designed.pcSeconds * 1.5) << "scale " << scale;
     EXPECT_LT(window.cpuSeconds, window.realSeconds / 2) << "scale " << scale << ": the waits spin";
   }
 }
