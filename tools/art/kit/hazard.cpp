@@ -46,16 +46,15 @@ IndexedImage paintHazardOrb(int w, int h, const Material& danger, int lobes, dou
 
 IndexedImage paintHazardBeam(int w, int h, const Material& danger) {
   IndexedImage out = blank(w, h);
-  const bool ringed = w >= 5;
-  const int inner = ringed ? w - 2 : w;
-  for (int y = 0; y < h; ++y)
+  const int ring = w >= 5 && h >= 5 ? 1 : 0;
+  const int inner = w - 2 * ring;
+  for (int y = ring; y < h - ring; ++y)
     for (int x = 0; x < inner; ++x) {
       // 1 on the middle column, falling toward the sides; the body's full colour at the sides.
       const double across = inner > 1 ? 1.0 - std::fabs((x + 0.5) / inner * 2.0 - 1.0) : 1.0;
-      pixel(out, x + (ringed ? 1 : 0), y) = bodyEntry(danger, across * across);
+      pixel(out, x + ring, y) = bodyEntry(danger, across * across);
     }
-  if (ringed)
-    for (int y = 0; y < h; ++y) pixel(out, 0, y) = pixel(out, w - 1, y) = static_cast<uint8_t>(danger.ramp.front());
+  if (ring) outlineImage(out, static_cast<uint8_t>(danger.ramp.front()), true);
   return out;
 }
 

@@ -12,7 +12,7 @@
 IndexedImage paintHazardOrb(int w, int h, const Material& danger, int lobes, double spin, double heat);
 
 // A beam hanging straight down, w wide and h high, its core along the middle; from five pixels
-// wide it has the dark ring at its sides too, narrower ones are all light.
+// wide and high it has the dark ring round it too, narrower ones are all light.
 IndexedImage paintHazardBeam(int w, int h, const Material& danger);
 
 // Pastes `part` into `into` with its top-left corner at (x, y), leaving what lies under its
