@@ -876,7 +876,7 @@ TEST(ArtTools, TwoRunsWriteIdenticalFiles) {
     const char* arguments;  // after the plan
   } tools[] = {{MAKE_SHIPS, ""},         {MAKE_EXPLOSIONS, ""},     {MAKE_EFFECTS, ""},
                {MAKE_HUD, ""},           {MAKE_SHOTS, ""},          {MAKE_WEAPONS, ""},
-               {MAKE_STAGE2_GROUND, ""}, {MAKE_STAGE2_ENEMIES, ""}, {PALETTEC, "pelk2.pal"}};
+               {MAKE_STAGE2_GROUND, ""}, {MAKE_STAGE1_GROUND, ""}, {MAKE_STAGE2_ENEMIES, ""}, {PALETTEC, "pelk2.pal"}};
   for (const auto& t : tools)
     for (const char* run : {"a", "b"}) {
       const fs::path folder = base / run;
@@ -925,6 +925,7 @@ TEST(ArtTools, PaintersRefuseABadStartAndWriteNothing) {
       {MAKE_EXPLOSIONS, "make_explosions", missing, 1, "make_explosions: " + missing + " cannot be read"},
       {MAKE_HUD, "make_hud", missing, 1, "make_hud: " + missing + " cannot be read"},
       {MAKE_STAGE2_GROUND, "make_stage2_ground", missing, 1, "make_stage2_ground: " + missing + " cannot be read"},
+      {MAKE_STAGE1_GROUND, "make_stage1_ground", missing, 1, "make_stage1_ground: " + missing + " cannot be read"},
       {MAKE_SHIPS, "make_ships", noSteel.string(), 1, "make_ships: the palette plan has no ramp steel"},
       {MAKE_HUD, "make_hud", noSteel.string(), 1, "make_hud: the palette plan has no ramp steel"},
       {MAKE_EFFECTS, "make_effects", noSteel.string(), 1, "make_effects: the palette plan has no ramp steel"},

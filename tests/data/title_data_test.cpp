@@ -1,11 +1,17 @@
 // The title's data as the build made it: its built-in palette against the plan and the rules the
-// title's greying and shadows need.
+// title's greying and shadows need, and stage 1's map and tiles from the built archive against
+// the loader's checks, the title's ground colours, the loop and the attract stage's length.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <string>
+#include <vector>
 
+#include "engine/archive.h"
+#include "formats/little_endian.h"
+#include "formats/tile_map_check.h"
 #include "palettes/title_palette.h"
+#include "tools/art/stage1/ground_checks.h"
 #include "tools/art/kit/palette_plan.h"
 
 namespace {
@@ -86,6 +92,78 @@ TEST_F(TitleData, TitleGraphicsHoldTheTopEntriesWithTheHighlightAt249) {
   ASSERT_NE(highlight, nullptr);
   ASSERT_EQ(highlight->indices.size(), 1u);
   EXPECT_EQ(highlight->indices[0], 249);
+}
+
+class Stage1Ground : public TitleData {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(openArchive(PELK_ARCHIVE)) << archiveFailure();
+    map_ = entry("stage1.map");
+    tiles_ = entry("stage1b.til");
+    closeArchive();
+    ASSERT_EQ(checkTileMap("stage1.map", map_.data(), map_.size(), "stage1b.til", tiles_.size()), "");
+    width_ = static_cast<int>(readLittle32(map_.data()));
+    height_ = static_cast<int>(readLittle32(map_.data() + 4));
+    for (int i = 0; i < width_ * height_; ++i)
+      cells_.push_back(static_cast<int32_t>(readLittle32(map_.data() + 8 + 4 * i)));
+  }
+
+  static std::vector<uint8_t> entry(const char* name) {
+    const int32_t index = openArchiveEntry(name);
+    EXPECT_GE(index, 0) << name << " is not in the archive";
+    if (index < 0) return {};
+    std::vector<uint8_t> bytes(archiveEntrySize(index));
+    EXPECT_EQ(readArchiveEntry(bytes.data(), 1, bytes.size(), index), bytes.size()) << name;
+    return bytes;
+  }
+
+  std::vector<uint8_t> map_, tiles_;
+  int width_ = 0, height_ = 0;
+  std::vector<int32_t> cells_;
+};
+
+// The attract stage scrolls from progress 200, its first screen, to 4000: 3800 lines, 238 rows.
+constexpr int kAttractRows = 238;
+
+TEST_F(Stage1Ground, TheMapIsTwentyWideAndLongerThanTheAttractStage) {
+  EXPECT_EQ(width_, 20);
+  EXPECT_GE(height_ - 1, kAttractRows + stage1::kScreenRows);
+  EXPECT_EQ(stage1::repeatedScreens(cells_, width_, height_, kAttractRows), 0);
+}
+
+TEST_F(Stage1Ground, TilesUseOnlyTheTitlesGroundColoursWhoseShadowsShow) {
+  std::array<bool, 256> ground;
+  std::string why;
+  ASSERT_TRUE(groundIndices(plan_, "title.pal", ground, why)) << why;
+  std::array<int, 256> uses{};
+  for (size_t i = 0; i < tiles_.size(); ++i) {
+    ++uses[tiles_[i]];
+    EXPECT_TRUE(ground[tiles_[i]]) << "tile " << i / 256 << " uses " << int{tiles_[i]};
+  }
+  // Two thirds of grey still tells the ground apart, and shadows two entries on show on it: the
+  // tiles spread over a good range of greys, and most pixels have a darker entry two on.
+  int darkest = 255, lightest = 0;
+  long shadowed = 0;
+  for (size_t n = 0; n < 256; ++n) {
+    if (!uses[n]) continue;
+    const int g = greyOf(builtIn(n)) * 2 / 3;
+    darkest = std::min(darkest, g);
+    lightest = std::max(lightest, g);
+    if (greyOf(builtIn(n + 2)) * 2 / 3 < g) shadowed += uses[n];
+  }
+  EXPECT_GE(lightest - darkest, 20);
+  EXPECT_GE(shadowed * 10, static_cast<long>(tiles_.size()) * 9);
+}
+
+// After row 1 the map goes on with row h − 1: that join changes the picture no more than the
+// ordinary joins between rows do.
+TEST_F(Stage1Ground, TheLoopJoinsWithoutASeam) {
+  std::vector<uint8_t> greys(256);
+  for (size_t n = 0; n < 256; ++n) greys[n] = static_cast<uint8_t>(greyOf(builtIn(n)));
+  EXPECT_TRUE(stage1::loopJoinIsOrdinary(cells_, width_, height_, tiles_, greys, 0.95));
+  // A join the map does not make, row 1 above row 100, is rougher than that.
+  EXPECT_GT(stage1::joinDifference(cells_, width_, tiles_, greys, 1, 100),
+            stage1::joinDifference(cells_, width_, tiles_, greys, height_ - 1, 1));
 }
 
 }  // namespace
