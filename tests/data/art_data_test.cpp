@@ -42,11 +42,11 @@ namespace {
 namespace fs = std::filesystem;
 using Bytes = std::vector<uint8_t>;
 
-const FrameSet* const kSets[] = {
-    &frames::ship0::frameSet,      &frames::ship1::frameSet,   &frames::shipfx::frameSet,
-    &frames::explosions::frameSet, &frames::hud::frameSet,     &frames::shots::frameSet,
-    &frames::effects::frameSet,    &frames::weapons::frameSet, &frames::stage2ground::frameSet,
-    &frames::title::frameSet};
+const FrameSet* const kSets[] = {&frames::ship0::frameSet,        &frames::ship1::frameSet,
+                                 &frames::shipfx::frameSet,       &frames::explosions::frameSet,
+                                 &frames::hud::frameSet,          &frames::shots::frameSet,
+                                 &frames::effects::frameSet,      &frames::weapons::frameSet,
+                                 &frames::stage2ground::frameSet, &frames::title::frameSet};
 
 // The frame's pixels as the game draws them, through its compiled stores; 0 where nothing is
 // stored.
@@ -922,9 +922,9 @@ TEST(ArtTools, TwoRunsWriteIdenticalFiles) {
   const struct {
     const char* tool;
     const char* arguments;  // after the plan
-  } tools[] = {{MAKE_SHIPS, ""},         {MAKE_EXPLOSIONS, ""},     {MAKE_EFFECTS, ""},
-               {MAKE_HUD, ""},           {MAKE_SHOTS, ""},          {MAKE_WEAPONS, ""},
-               {MAKE_STAGE2_GROUND, ""}, {MAKE_STAGE1_GROUND, ""}, {MAKE_TITLE_FRAMES, ""}, {MAKE_STAGE2_ENEMIES, ""}, {PALETTEC, "pelk2.pal"}};
+  } tools[] = {{MAKE_SHIPS, ""},        {MAKE_EXPLOSIONS, ""},     {MAKE_EFFECTS, ""},       {MAKE_HUD, ""},
+               {MAKE_SHOTS, ""},        {MAKE_WEAPONS, ""},        {MAKE_STAGE2_GROUND, ""}, {MAKE_STAGE1_GROUND, ""},
+               {MAKE_TITLE_FRAMES, ""}, {MAKE_STAGE2_ENEMIES, ""}, {PALETTEC, "pelk2.pal"}};
   for (const auto& t : tools)
     for (const char* run : {"a", "b"}) {
       const fs::path folder = base / run;

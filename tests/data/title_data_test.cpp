@@ -11,8 +11,8 @@
 #include "formats/little_endian.h"
 #include "formats/tile_map_check.h"
 #include "palettes/title_palette.h"
-#include "tools/art/stage1/ground_checks.h"
 #include "tools/art/kit/palette_plan.h"
+#include "tools/art/stage1/ground_checks.h"
 
 namespace {
 

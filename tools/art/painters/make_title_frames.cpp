@@ -30,9 +30,8 @@ struct Words {
 
 // The menu's items and the options' labels, in the sizes the menu places them by.
 constexpr Words kWords[] = {
-    {"item0", "1 PLAYER", 113, 19, kGold},  {"item1", "2 PLAYERS", 128, 18, kGold},
-    {"item2", "OPTIONS", 94, 18, kGold},    {"item3", "EXIT", 65, 19, kGold},
-    {"label0", "SPEED", 84, 19, kSteel},    {"label1", "SFX", 49, 18, kSteel},
+    {"item0", "1 PLAYER", 113, 19, kGold}, {"item1", "2 PLAYERS", 128, 18, kGold}, {"item2", "OPTIONS", 94, 18, kGold},
+    {"item3", "EXIT", 65, 19, kGold},      {"label0", "SPEED", 84, 19, kSteel},    {"label1", "SFX", 49, 18, kSteel},
     {"label2", "MUSIC", 84, 19, kSteel},
 };
 constexpr double kWordBar = 3.2;

@@ -25,8 +25,7 @@ std::vector<uint8_t> headerText(const std::string& name, const std::vector<uint8
       "// 256 colours as R, G, B, 6-bit components.\n"
       "inline constexpr std::array<uint8_t, 768> " +
       name + " = {";
-  for (size_t i = 0; i < bytes.size(); ++i)
-    text += (i % 24 == 0 ? "\n    " : " ") + std::to_string(bytes[i]) + ",";
+  for (size_t i = 0; i < bytes.size(); ++i) text += (i % 24 == 0 ? "\n    " : " ") + std::to_string(bytes[i]) + ",";
   text += "\n};\n";
   return {text.begin(), text.end()};
 }
@@ -44,9 +43,9 @@ int main(int argc, char** argv) {
     titleShown = true;
     args.erase(args.begin());
   }
-  if (args.size() != 3 || (!header.empty() && header.find_first_not_of(
-                                                  "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_") !=
-                                                  std::string::npos)) {
+  if (args.size() != 3 ||
+      (!header.empty() && header.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_") !=
+                              std::string::npos)) {
     std::fprintf(stderr,
                  "usage: palettec [--header <C++ name> | --title-shown] <palette plan> <palette name> <output file>\n");
     return 2;

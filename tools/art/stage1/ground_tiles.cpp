@@ -157,7 +157,8 @@ class TilePainter {
           const bool crossing = centre && upDown && sideways;
           const bool dashUp = upDown && (x == 7 || x == 8) && y % 8 >= 1 && y % 8 <= 4;
           const bool dashAcross = sideways && !upDown && (y == 7 || y == 8) && x % 8 >= 1 && x % 8 <= 4;
-          if (!crossing && (dashUp || dashAcross)) canvas_.shade(x, y, ramp("marking"), 0.75 + 0.1 * tileNoise(px, py, 8, 107u));
+          if (!crossing && (dashUp || dashAcross))
+            canvas_.shade(x, y, ramp("marking"), 0.75 + 0.1 * tileNoise(px, py, 8, 107u));
         } else if (onRoad(x - 1, y) || onRoad(x, y - 1)) {
           canvas_.shade(x, y, ramp("concrete1"), 0.35);  // kerb in the road's shade
         } else if (onRoad(x + 1, y) || onRoad(x, y + 1)) {
@@ -179,8 +180,7 @@ class TilePainter {
           const double nz = std::sqrt(std::max(0.0, 1 - (r / 11) * (r / 11)));
           double tone = 0.3 + 0.35 * (-dx * 0.6 - dy * 0.6) / 11 + 0.3 * nz;
           if (std::abs(dx) < 0.6 || std::abs(dy) < 0.6) tone = 0.08;  // the lid's four leaves
-          if (std::abs(r - 7.5) < 0.7 && std::fmod(angle + 2 * std::numbers::pi, std::numbers::pi / 4) <
-                                             0.28)
+          if (std::abs(r - 7.5) < 0.7 && std::fmod(angle + 2 * std::numbers::pi, std::numbers::pi / 4) < 0.28)
             tone = 0.9;  // bolts
           if (r < 2.5) tone = 0.7 + 0.2 * light;
           canvas_.shade(x, y, ramp("steel1"), tone);
@@ -216,8 +216,8 @@ std::string Cell::key() const {
 }
 
 const std::vector<std::string>& groundRampNames() {
-  static const std::vector<std::string> names = {"dust",     "sandstone", "scrub",  "redrock", "asphalt1", "concrete1",
-                                                 "steel1",   "hazard",    "rust1",  "moss",    "marking",  "lamp"};
+  static const std::vector<std::string> names = {"dust",   "sandstone", "scrub", "redrock", "asphalt1", "concrete1",
+                                                 "steel1", "hazard",    "rust1", "moss",    "marking",  "lamp"};
   return names;
 }
 

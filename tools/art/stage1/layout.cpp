@@ -14,8 +14,11 @@ namespace {
 // everything wraps at the loop's length.
 class Plan {
  public:
-  Plan(int width, int loop) : width_(width), loop_(loop), corners_(static_cast<size_t>((width + 1) * loop)),
-                              cells_(static_cast<size_t>(width * loop)) {}
+  Plan(int width, int loop)
+      : width_(width),
+        loop_(loop),
+        corners_(static_cast<size_t>((width + 1) * loop)),
+        cells_(static_cast<size_t>(width * loop)) {}
 
   int wrap(int u) const { return ((u % loop_) + loop_) % loop_; }
   Corner& corner(int x, int u) { return corners_[static_cast<size_t>(wrap(u) * (width_ + 1) + x)]; }
@@ -80,8 +83,8 @@ GroundLayout layoutStage1(int height) {
   using K = Feature::Kind;
 
   // The supply road winds up the whole loop and comes back to its own start.
-  const std::vector<std::pair<int, int>> supply = {{9, 0},    {9, 48},   {13, 48},  {13, 110}, {5, 110},
-                                                   {5, 180},  {11, 180}, {11, 233}, {9, 233},  {9, loop}};
+  const std::vector<std::pair<int, int>> supply = {{9, 0},   {9, 48},   {13, 48},  {13, 110}, {5, 110},
+                                                   {5, 180}, {11, 180}, {11, 233}, {9, 233},  {9, loop}};
   plan.road(supply);
   layout.features.push_back({K::road, "the supply road", 0, loop, 5, 9});
 
@@ -104,8 +107,8 @@ GroundLayout layoutStage1(int height) {
     layout.features.push_back({K::hatchBay, bay.name, bay.u0, 3 * bay.up + 1, bay.x0, 3 * bay.across + 1});
     const auto [bx, bu] = bay.branch.front();
     const int ex = bay.branch.back().first;
-    layout.features.push_back({K::road, std::string("the road to ") + bay.name, bu, 1, std::min(bx, ex),
-                               std::abs(ex - bx) + 1});
+    layout.features.push_back(
+        {K::road, std::string("the road to ") + bay.name, bu, 1, std::min(bx, ex), std::abs(ex - bx) + 1});
   }
   // A cross road runs off both edges of the map.
   plan.road({{0, 215}, {19, 215}});

@@ -22,9 +22,9 @@ struct Feature {
 
 struct GroundLayout {
   int width = 20;
-  int height = 0;               // map rows; the loop is rows 1 … height − 1
+  int height = 0;  // map rows; the loop is rows 1 … height − 1
   std::vector<Feature> features;
-  std::vector<Cell> cells;      // width × height, map row 0 first
+  std::vector<Cell> cells;  // width × height, map row 0 first
 
   const Cell& cell(int column, int row) const {
     return cells[static_cast<size_t>(row) * static_cast<size_t>(width) + static_cast<size_t>(column)];

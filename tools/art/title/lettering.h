@@ -13,9 +13,9 @@ namespace title {
 
 // Where a pixel of the relief lies and how it is lit.
 struct ReliefPoint {
-  double x, y;      // in the area the text fills, 0 … 1 across and down
-  double height;    // 0 at a stroke's edge … 1 along its middle
-  double light;     // 0 … 1, from the upper left
+  double x, y;    // in the area the text fills, 0 … 1 across and down
+  double height;  // 0 at a stroke's edge … 1 along its middle
+  double light;   // 0 … 1, from the upper left
 };
 
 // Picks a pixel's material and tone.
