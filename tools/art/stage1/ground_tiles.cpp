@@ -54,9 +54,15 @@ class TilePainter {
     return bilinear(c[0].pad, c[1].pad, c[2].pad, c[3].pad, x / kTile, y / kTile);
   }
 
-  // Rock stands up from the ground: its height, lit from the upper left.
+  // Rock stands up from the ground: its height, lit from the upper left. The tile's edges carry
+  // the same relief in every variant, so neighbours meet; inside, each variant has its own.
   double rockRelief(double x, double y) const {
-    auto h = [&](double a, double b) { return tileNoise(a, b, 4, 37u, 3) + 0.4 * tileNoise(a, b, 8, 41u, 2); };
+    auto h = [&](double a, double b) {
+      const double shared = tileNoise(a, b, 4, 37u, 3) + 0.4 * tileNoise(a, b, 8, 41u, 2);
+      const double own = tileNoise(a, b, 4, 137u + 31u * cell_.variant, 3) + 0.4 * tileNoise(a, b, 8, 43u, 2);
+      const double inside = std::clamp(std::min({a, kTile - a, b, kTile - b}) / 4.0, 0.0, 1.0);
+      return shared + inside * (own - shared);
+    };
     return 1.6 * (h(x - 1, y - 1) - h(x + 1, y + 1));
   }
 
@@ -73,7 +79,7 @@ class TilePainter {
         canvas_.shade(x, y, ramp("sandstone"), tone);
         break;
       case kDust:
-        tone = 0.55 + 0.3 * n;
+        tone = 0.62 + 0.2 * tileNoise(px, py, 2, 29u, 2) + 0.12 * n;
         if (grain > 0.95) tone += 0.22;  // pebbles
         if (grain < 0.04) tone -= 0.22;
         canvas_.shade(x, y, ramp("dust"), tone);
@@ -82,7 +88,7 @@ class TilePainter {
         paintScrub(x, y, n);
         break;
       default: {
-        tone = 0.5 + rockRelief(px, py) + 0.15 * n;
+        tone = 0.42 + rockRelief(px, py) + 0.12 * n;
         if (std::abs(tileNoise(px, py, 4, 53u, 2)) < 0.025) tone -= 0.3;  // cracks
         canvas_.shade(x, y, ramp("redrock"), tone);
       }
