@@ -40,9 +40,10 @@ extern int32_t cameraX;
 // viewOrigin and backgroundLine from scrollLine.
 void pointAtScrollLine();
 
-// Draws a compiled sprite with its top-left corner at playfield column x, view row y. The stores
-// are clipped to viewRing, so an image far outside the margins touches nothing; one inside them
-// draws exactly as its routine says.
+// Draws a compiled sprite with its top-left corner at playfield column x, view row y. Each run is
+// cut at the ends of its own 400-byte view line and lines outside viewRing are skipped, so an
+// image past the margins touches only its own rows and one far outside touches nothing; one
+// inside them draws exactly as its routine says.
 void drawSprite(int32_t x, int32_t y, const CompiledSprite* sprite);
 
 // The 256 × 200 window from playfield column `camera` of the view at `view` (viewOrigin) to the
@@ -53,8 +54,9 @@ void presentFrame(const uint8_t* view, int32_t camera);
 void copyDwords(void* destination, const void* source, int32_t count);
 
 // The shadow of an image at playfield x, view row y: each span's pixels become the clean
-// ground under them + 2 (wrapping past 255), whatever sprite lies there. Pixels whose ground
-// would lie outside backgroundRing, or whose place outside viewRing, are skipped.
+// ground under them + 2 (wrapping past 255), whatever sprite lies there. A pixel is skipped when
+// its view column lies outside 0-399 of its line or its line outside viewRing, or when its ground
+// column lies outside 0-319 of its line or its line outside backgroundRing.
 void drawShadowSpans(int32_t x, int32_t y, const ShadowSpanList* spans);
 
 // View rows first … last (inclusive) into the same rows of the ground. Rows outside the ring
