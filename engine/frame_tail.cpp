@@ -8,12 +8,14 @@
 namespace {
 
 void runObjectList() { objectList.runFrame(); }
-int32_t cameraEdge() { return cameraX; }
 void presentWindow() { presentFrame(viewOrigin, cameraX); }
 
 FrameTail installed = {runObjectList, cameraEdge, presentWindow};
 
 }  // namespace
+
+int32_t cameraEdge() { return cameraX; }
+int32_t halfWindowEdge() { return cameraX / 2 + 16; }
 
 const FrameTail kWindowTail = {runObjectList, cameraEdge, presentWindow};
 

@@ -14,6 +14,12 @@ struct FrameTail {
   void (*present)();
 };
 
+// The HUD's edges. cameraEdge: cameraX, where presentFrame's window starts. halfWindowEdge:
+// cameraX / 2 + 16, where a window that follows half the camera starts (16 … 47 for cameraX
+// 0 … 63), for a playfield whose ground and sprites are seen that way.
+int32_t cameraEdge();
+int32_t halfWindowEdge();
+
 // The object list's own pass, the HUD from cameraX, presentFrame(viewOrigin, cameraX).
 extern const FrameTail kWindowTail;
 
