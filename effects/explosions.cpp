@@ -10,12 +10,12 @@ constexpr int32_t kFirstSlot = 50;
 constexpr int32_t kBangSound = 16;  // "pang1.wav"
 constexpr int32_t kBangVoice = 5;
 
-const ExplosionKind kA{&effectArt.explosionA, 7, ExplosionBlink::fromCreation, true};
-const ExplosionKind kB{&effectArt.explosionB, 10, ExplosionBlink::everyFrameOfStep7, true};
-const ExplosionKind kC{&effectArt.explosionC, 9, ExplosionBlink::secondFrameOfStep6, true};
-const ExplosionKind kD{&effectArt.explosionD, 7, ExplosionBlink::never, true};
-const ExplosionKind kE{&effectArt.explosionE, 8, ExplosionBlink::never, false};
-const ExplosionKind kF{&effectArt.explosionF, 4, ExplosionBlink::never, false};
+const ExplosionKind kA{&effectArt.explosionA, 7, ExplosionBlink::fromCreation, true, true};
+const ExplosionKind kB{&effectArt.explosionB, 10, ExplosionBlink::everyFrameOfStep7, true, true};
+const ExplosionKind kC{&effectArt.explosionC, 9, ExplosionBlink::secondFrameOfStep6, true, true};
+const ExplosionKind kD{&effectArt.explosionD, 7, ExplosionBlink::never, true, true};
+const ExplosionKind kE{&effectArt.explosionE, 8, ExplosionBlink::never, false, false};
+const ExplosionKind kF{&effectArt.explosionF, 4, ExplosionBlink::never, false, false};
 
 // Explosions live a little further out than sparks: a big blast half off the top still shows.
 bool insideBlastArea(int32_t x, int32_t y) { return x >= -20 && x <= 340 && y >= -50 && y <= 220; }
@@ -26,7 +26,7 @@ bool Explosion::place(int32_t atX, int32_t atY, int32_t moveX, int32_t moveY) {
   vy = moveY;
   setAnimation(*kind_.animation);
   setPosition(atX, atY);
-  if (!engineProfile().airborneShadows) setShadow(0);
+  if (!kind_.airborne || !engineProfile().effects.airborneShadows) setShadow(0);
   if (kind_.blink == ExplosionBlink::fromCreation) setBlinking(1);
   if (!insideBlastArea(atX, atY) || objectList.addFrom(kFirstSlot, this) == 0) return false;
   if (kind_.bangs) soundBank.playOn(kBangSound, kBangVoice);

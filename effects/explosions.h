@@ -24,6 +24,9 @@ struct ExplosionKind {
   int32_t endStep;  // reached after the last shown frame; the explosion goes before it is drawn
   ExplosionBlink blink;
   bool bangs;  // sound 16 on voice 5 when it appears
+  // Whether it stands above the ground (A-D) and may keep its shadow flag where the profile lets
+  // airborne things cast shadows; the burning fragments and the flash (E, F) never do.
+  bool airborne;
 };
 
 struct Explosion : GameObject {

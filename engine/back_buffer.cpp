@@ -24,6 +24,7 @@ int32_t scrollLine = kFirstScrollLine;
 uint8_t* viewOrigin = viewRing + ptrdiff_t{kFirstScrollLine} * kViewLineBytes;
 uint8_t* backgroundLine = backgroundRing + ptrdiff_t{kFirstScrollLine} * kPlayfieldWidth;
 int32_t cameraX = 0;
+SpriteRows spriteRows = SpriteRows::byAddress;
 
 void pointAtScrollLine() {
   assert(scrollLine >= 0 && scrollLine < kRingHalf && "the view's top row lies in the ring's first half");
@@ -34,10 +35,14 @@ void pointAtScrollLine() {
 void drawSprite(int32_t x, int32_t y, const CompiledSprite* sprite) {
   assert(sprite && "an object is drawn only after a frame is set");
   if (!sprite) return;
-  // Placed by line and column, not by byte address: an image past either side of the margins is
-  // cut at the ends of its own view lines instead of wrapping onto the lines beside them.
+  // By address, an image whose corner lies past either side of its line starts on the line beside
+  // it; by line and column it keeps to its own lines.
   const int64_t origin = (viewOrigin - viewRing) + kViewCorner;
-  replaySpriteAt(*sprite, {viewRing, kViewLines}, origin / kViewLineBytes + y, origin % kViewLineBytes + x);
+  const SpriteTarget view = {viewRing, kViewLines};
+  if (spriteRows == SpriteRows::byAddress)
+    replaySprite(*sprite, view, origin + int64_t{y} * kViewLineBytes + x + kSpriteBias);
+  else
+    replaySpriteAt(*sprite, view, origin / kViewLineBytes + y, origin % kViewLineBytes + x);
 }
 
 void presentFrame(const uint8_t* view, int32_t camera) {

@@ -184,10 +184,12 @@ std::vector<ImagePixel> opaquePixels(const CompiledSprite& sprite) {
   return pixels;
 }
 
-// Every pixel of an image goes to its own view line, placed by x and y, or nowhere: the guard
-// columns 0-39 and 360-399, the lines beside the image's and the lines outside the ring keep
-// every byte unless the image itself covers them.
-TEST_F(BackBufferTest, SpritesAreCutAtTheEndsOfTheirOwnViewLines) {
+// Cut at line ends (the later programs), every pixel of an image goes to its own view line,
+// placed by x and y, or nowhere: the guard columns 0-39 and 360-399, the lines beside the
+// image's and the lines outside the ring keep every byte unless the image itself covers them.
+// Placed by address (stage 2), an image whose corner lies past a line's end starts on the line
+// beside it, as stage 2's sliding banners always have.
+TEST_F(BackBufferTest, SpritesAreCutAtTheEndsOfTheirOwnViewLinesOrPlacedByAddress) {
   const Frame& craft = frames::playfield::craft64;  // 64 × 48
   const struct {
     int32_t scrollLine, x, y;
@@ -205,23 +207,35 @@ TEST_F(BackBufferTest, SpritesAreCutAtTheEndsOfTheirOwnViewLines) {
       {100, 100, 5000},
   };
   const std::vector<ImagePixel> pixels = opaquePixels(*craft.sprite);
-  for (const auto& c : cases) {
-    fillRingsWithPatterns();
-    scrollLine = c.scrollLine;
-    pointAtScrollLine();
-    std::vector<uint8_t> expected(std::begin(viewRing), std::end(viewRing));
-    for (const ImagePixel& p : pixels) {
-      const int64_t line = 100 + c.scrollLine + int64_t{c.y} + p.row, column = 40 + int64_t{c.x} + p.column;
-      if (line >= 0 && line < kViewLines && column >= 0 && column < kViewLineBytes)
-        expected[static_cast<size_t>(line * kViewLineBytes + column)] = p.value;
+  for (const EngineProfile& profile : {kStage2, kStage5, kStage6, kTitle}) {
+    installEngineProfile(profile);
+    const bool byAddress = profile.objects.spriteRows == SpriteRows::byAddress;
+    for (const auto& c : cases) {
+      fillRingsWithPatterns();
+      scrollLine = c.scrollLine;
+      pointAtScrollLine();
+      std::vector<uint8_t> expected(std::begin(viewRing), std::end(viewRing));
+      int64_t line0 = 100 + c.scrollLine + int64_t{c.y}, column0 = 40 + int64_t{c.x};
+      if (byAddress) {
+        const int64_t corner = line0 * kViewLineBytes + column0;
+        line0 = corner / kViewLineBytes - (corner % kViewLineBytes < 0 ? 1 : 0);
+        column0 = corner - line0 * kViewLineBytes;
+      }
+      for (const ImagePixel& p : pixels) {
+        const int64_t line = line0 + p.row, column = column0 + p.column;
+        if (line >= 0 && line < kViewLines && column >= 0 && column < kViewLineBytes)
+          expected[static_cast<size_t>(line * kViewLineBytes + column)] = p.value;
+      }
+      drawSprite(c.x, c.y, craft.sprite);
+      EXPECT_TRUE(std::equal(expected.begin(), expected.end(), viewRing))
+          << (byAddress ? "by address: " : "cut: ") << c.scrollLine << ", " << c.x << ", " << c.y;
     }
-    drawSprite(c.x, c.y, craft.sprite);
-    EXPECT_TRUE(std::equal(expected.begin(), expected.end(), viewRing)) << c.scrollLine << ", " << c.x << ", " << c.y;
   }
 }
 
 // Inside the margins the placement by line and column stores what the byte address stores.
 TEST_F(BackBufferTest, SpritesInsideTheMarginsDrawAsTheirByteAddressSays) {
+  installEngineProfile(kStage6);
   for (const NamedFrame& named : std::span(frames::playfield::frameSet.frames, frames::playfield::frameSet.frameCount)) {
     for (const auto& [x, y] : {std::pair{-40 + 32, -100 + 24}, std::pair{100, 100}, std::pair{327, 190}}) {
       fillRingsWithPatterns();

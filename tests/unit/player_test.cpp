@@ -137,14 +137,7 @@ TEST_F(PlayerTest, VerticalSpeedMayCarryTheShipPastItsLimits) {
 
 class LaterCameraTest : public ShipTest {
  protected:
-  EngineProfile profile() const override {
-    EngineProfile p = kStage2;
-    p.cameraStep = CameraStep::byTwoHeld;
-    p.shipWindow = ShipWindow::halfCamera;
-    p.secondPass = SecondPass::none;
-    p.shipKeepsShadow = false;
-    return p;
-  }
+  EngineProfile profile() const override { return kStage6; }
 };
 
 TEST_F(LaterCameraTest, TheCameraMovesTwoAndTheWindowFollowsHalfOfIt) {
