@@ -118,12 +118,14 @@ ShadeImage paintLanding(int w, int h, int k, uint32_t seed) {
   const double cx = w / 2.0, groundY = h - 0.5;
   // The flash: largest at the strike, gone by stage 3.
   const double flash = k == 0 ? 2.2 : k == 1 ? 3.2 : k == 2 ? 2.0 : 0.0;
-  // The dust: a dome over the strike that grows, rises and breaks up.
-  const double dustRx = 1.5 + 0.7 * k, dustRy = k < 4 ? 1.0 + 0.9 * k : 3.5 + 1.2 * (k - 3);
-  const double breakup = std::max(0.0, (k - 2) / 4.0);
+  // The dust: a dome on the ground that grows, then a ball that lifts off it and thins.
+  const bool rising = k >= 4;
+  const double dustRx = rising ? 3.7 : 1.5 + 0.7 * k, dustRy = rising ? 3.3 + 0.4 * (k - 4) : 1.0 + 0.9 * k;
+  const double dustY = rising ? h - 3.8 - 1.2 * (k - 4) : groundY;
+  const double breakup = rising ? 0.25 + 0.25 * (k - 4) : std::max(0.0, (k - 2) / 5.0);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
-      const double u = (x + 0.5 - cx) / dustRx, v = (groundY - (y + 0.5)) / dustRy;
+      const double u = (x + 0.5 - cx) / dustRx, v = (dustY - (y + 0.5)) / dustRy;
       const double r2 = u * u + v * v;
       ShadePixel& p = out.at(x, y);
       const double fu = (x + 0.5 - cx) / std::max(flash, 0.1), fv = (groundY - (y + 0.5)) / std::max(flash, 0.1);
@@ -132,10 +134,10 @@ ShadeImage paintLanding(int w, int h, int k, uint32_t seed) {
         p.tone = std::clamp(1.05 - 0.3 * std::sqrt(fu * fu + fv * fv) - 0.1 * k, 0.3, 1.0);
         continue;
       }
-      if (k > 0 && r2 <= 1.0 && v >= 0 && hashUnit(x, y, k, seed) >= breakup * (0.4 + r2)) {
+      if (k > 0 && r2 <= 1.0 && (rising || v >= 0) && hashUnit(x, y, k, seed) >= breakup * (0.5 + r2)) {
         p.material = k < 2 ? kRust : kSmoke;
         const double nz = std::sqrt(std::max(0.0, 1.0 - r2));
-        p.tone = std::clamp((0.2 + 0.7 * lightOn(u, -v, nz)) * (1.0 - 0.35 * breakup), 0.05, 1.0);
+        p.tone = std::clamp((0.3 + 0.7 * lightOn(u, -v, nz)) * (1.0 - 0.3 * breakup), 0.05, 1.0);
       }
     }
   // Sparks thrown out sideways and up in the first stages, flying further each stage.
