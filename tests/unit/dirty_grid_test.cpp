@@ -51,6 +51,7 @@ struct MarkingProfile {
   const char* name;
   EngineProfile profile;
 };
+void PrintTo(const MarkingProfile& c, std::ostream* os) { *os << c.name; }
 
 class ShadowBoxTest : public PlayfieldTest, public ::testing::WithParamInterface<MarkingProfile> {
  protected:

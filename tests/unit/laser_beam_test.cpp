@@ -76,32 +76,13 @@ TEST_F(LaserBeamTest, TheBeamFollowsItsShipDown) {
   EXPECT_EQ(dragged[kBeamSegments - 1] - other->laserBeam.segments[kBeamSegments - 1].y, 60);
 }
 
-TEST_F(LaserBeamTest, AFullListLeavesTheBeamFireableLater) {
-  Player* ship = flyingShip(2, 2, 1, 160, 160);
-  std::vector<Probe*> fillers;
-  for (int32_t i = 200; i < kObjectSlots; ++i) {
-    fillers.push_back(new Probe);
-    objectList.addFrom(i, fillers.back());
-  }
-  ship->laserBeam.fire(ship->x, ship->y, 2, 2);
-  EXPECT_EQ(ship->laserBeam.active, 0);
-  EXPECT_EQ(slotOf(&ship->laserBeam), -1);
-  for (const GameObject& segment : ship->laserBeam.segments) EXPECT_EQ(slotOf(&segment), -1);
-  for (Probe* p : fillers) {
-    objectList.remove(p);
-    delete p;
-  }
-  ship->laserBeam.fire(ship->x, ship->y, 2, 2);
-  EXPECT_EQ(ship->laserBeam.active, 1);
-  EXPECT_GE(slotOf(&ship->laserBeam), 200);
-}
-
 struct BeamCase {
   const char* name;
   EngineProfile profile;
   int32_t segmentHeight;  // of the level-4 beam's segments
   bool everyFrame;        // every touching segment in every frame, for width + 2
 };
+void PrintTo(const BeamCase& c, std::ostream* os) { *os << c.name; }
 
 class BeamProfileTest : public ShipTest, public ::testing::WithParamInterface<BeamCase> {
  protected:
@@ -143,6 +124,27 @@ TEST_P(BeamProfileTest, ALevelFourBeamHitsByItsProgramsRule) {
     EXPECT_LE(damage.size(), 20u) << "each segment once";
     EXPECT_EQ(damage.front(), 110);
   }
+}
+
+// The beam's head finds no list slot: nothing of it is listed and it can fire later.
+TEST_P(BeamProfileTest, AFullListLeavesTheBeamFireableLater) {
+  Player* ship = flyingShip(2, 2, 1, 160, 160);
+  std::vector<Probe*> fillers;
+  for (int32_t i = 200; i < kObjectSlots; ++i) {
+    fillers.push_back(new Probe);
+    objectList.addFrom(i, fillers.back());
+  }
+  ship->laserBeam.fire(ship->x, ship->y, 2, 2);
+  EXPECT_EQ(ship->laserBeam.active, 0);
+  EXPECT_EQ(slotOf(&ship->laserBeam), -1);
+  for (const GameObject& segment : ship->laserBeam.segments) EXPECT_EQ(slotOf(&segment), -1);
+  for (Probe* p : fillers) {
+    objectList.remove(p);
+    delete p;
+  }
+  ship->laserBeam.fire(ship->x, ship->y, 2, 2);
+  EXPECT_EQ(ship->laserBeam.active, 1);
+  EXPECT_GE(slotOf(&ship->laserBeam), 200);
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, BeamProfileTest,

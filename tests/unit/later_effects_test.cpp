@@ -22,6 +22,7 @@ const ProfileCase kStage6Case{"Stage6", kStage6};
 const ProfileCase kTitleCase{"Title", kTitle};
 
 std::string caseName(const ::testing::TestParamInfo<ProfileCase>& info) { return info.param.name; }
+void PrintTo(const ProfileCase& c, std::ostream* os) { *os << c.name; }
 
 class LaterEffectsTest : public EffectsTest, public ::testing::WithParamInterface<ProfileCase> {
  protected:
@@ -41,6 +42,10 @@ class LaterEffectsTest : public EffectsTest, public ::testing::WithParamInterfac
 
 INSTANTIATE_TEST_SUITE_P(Profiles, LaterEffectsTest,
                          ::testing::Values(kStage2Case, kStage5Case, kStage6Case, kTitleCase), caseName);
+
+// What only the later build does, under the two profiles that run it.
+using LaterOnlyTest = LaterEffectsTest;
+INSTANTIATE_TEST_SUITE_P(LaterProfiles, LaterOnlyTest, ::testing::Values(kStage5Case, kStage6Case), caseName);
 
 // Height 30 falls 2 an update: 0 after the 15th. The later chunk lands at the next expiry (its
 // 16th update) and its burst is gone 20 frames later; the first build's stays at height 0.
@@ -89,8 +94,7 @@ TEST_P(LaterEffectsTest, OnlyTheFirstBuildBouncesAChunkThrownOverTheTop) {
 }
 
 // The later chunk draws the table, vx and vy from −5 … 5 (0 and 1 stay), then its period.
-TEST_P(LaterEffectsTest, TheLaterChunkDrawsItsTableSpeedsAndPeriodInTurn) {
-  if (!later()) GTEST_SKIP() << "the first build's draws are tested with the small effects";
+TEST_P(LaterOnlyTest, TheLaterChunkDrawsItsTableSpeedsAndPeriodInTurn) {
   const struct {
     int32_t table, vxDraw, vyDraw, period;
   } cases[] = {{2, 0, 6, 3}, {1, 10, 5, 0}, {3, 5, 0, 1}};
@@ -187,8 +191,7 @@ TEST_P(LaterEffectsTest, ExplosionDLivesTwentyOneFramesOrTheLaterTwenty) {
 
 // Made by the object in slot 399 far outside, it is drawn in that frame where it was made: cut
 // at its lines' ends, it changes no byte of the view; it goes in its first update.
-TEST_P(LaterEffectsTest, AnExplosionMadeFarOutsideChangesNoByteOfTheViewAndGoesAtOnce) {
-  if (!later()) GTEST_SKIP() << "the first build does not make it";
+TEST_P(LaterOnlyTest, AnExplosionMadeFarOutsideChangesNoByteOfTheViewAndGoesAtOnce) {
   const std::pair<int32_t, int32_t> places[] = {{100000, 100}, {-100000, 100}, {160, -5000}, {160, 5000}};
   for (const auto& [x, y] : places) {
     for (int32_t i = 0; i < kViewLines * kViewLineBytes; ++i) viewRing[i] = static_cast<uint8_t>(i * 7 + 3);
@@ -206,8 +209,7 @@ TEST_P(LaterEffectsTest, AnExplosionMadeFarOutsideChangesNoByteOfTheViewAndGoesA
 }
 
 // A gunship wreck's end just outside its area: the blast touches only its own rows.
-TEST_P(LaterEffectsTest, AnExplosionJustPastTheRightEdgeTouchesOnlyItsOwnRows) {
-  if (!later()) GTEST_SKIP() << "the first build does not make it";
+TEST_P(LaterOnlyTest, AnExplosionJustPastTheRightEdgeTouchesOnlyItsOwnRows) {
   for (int32_t i = 0; i < kViewLines * kViewLineBytes; ++i) viewRing[i] = static_cast<uint8_t>(i * 7 + 3);
   const std::vector<uint8_t> before(std::begin(viewRing), std::end(viewRing));
   GameObject* blast = ExplosionA::create(345, 100, 0, 0);
@@ -233,8 +235,7 @@ TEST_P(LaterEffectsTest, AnExplosionJustPastTheRightEdgeTouchesOnlyItsOwnRows) {
 // The later medal walks: the same x and 20 lower every 20 updates; it blinks from its 200th
 // update and is gone once past y 220, in its 221st; one that stays above (dropped at −80) goes
 // in its 300th. The first build's falls on its sine curve (the medal tests).
-TEST_P(LaterEffectsTest, ALaterMedalWalksBlinksThroughItsLastHundredFramesAndTimesOut) {
-  if (!later()) GTEST_SKIP() << "the first build's fall is tested with the medals";
+TEST_P(LaterOnlyTest, ALaterMedalWalksBlinksThroughItsLastHundredFramesAndTimesOut) {
   for (const auto& [startY, goneAt] : {std::pair{0, 221}, std::pair{-80, 300}}) {
     SCOPED_TRACE(startY);
     Medal10000* medal = nullptr;
@@ -257,8 +258,7 @@ TEST_P(LaterEffectsTest, ALaterMedalWalksBlinksThroughItsLastHundredFramesAndTim
 }
 
 // Its shadow hops: 20 − t, 16 − t, 12, 13 + t, 17 + t by walk step and the frames t spent in it.
-TEST_P(LaterEffectsTest, ALaterMedalsShadowComesInToTwelveAndGoesBackOutToTwenty) {
-  if (!later()) GTEST_SKIP() << "the first build's medal keeps its offset";
+TEST_P(LaterOnlyTest, ALaterMedalsShadowComesInToTwelveAndGoesBackOutToTwenty) {
   const int32_t heights[] = {19, 18, 17, 16, 15, 14, 13, 12, 12, 12, 12, 13,
                              14, 15, 16, 17, 18, 19, 20, 20, 19, 18, 17, 16};
   Medal5000* medal = nullptr;

@@ -1,7 +1,9 @@
 // The object list: slot searches and their limits, the order of its passes within a frame,
 // layers, blinking, the two ship slots, and the profile's second pass.
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "tests/unit/object_core_support.h"
 
@@ -124,6 +126,7 @@ struct BlinkCase {
   EngineProfile profile;
   bool shadowedBlinks;
 };
+void PrintTo(const BlinkCase& c, std::ostream* os) { *os << c.name; }
 
 class BlinkTest : public ObjectCoreTest, public ::testing::WithParamInterface<BlinkCase> {
  protected:
@@ -201,6 +204,32 @@ TEST_F(ShadowPassTest, ShadowsLieAtHalfTheDrawingOffsetPlusTheShadowOffsetUnderE
   }
   EXPECT_EQ(dirtyGrid.cells[top / 8][left / 8 - 1], 0);
   EXPECT_EQ(dirtyGrid.cells[(top + 4) / 8][(left + 4) / 8], 1);
+}
+
+// drawShadow near view row 200 at the ring's last scroll line, above the view at a small one and
+// past x 320: every shadow pixel lands on its own line or is skipped, by comparison of every byte
+// of the view ring (guard rows and columns included) against the 8 × 8 shadow of the square.
+TEST_F(ShadowPassTest, ShadowsPastTheRingsOrTheRightEdgeStayOnTheirOwnLines) {
+  const struct {
+    int32_t scrollLine, x, y;
+  } cases[] = {{207, 100, 179}, {3, 100, -34}, {100, 290, 60}};
+  for (const auto& c : cases) {
+    scrollLine = c.scrollLine;
+    pointAtScrollLine();
+    for (int32_t i = 0; i < kViewLines * kViewLineBytes; ++i) viewRing[i] = static_cast<uint8_t>(i % 251);
+    std::vector<uint8_t> expected(std::begin(viewRing), std::end(viewRing));
+    Probe caster(c.x, c.y);  // the square: its shadow is 8 × 8 from (x − 4 + 30, y − 4 + 30)
+    for (int32_t r = 0; r < 8; ++r) {
+      for (int32_t k = 0; k < 8; ++k) {
+        const int32_t line = c.scrollLine + c.y + 26 + r, column = c.x + 26 + k;
+        if (line < 0 || line >= kRingPositions || column < 0 || column >= kPlayfieldWidth) continue;
+        expected[static_cast<size_t>((100 + line) * kViewLineBytes + 40 + column)] =
+            static_cast<uint8_t>(backgroundRing[line * kPlayfieldWidth + column] + 2);
+      }
+    }
+    caster.drawShadow();
+    EXPECT_TRUE(std::equal(expected.begin(), expected.end(), viewRing)) << c.scrollLine << ", " << c.x << ", " << c.y;
+  }
 }
 
 // An invisible object, one with its flag off and one in the hidden half of its blink cast no

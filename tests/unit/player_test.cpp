@@ -166,6 +166,7 @@ struct CameraCase {
   std::vector<int32_t> leftFromTen, rightFromSixtyTwo;
   int32_t leftmostAtZero, rightmostAtSixtyThree;  // the ship's x held to the window
 };
+void PrintTo(const CameraCase& c, std::ostream* os) { *os << c.name; }
 
 class CameraProfileTest : public ShipTest, public ::testing::WithParamInterface<CameraCase> {
  protected:

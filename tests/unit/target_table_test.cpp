@@ -51,6 +51,7 @@ struct HighSlotCase {
   EngineProfile profile;
   int32_t firstSlot;
 };
+void PrintTo(const HighSlotCase& c, std::ostream* os) { *os << c.name; }
 
 class HighTargetTest : public ObjectCoreTest, public ::testing::WithParamInterface<HighSlotCase> {
  protected:
