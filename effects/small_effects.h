@@ -24,11 +24,7 @@ struct DebrisChunk : GameObject {
   int32_t timerPeriod = 0;
   int32_t landed = 0;  // the later build's: 1 once the chunk has struck the ground
 
- private:
-  DebrisChunk() = default;
-  template <class T, class... Args>
-  friend T* spawn(Args&&... args);
-  bool place(int32_t atX, int32_t atY);
+  PELK_SPAWNED_BY_FACTORY(DebrisChunk, int32_t atX, int32_t atY)
   // True when the chunk struck a target and is gone.
   bool struckTarget();
   void updateFirst();
@@ -50,11 +46,7 @@ struct WobbleSpark : GameObject {
   int32_t vy = 0;
   int32_t lifetime = 0;
 
- private:
-  WobbleSpark() = default;
-  template <class T, class... Args>
-  friend T* spawn(Args&&... args);
-  bool place(int32_t atX, int32_t atY);
+  PELK_SPAWNED_BY_FACTORY(WobbleSpark, int32_t atX, int32_t atY)
   bool place(int32_t atX, int32_t atY, int32_t yOffset);
 };
 
@@ -67,11 +59,7 @@ struct DriftSpark : GameObject {
   int32_t vy = 0;
   int32_t lifetime = 0;
 
- private:
-  DriftSpark() = default;
-  template <class T, class... Args>
-  friend T* spawn(Args&&... args);
-  bool place(int32_t atX, int32_t atY);
+  PELK_SPAWNED_BY_FACTORY(DriftSpark, int32_t atX, int32_t atY)
 };
 
 struct Particle : GameObject {
@@ -82,11 +70,7 @@ struct Particle : GameObject {
   int32_t vy = 0;
   int32_t lifetime = 0;
 
- private:
-  Particle() = default;
-  template <class T, class... Args>
-  friend T* spawn(Args&&... args);
-  bool place(int32_t atX, int32_t atY);
+  PELK_SPAWNED_BY_FACTORY(Particle, int32_t atX, int32_t atY)
 };
 
 // A puff of smoke that stays where it was made and thins away in 16 frames.
@@ -94,11 +78,7 @@ struct TrailPuff : GameObject {
   static TrailPuff* create(int32_t x, int32_t y);
   void update() override;
 
- private:
-  TrailPuff() = default;
-  template <class T, class... Args>
-  friend T* spawn(Args&&... args);
-  bool place(int32_t atX, int32_t atY);
+  PELK_SPAWNED_BY_FACTORY(TrailPuff, int32_t atX, int32_t atY)
 };
 
 struct Shrapnel : GameObject {
@@ -110,9 +90,5 @@ struct Shrapnel : GameObject {
   int32_t vy = 0;
   int32_t lifetime = 0;
 
- private:
-  Shrapnel() = default;
-  template <class T, class... Args>
-  friend T* spawn(Args&&... args);
-  bool place(int32_t atX, int32_t atY, int32_t direction);
+  PELK_SPAWNED_BY_FACTORY(Shrapnel, int32_t atX, int32_t atY, int32_t direction)
 };

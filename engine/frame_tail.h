@@ -12,15 +12,23 @@ struct FrameTail {
   int32_t (*hudEdge)();
   // The finished view to the screen.
   void (*present)();
+  // Whether player 1 (0) or player 2 (1) is in the game: the HUD shows that player's score and
+  // icons, or else the marquee. The engine knows no ships: the programs that fly them say.
+  bool (*playerPresent)(int player);
 };
 
+// The pieces of kWindowTail, for tails that change only some of them.
+void runObjectList();
 // The HUD's edges. cameraEdge: cameraX, where presentFrame's window starts. halfWindowEdge:
 // cameraX / 2 + 16, where a window that follows half the camera starts (16 … 47 for cameraX
 // 0 … 63), for a playfield whose ground and sprites are seen that way.
 int32_t cameraEdge();
 int32_t halfWindowEdge();
+void presentWindow();
+bool noPlayerPresent(int player);
 
-// The object list's own pass, the HUD from cameraX, presentFrame(viewOrigin, cameraX).
+// The object list's own pass, the HUD from cameraX with no player in the game (a program
+// without ships), presentFrame(viewOrigin, cameraX).
 extern const FrameTail kWindowTail;
 
 // main installs its tail before the first frame; kWindowTail until then.

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <functional>
 
+#include "enemies/enemy_rules.h"
 #include "engine/dirty_grid.h"
 #include "engine/object_list.h"
 #include "engine/profile.h"
@@ -27,7 +28,7 @@ double realSeconds() {
 // Drifts down the playfield and back in at the top; never dies of its hits.
 struct Drifter : Target {
   void update() override {
-    if (rammedShip()) return;
+    if (rammedShip(*this)) return;
     if (++y > 210) y = -10;
   }
   void hit(int32_t damage) override { hitPoints -= damage; }
