@@ -386,6 +386,12 @@ TEST(ExplosionFrames, EverySetHasItsSizesTimingsAndEndStep) {
        std::size(frames::explosions::explosionD),
        {{21, 21}, {32, 31}, {33, 33}, {31, 31}, {31, 31}, {31, 31}, {27, 27}},
        {3, 3, 3, 3, 3, 3, 3}},
+      // The later programs' D: quicker, 20 frames in all.
+      {"DLater",
+       frames::explosions::explosionDLater,
+       std::size(frames::explosions::explosionDLater),
+       {{22, 22}, {31, 28}, {33, 29}, {31, 27}, {27, 24}, {21, 19}, {17, 16}},
+       {2, 4, 3, 3, 3, 3, 2}},
       {"E",
        frames::explosions::explosionE,
        std::size(frames::explosions::explosionE),
@@ -613,6 +619,79 @@ TEST(EffectFrames, EveryAnimationHasItsSizesTimingsAndLoop) {
       EXPECT_EQ(debris[k].next, k % 4 == 3 ? k - 3 : k + 1);
       expectCentred(f, "debris");
       expectHitsAreTheBox(f, "debris");
+    }
+  }
+}
+
+// The later builds' moving animations: the ground burst sinks a pixel a frame and holds its last
+// step; the medals walk over the coin frames, sinking 20 pixels and swaying back each turn. Each
+// frame is centred, hits with its box and casts a shadow (stage 5 draws them).
+TEST(EffectFrames, TheLaterBurstAndWalksMoveByTheirSteps) {
+  namespace fx = frames::effects;
+  const struct {
+    const char* name;
+    const AnimStep* steps;
+    size_t count;
+    std::vector<Size> sizes;
+    std::vector<int32_t> shown, next, dx, dy;
+    const AnimStep* frameSource;  // the animation whose frames these are, or null
+  } animations[] = {
+      {"debrisLanding",
+       fx::debrisLanding,
+       std::size(fx::debrisLanding),
+       {{8, 6}, {8, 6}, {8, 6}, {8, 6}, {8, 9}, {8, 9}},
+       {4, 4, 4, 4, 4, 4},
+       {1, 2, 3, 4, 5, 5},
+       {0, 0, 0, 0, 0, 0},
+       {1, 1, 1, 1, 1, 1},
+       nullptr},
+      {"medal5000Walk",
+       fx::medal5000Walk,
+       std::size(fx::medal5000Walk),
+       {{14, 19}, {11, 19}, {7, 18}, {7, 18}, {12, 19}},
+       {4, 4, 4, 4, 4},
+       {1, 2, 3, 4, 0},
+       {1, 1, 0, -1, -1},
+       {2, 2, 1, 0, 0},
+       fx::medal5000},
+      {"medal10000Walk",
+       fx::medal10000Walk,
+       std::size(fx::medal10000Walk),
+       {{27, 37}, {23, 37}, {13, 37}, {13, 37}, {23, 37}},
+       {4, 4, 4, 4, 4},
+       {1, 2, 3, 4, 0},
+       {1, 1, 0, -1, -1},
+       {2, 2, 1, 0, 0},
+       fx::medal10000},
+  };
+  for (const auto& a : animations) {
+    ASSERT_EQ(a.count, a.sizes.size()) << a.name;
+    std::set<const Frame*> frames;
+    int32_t sink = 0, sway = 0;
+    for (size_t k = 0; k < a.count; ++k) {
+      const AnimStep& s = a.steps[k];
+      const std::string what = std::string(a.name) + " step " + std::to_string(k);
+      EXPECT_EQ(s.frame->width, a.sizes[k].width) << what;
+      EXPECT_EQ(s.frame->height, a.sizes[k].height) << what;
+      EXPECT_EQ(s.ticks + 1, a.shown[k]) << what;
+      EXPECT_EQ(s.next, a.next[k]) << what;
+      EXPECT_EQ(s.dx, a.dx[k]) << what;
+      EXPECT_EQ(s.dy, a.dy[k]) << what;
+      expectCentred(*s.frame, what);
+      expectHitsAreTheBox(*s.frame, what);
+      ASSERT_NE(s.frame->shadowSpans, nullptr) << what;
+      EXPECT_GT(s.frame->shadowSpans->count, 0) << what;
+      if (a.frameSource) {
+        EXPECT_EQ(s.frame, a.frameSource[k].frame) << what << ": the coin's own frame";
+      }
+      frames.insert(s.frame);
+      sink += s.dy * a.shown[k];
+      sway += s.dx * a.shown[k];
+    }
+    EXPECT_LE(frames.size(), 6u) << a.name;
+    if (a.frameSource) {
+      EXPECT_EQ(sink, 20) << a.name;
+      EXPECT_EQ(sway, 0) << a.name;
     }
   }
 }
