@@ -2,15 +2,18 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include "engine/archive.h"
 #include "engine/palette.h"
 #include "engine/sound_bank.h"
 #include "engine/sound_startup.h"
 #include "engine/video.h"
+#include "pc/bios.h"
 #include "pc/dos.h"
 #include "pc/interrupts.h"
 #include "pc/machine.h"
+#include "pc/memory.h"
 #include "pc/soundkit.h"
 
 int32_t stageCleared = 0;
@@ -68,6 +71,14 @@ void setStageVideoMode() {
   setMode256();
   setLineWidth(256);
 }
+
+void setTextVideoMode() {
+  Registers r;
+  r.eax = 0x03;
+  callVideoBios(r);
+}
+
+void flushTypeAhead() { std::memcpy(linear(pc::kBiosKeyboardTail), linear(pc::kBiosKeyboardHead), 2); }
 
 void failStartUp(const std::string& message) {
   std::fputs(message.c_str(), stderr);

@@ -39,6 +39,11 @@ void fadeShownColoursToBlack();
 
 // Mode 13h retuned to the game's 256-pixel lines.
 void setStageVideoMode();
+// Back to the 80-column text mode, for a program that ends on the DOS prompt.
+void setTextVideoMode();
+
+// Keys typed ahead are dropped: the BIOS ring's tail is set to its head.
+void flushTypeAhead();
 
 // Prints the message and ends the program with a failure status.
 [[noreturn]] void failStartUp(const std::string& message);

@@ -1,0 +1,80 @@
+// opener: the title program. The launcher starts it with the token and the directory of
+// pelk.cfg; it shows the title and its menu until a choice is made, and leaves the choice, the
+// speed and the volumes in the file for the launcher.
+#include <cstdio>
+#include <string>
+
+#include "engine/archive.h"
+#include "engine/back_buffer.h"
+#include "engine/frame_tail.h"
+#include "engine/hud_art.h"
+#include "engine/profile.h"
+#include "engine/stage_flow.h"
+#include "engine/stage_script.h"
+#include "engine/tile_map.h"
+#include "frames/hud.h"
+#include "pc/machine.h"
+#include "pc/soundkit.h"
+#include "title/title.h"
+#include "title/title_menu.h"
+#include "title/title_screen.h"
+
+namespace {
+
+constexpr int kStatusArguments = 2;
+
+// Everything the menu needs, in the order the title comes up; a failure ends the program before
+// the screen, the sound or any file has changed.
+void startTitle(int argc, char** argv) {
+  TitleRun& run = titleRun;
+  std::string why;
+  if (!checkTitleArguments(argc, argv, run.directory, why)) {
+    std::fprintf(stderr, "%s\n", why.c_str());
+    endProgram(kStatusArguments);
+  }
+  // The file's values come checked: the delay within 0-25, the volumes within 0-255.
+  if (!readTitleConfig(run.directory, run.config, why)) failStartUp(why);
+  run.framePeriod = run.config.frameDelay;
+  if (!openArchive("tavrel.res")) failStartUp(archiveFailure());
+  installHudArt(&frames::hud::frameSet);
+  if (!tileMap.tryLoad("stage1.map", "stage1b.til", why)) failStartUp(why);
+  stageScript.load("stage11.scr");
+
+  startSound(kTitleSound, {run.config, run.config.effectVolume, run.config.musicVolume}, run.framePeriod);
+  run.frameDelayDivisor = midiStarted ? kTitleSound.framePeriodDivisor : 1;
+  // The keep-alive counts from here: the song was started on voices 0-3 just now.
+  if (run.config.musicDevice == 1) musicStartTick = tickCount;
+  flushTypeAhead();
+
+  fadeShownColoursToBlack();
+  setStageVideoMode();
+  setGreyBackgroundPalette();
+  tileMap.fillScreen();
+  cameraX = 32;
+  loadLogoDots();
+}
+
+// The choice, speed and volumes go back into the file, then everything start-up began ends.
+// A choice that could not be saved is a failure: the launcher must not act on an old one.
+int shutDownTitle() {
+  const TitleRun& run = titleRun;
+  std::string why;
+  const bool saved = writeTitleConfig(run.directory, run.config, why);
+  if (!saved) std::fprintf(stderr, "%s\n", why.c_str());
+  closeArchive();
+  if (run.config.titleChoice == 0) setTextVideoMode();
+  stopSound();
+  flushTypeAhead();
+  return saved ? 0 : 1;
+}
+
+}  // namespace
+
+int programMain(int argc, char** argv) {
+  installEngineProfile(kTitle);
+  installFrameTail(kWindowTail);
+  initTitleScreenObjects();
+  startTitle(argc, argv);
+  runTitleMenu();
+  return shutDownTitle();
+}

@@ -1,0 +1,60 @@
+// The title program: the attract stage scrolling in grey under the title, the menu and the
+// options, and the choice, speed and volumes written back into pelk.cfg for the launcher.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "engine/config.h"
+#include "engine/sound_startup.h"
+#include "formats/stage_script.h"
+
+// What the title plays: the menu's two effects, its digitised song and its MIDI pairs.
+inline constexpr const char* kTitleEffects[] = {"shot.wav", "item1.wav"};
+inline constexpr SoundProgram kTitleSound{.effects = kTitleEffects,
+                                          .digitisedMusic = "title8k.wav",
+                                          .memoryMargin = 100000,
+                                          .generalMidi = {"titlem.mid", "title.mid"},
+                                          .professional = {"titlem_p.mid", "title_p.mid"},
+                                          .loopLimit = 65535,
+                                          .framePeriodDivisor = 3};
+
+// The digitised song is started again once this many ticks have passed since its last start.
+constexpr int32_t kTitleMusicInterval = 21280;
+// Script records come due this many lines ahead of the view.
+constexpr int32_t kAttractSpawnLead = 20;
+// The attract stage ends the menu when it has scrolled this far.
+constexpr int32_t kAttractEnd = 4000;
+
+// The menu's sounds, by the ids the effects were loaded at.
+constexpr int32_t kMenuKeySound = 0;
+constexpr int32_t kMenuEnterSound = 1;
+constexpr int32_t kMenuVoice = 6;
+
+struct TitleRun {
+  std::string directory;  // the prefix of pelk.cfg
+  Config config;          // choice, delay and volumes are live: the menus change them
+  int32_t framePeriod = 0;
+  int32_t frameDelayDivisor = 1;
+};
+
+extern TitleRun titleRun;
+
+// The token first, then the directory. False, with the message in `why`, when either is wrong
+// or missing: then nothing may be touched.
+bool checkTitleArguments(int argc, const char* const* argv, std::string& directory, std::string& why);
+
+// Colours 0-223 (the stage and its objects) at two thirds of their grey, 224-255 (the title's
+// own graphics) as stored.
+void setGreyBackgroundPalette();
+
+// One frame of the title: a line of stage 1, the objects, the HUD, the present; the attract
+// script's due records unless `spawn` is false; then the wait for the frame period.
+void runTitleFrame(bool spawn = true);
+// The digitised music started again when its time has come (menu and options loops only).
+void keepTitleMusic();
+// The frame period for the configured delay, counted in MIDI ticks when the song drives them.
+void applyFrameDelay();
+
+// The attract stage's hooks: the logo's dots, and what each script type creates.
+void loadLogoDots();
+void createAttractObject(const SpawnRecord& record);
