@@ -46,6 +46,8 @@ bool checkTitleArguments(int argc, const char* const* argv, std::string& directo
 // Colours 0-223 (the stage and its objects) at two thirds of their grey, 224-255 (the title's
 // own graphics) as stored.
 void setGreyBackgroundPalette();
+// The grey a stage colour shows as: its brightness, at two thirds.
+uint8_t titleGrey(uint8_t r, uint8_t g, uint8_t b);
 
 // One frame of the title: a line of stage 1, the objects, the HUD, the present; the attract
 // script's due records unless `spawn` is false; then the wait for the frame period.

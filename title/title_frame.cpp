@@ -8,6 +8,10 @@
 
 TitleRun titleRun;
 
+uint8_t titleGrey(uint8_t r, uint8_t g, uint8_t b) {
+  return static_cast<uint8_t>((30 * r + 59 * g + 11 * b) / 100 * 2 / 3);
+}
+
 void setGreyBackgroundPalette() {
   constexpr int16_t kTitleColours = 224;
   for (int16_t i = 0; i < 256; ++i) {
@@ -16,8 +20,8 @@ void setGreyBackgroundPalette() {
       palette.setColor(i, rgb[0], rgb[1], rgb[2]);
       continue;
     }
-    const int grey = (30 * rgb[0] + 59 * rgb[1] + 11 * rgb[2]) / 100 * 2 / 3;
-    palette.setColor(i, static_cast<uint8_t>(grey), static_cast<uint8_t>(grey), static_cast<uint8_t>(grey));
+    const uint8_t grey = titleGrey(rgb[0], rgb[1], rgb[2]);
+    palette.setColor(i, grey, grey, grey);
   }
 }
 
