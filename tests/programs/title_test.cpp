@@ -98,10 +98,13 @@ void expectOnlyTitleBytesChanged(const fs::path& dir, const std::vector<uint8_t>
     }
 }
 
-double endTime(const std::string& trace) {
+// The time of the first trace line with `event`; -1 when there is none.
+double eventTime(const std::string& trace, const std::string& event) {
   std::smatch m;
-  return std::regex_search(trace, m, std::regex("([0-9.]+) end status")) ? std::stod(m[1]) : -1;
+  return std::regex_search(trace, m, std::regex("([0-9.]+) " + event)) ? std::stod(m[1]) : -1;
 }
+
+double endTime(const std::string& trace) { return eventTime(trace, "end status"); }
 
 int count(const std::string& text, const std::string& what) {
   int n = 0;
@@ -328,4 +331,37 @@ TEST(Opener, EarlyKeysAreDroppedAndRunsRepeat) {
     trace = run.trace;
   }
   EXPECT_EQ(traces[0], traces[1]);
+}
+
+// One clock paces the title in every set-up: the kit's, the bare tick timer's, or the looping
+// MIDI song's, whose ticks are three of the kit's and which divides the delay by three. Left
+// alone, the run ends 3800 frames after the first screen.
+TEST(Opener, EveryDeviceSetUpPacesTheFrames) {
+  struct Case {
+    const char* name;
+    uint8_t music, sound;
+    int32_t delay;
+    const char* mpu;
+    double kitTicksAFrame;
+  };
+  const Case cases[] = {
+      {"digitised music and sound", 1, 1, 15, "330", 15},
+      {"neither: the bare tick timer", 0, 0, 15, "330", 15},
+      {"General MIDI: delay 15 is 5 song ticks", 2, 1, 15, "330", 15},
+      {"General MIDI: delay 7 is 2 song ticks", 2, 0, 7, "330", 6},
+      {"professional MIDI", 3, 1, 15, "330", 15},
+      {"General MIDI without a card: the kit's clock", 2, 1, 7, "off", 7},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path dir = titleFolder(c.music, c.sound, {.delay = c.delay});
+    const TitleRunResult run = runTitle(dir, "", std::string(kTitleToken) + " ./", {{"PELK_MPU", c.mpu}});
+    EXPECT_EQ(run.program.status, 0) << run.program.output;
+    EXPECT_EQ(storedFields(dir).choice, 1);
+    // From the first screen: the one-shot song plays out before it.
+    const double frames = 3800 * c.kitTicksAFrame * kTick;
+    const double shown = eventTime(run.trace, "mode 13h");
+    EXPECT_GT(endTime(run.trace) - shown, frames);
+    EXPECT_LT(endTime(run.trace) - shown, frames + 1.0);
+  }
 }
