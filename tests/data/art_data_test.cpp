@@ -20,6 +20,7 @@
 #include "engine/archive.h"
 #include "engine/font.h"
 #include "engine/hud.h"
+#include "engine/tile_map.h"
 #include "formats/frame.h"
 #include "formats/little_endian.h"
 #include "formats/tile_map_check.h"
@@ -35,6 +36,7 @@
 #include "tests/test_root.h"
 #include "tools/art/kit/palette_plan.h"
 #include "tools/art/stage2/ground_checks.h"
+#include "tools/art/stage6/ground.h"
 
 namespace {
 
@@ -867,6 +869,85 @@ TEST_F(Stage2Ground, TheLoopJoinsOpenSeaToOpenSea) {
     }
 }
 
+// Stage 6's two layers as the archive holds them.
+class Stage6Ground : public BuiltData {
+ protected:
+  void SetUp() override {
+    BuiltData::SetUp();
+    const Bytes tiles = entry("sortie6.til");
+    std::string why;
+    ASSERT_TRUE(readMapLayers("sortie6.map", "sortie6up.map", static_cast<int32_t>(tiles.size() / 256), "sortie6.til",
+                              ground_, upper_, why))
+        << why;
+    tiles_ = tiles;
+  }
+  const uint8_t* tile(int32_t id) const { return tiles_.data() + static_cast<size_t>(id) * 256; }
+  int32_t upperCell(int row, int column) const { return upper_.cells[static_cast<size_t>(row * upper_.width + column)]; }
+
+  MapCells ground_, upper_;
+  Bytes tiles_;
+};
+
+TEST_F(Stage6Ground, BothLayersPassTheLoadersChecksAndLastTheStage) {
+  EXPECT_EQ(ground_.width, 20);
+  // The upper layer moves two lines a frame: by the end of the fly-out (about progress 8400) it
+  // has climbed some 1030 rows.
+  EXPECT_GE(ground_.height, 1040);
+  EXPECT_GE(upperTopRow(ground_.height, 8400), 0);
+  EXPECT_GT(groundTopRow(ground_.height, 8400), 400) << "the ground never reaches its loop";
+}
+
+TEST_F(Stage6Ground, TilesUseOnlyStage6sGroundColoursAndTheUpperLayerItsClearColour) {
+  std::array<bool, 256> ground;
+  std::string why;
+  ASSERT_TRUE(groundIndices(plan_, "pelk.pal", ground, why)) << why;
+  for (int i : plan_.range("lava")->indices) EXPECT_TRUE(ground[static_cast<size_t>(i)]);
+  std::set<int32_t> groundTiles(ground_.cells.begin(), ground_.cells.end());
+  for (int32_t id : groundTiles)
+    for (int k = 0; k < 256; ++k) ASSERT_TRUE(ground[tile(id)[k]]) << "ground tile " << id << " uses " << int{tile(id)[k]};
+  for (int32_t id : std::set<int32_t>(upper_.cells.begin(), upper_.cells.end()))
+    for (int k = 0; k < 256; ++k)
+      ASSERT_TRUE(tile(id)[k] == 0 || ground[tile(id)[k]]) << "upper tile " << id << " uses " << int{tile(id)[k]};
+}
+
+TEST_F(Stage6Ground, TheUpperLayerIsSparseAndClearWhereItMustBe) {
+  // Row 0 repeats for the rest of the stage once reached; the holds' screens show the bosses.
+  std::vector<int> clearRows = {0};
+  for (int progress : {7650, 7950})
+    for (int row : upperRowsShownAt(upper_.height, progress)) clearRows.push_back(row);
+  for (int row : clearRows)
+    for (int column = 0; column < upper_.width; ++column)
+      for (int k = 0; k < 256; ++k) ASSERT_EQ(tile(upperCell(row, column))[k], 0) << "row " << row << " column " << column;
+  // It hides sprites and the HUD: little of it is drawn overall, and none of the screens along
+  // the stage is more than a third covered in the middle columns every camera shows.
+  size_t drawn = 0;
+  for (int32_t id : upper_.cells)
+    for (int k = 0; k < 256; ++k) drawn += tile(id)[k] != 0;
+  EXPECT_LT(drawn, upper_.cells.size() * 256 / 5);
+  for (int progress = 200; progress <= 8400; progress += 50) {
+    const int top = upperTopRow(upper_.height, progress);
+    size_t covered = 0, pixels = 0;
+    for (int row = top; row < top + 13 && row < upper_.height; ++row)
+      for (int column = 4; column < 16; ++column)
+        for (int k = 0; k < 256; ++k, ++pixels) covered += tile(upperCell(row, column))[k] != 0;
+    EXPECT_LT(covered * 3, pixels) << "the screen at progress " << progress;
+  }
+}
+
+TEST_F(Stage6Ground, LavaFlowsOnEveryStretchOfTheStage) {
+  const std::vector<int>& lava = plan_.range("lava")->indices;
+  for (int progress = 200; progress <= 8400; progress += 400) {
+    const int top = groundTopRow(ground_.height, progress);
+    bool seen = false;
+    for (int row = top; row < top + 13 && !seen; ++row)
+      for (int column = 0; column < ground_.width && !seen; ++column) {
+        const uint8_t* t = tile(ground_.cells[static_cast<size_t>(row * ground_.width + column)]);
+        for (int k = 0; k < 256 && !seen; ++k) seen = std::count(lava.begin(), lava.end(), t[k]) > 0;
+      }
+    EXPECT_TRUE(seen) << "no lava on the screen at progress " << progress;
+  }
+}
+
 // Same sources, same bytes: each art tool run twice into two folders writes identical files.
 TEST(ArtTools, TwoRunsWriteIdenticalFiles) {
   const fs::path base = testRoot() / "art-twice";
@@ -876,7 +957,8 @@ TEST(ArtTools, TwoRunsWriteIdenticalFiles) {
     const char* arguments;  // after the plan
   } tools[] = {{MAKE_SHIPS, ""},         {MAKE_EXPLOSIONS, ""},     {MAKE_EFFECTS, ""},
                {MAKE_HUD, ""},           {MAKE_SHOTS, ""},          {MAKE_WEAPONS, ""},
-               {MAKE_STAGE2_GROUND, ""}, {MAKE_STAGE2_ENEMIES, ""}, {PALETTEC, "pelk2.pal"}};
+               {MAKE_STAGE2_GROUND, ""}, {MAKE_STAGE2_ENEMIES, ""}, {MAKE_STAGE6_GROUND, ""},
+               {PALETTEC, "pelk2.pal"}};
   for (const auto& t : tools)
     for (const char* run : {"a", "b"}) {
       const fs::path folder = base / run;
@@ -925,6 +1007,8 @@ TEST(ArtTools, PaintersRefuseABadStartAndWriteNothing) {
       {MAKE_EXPLOSIONS, "make_explosions", missing, 1, "make_explosions: " + missing + " cannot be read"},
       {MAKE_HUD, "make_hud", missing, 1, "make_hud: " + missing + " cannot be read"},
       {MAKE_STAGE2_GROUND, "make_stage2_ground", missing, 1, "make_stage2_ground: " + missing + " cannot be read"},
+      {MAKE_STAGE6_GROUND, "make_stage6_ground", "", 2, "usage: make_stage6_ground <palette plan>"},
+      {MAKE_STAGE6_GROUND, "make_stage6_ground", missing, 1, "make_stage6_ground: " + missing + " cannot be read"},
       {MAKE_SHIPS, "make_ships", noSteel.string(), 1, "make_ships: the palette plan has no ramp steel"},
       {MAKE_HUD, "make_hud", noSteel.string(), 1, "make_hud: the palette plan has no ramp steel"},
       {MAKE_EFFECTS, "make_effects", noSteel.string(), 1, "make_effects: the palette plan has no ramp steel"},
