@@ -37,6 +37,7 @@
 #include "tools/art/kit/palette_plan.h"
 #include "tools/art/stage2/ground_checks.h"
 #include "tools/art/stage6/ground.h"
+#include "tools/script/script_text.h"
 
 namespace {
 
@@ -945,6 +946,22 @@ TEST_F(Stage6Ground, LavaFlowsOnEveryStretchOfTheStage) {
         for (int k = 0; k < 256 && !seen; ++k) seen = std::count(lava.begin(), lava.end(), t[k]) > 0;
       }
     EXPECT_TRUE(seen) << "no lava on the screen at progress " << progress;
+  }
+}
+
+// Stage 6's scripts in the archive keep its rules: decoded and read again as stage-6 text, each
+// passes, with its one final boss.
+TEST_F(BuiltData, StageSixScriptsKeepTheStagesRules) {
+  for (const char* name : {"sortie61.scr", "sortie62.scr"}) {
+    std::string warning, error;
+    const std::vector<SpawnRecord> records = decodeStageScript(entry(name), warning);
+    EXPECT_TRUE(warning.empty()) << name << ": " << warning;
+    std::vector<SpawnRecord> again;
+    EXPECT_TRUE(compileScriptText(decompileScript(records, *scriptStage(6)), *scriptStage(6), again, error))
+        << name << ": " << error;
+    EXPECT_EQ(std::count_if(records.begin(), records.end(), [](const SpawnRecord& r) { return r.type == kFinalBossType; }),
+              1)
+        << name;
   }
 }
 
