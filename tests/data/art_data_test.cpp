@@ -32,6 +32,7 @@
 #include "frames/shipfx.h"
 #include "frames/shots.h"
 #include "frames/stage2ground.h"
+#include "frames/stage6boss.h"
 #include "frames/weapons.h"
 #include "tests/test_root.h"
 #include "tools/art/kit/palette_plan.h"
@@ -47,7 +48,8 @@ using Bytes = std::vector<uint8_t>;
 const FrameSet* const kSets[] = {
     &frames::ship0::frameSet,      &frames::ship1::frameSet,   &frames::shipfx::frameSet,
     &frames::explosions::frameSet, &frames::hud::frameSet,     &frames::shots::frameSet,
-    &frames::effects::frameSet,    &frames::weapons::frameSet, &frames::stage2ground::frameSet};
+    &frames::effects::frameSet,    &frames::weapons::frameSet, &frames::stage2ground::frameSet,
+    &frames::stage6boss::frameSet};
 
 // The frame's pixels as the game draws them, through its compiled stores; 0 where nothing is
 // stored.
@@ -728,6 +730,32 @@ TEST(Stage2GroundFrames, EveryFrameHasItsSizeAndItsBoxes) {
   }
 }
 
+// Stage 6's boss bodies: their sizes and boxes are the bosses' rules, their hits the boxes.
+TEST(Stage6BossFrames, BodiesHaveTheirSizesAndBoxes) {
+  namespace b = frames::stage6boss;
+  const struct {
+    const Frame& frame;
+    const char* name;
+    int32_t width, height;
+    int32_t box[4];  // all zero: centred
+  } cases[] = {
+      {b::midBoss, "midBoss", 195, 92, {}},
+      {b::midBossHit, "midBossHit", 195, 92, {}},
+      {b::finalBoss, "finalBoss", 115, 105, {-62, -46, 53, 59}},
+      {b::finalBossHit, "finalBossHit", 115, 106, {-62, -46, 53, 60}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.frame.width, c.width) << c.name;
+    EXPECT_EQ(c.frame.height, c.height) << c.name;
+    if (c.box[2] == 0) {
+      expectCentred(c.frame, c.name);
+    } else {
+      for (int k = 0; k < 4; ++k) EXPECT_EQ(c.frame.box[k], c.box[k]) << c.name << " box " << k;
+    }
+    expectHitsAreTheBox(c.frame, c.name);
+  }
+}
+
 // The built archive and the palette plan.
 class BuiltData : public ::testing::Test {
  protected:
@@ -974,7 +1002,7 @@ TEST(ArtTools, TwoRunsWriteIdenticalFiles) {
     const char* arguments;  // after the plan
   } tools[] = {{MAKE_SHIPS, ""},         {MAKE_EXPLOSIONS, ""},     {MAKE_EFFECTS, ""},
                {MAKE_HUD, ""},           {MAKE_SHOTS, ""},          {MAKE_WEAPONS, ""},
-               {MAKE_STAGE2_GROUND, ""}, {MAKE_STAGE2_ENEMIES, ""}, {MAKE_STAGE6_GROUND, ""},
+               {MAKE_STAGE2_GROUND, ""}, {MAKE_STAGE2_ENEMIES, ""}, {MAKE_STAGE6_GROUND, ""}, {MAKE_STAGE6_BOSSES, ""},
                {PALETTEC, "pelk2.pal"}};
   for (const auto& t : tools)
     for (const char* run : {"a", "b"}) {
@@ -1030,6 +1058,7 @@ TEST(ArtTools, PaintersRefuseABadStartAndWriteNothing) {
       {MAKE_HUD, "make_hud", noSteel.string(), 1, "make_hud: the palette plan has no ramp steel"},
       {MAKE_EFFECTS, "make_effects", noSteel.string(), 1, "make_effects: the palette plan has no ramp steel"},
       {MAKE_WEAPONS, "make_weapons", noSteel.string(), 1, "make_weapons: the palette plan has no ramp steel"},
+      {MAKE_STAGE6_BOSSES, "make_stage6_bosses", noSteel.string(), 1, "make_stage6_bosses: the palette plan has no ramp steel"},
       {MAKE_STAGE2_ENEMIES, "make_stage2_enemies", noSteel.string(), 1,
        "make_stage2_enemies: the palette plan has no ramp steel"},
   };
