@@ -108,10 +108,21 @@ Bytes entry(const char* name) {
 }
 
 constexpr double kPit = 1193182.0;
-constexpr int32_t kSongDivisor = 3 * 2125;  // a MIDI tick lasts three of the kit's ticks
+
+// Each stage's song pairs. Once the looping song plays a MIDI tick lasts as many of the kit's
+// ticks as the program divides its frame period by: three in stage 2, two in stage 6.
+struct SongPair {
+  const char* once;
+  const char* looping;
+  int32_t divisor;
+};
+constexpr SongPair kSongPairs[] = {{"st2m.mid", "st2.mid", 3 * 2125},
+                                   {"st2m_p.mid", "st2_p.mid", 3 * 2125},
+                                   {"st6m.mid", "st6.mid", 2 * 2125},
+                                   {"st6m_p.mid", "st6_p.mid", 2 * 2125}};
 
 // The rules of every song: what the game's player needs to play it, loop it and scale it.
-void checkRules(const Song& song, const char* name) {
+void checkRules(const Song& song, const char* name, int32_t songDivisor) {
   SCOPED_TRACE(name);
   EXPECT_TRUE(song.format == 0 || song.format == 1);
   EXPECT_LE(song.tracks.size(), 16u);
@@ -129,7 +140,7 @@ void checkRules(const Song& song, const char* name) {
         EXPECT_EQ(e.tick, 0u) << "the tempo is set at tick 0";
         ASSERT_EQ(e.bytes.size(), 5u);
         const uint32_t tempo = static_cast<uint32_t>(e.bytes[2] << 16 | e.bytes[3] << 8 | e.bytes[4]);
-        EXPECT_EQ(static_cast<int32_t>(tempo / 1000 * 1194 / static_cast<uint32_t>(song.division)), kSongDivisor);
+        EXPECT_EQ(static_cast<int32_t>(tempo / 1000 * 1194 / static_cast<uint32_t>(song.division)), songDivisor);
       }
       if (e.bytes[0] == 0xF0) {
         // Only General MIDI System On: a master volume would bypass the game's.
@@ -163,12 +174,12 @@ class MusicData : public ::testing::Test {
 };
 
 TEST_F(MusicData, EverySongKeepsTheRulesAndTheOneShotSongSetsTheLoopingOneUp) {
-  for (const auto& [once, looping] : {std::pair{"st2m.mid", "st2.mid"}, std::pair{"st2m_p.mid", "st2_p.mid"}}) {
+  for (const auto& [once, looping, kSongDivisor] : kSongPairs) {
     Song setup, song;
     ASSERT_TRUE(walk(entry(once), setup)) << once;
     ASSERT_TRUE(walk(entry(looping), song)) << looping;
-    checkRules(setup, once);
-    checkRules(song, looping);
+    checkRules(setup, once, kSongDivisor);
+    checkRules(song, looping, kSongDivisor);
 
     // The looping song: whole bars of 4/4, about a minute, in one loop of the player (which
     // starts over on the tick after the End of Track).
@@ -211,9 +222,11 @@ TEST_F(MusicData, EverySongKeepsTheRulesAndTheOneShotSongSetsTheLoopingOneUp) {
 
 // The two arrangements play the same notes; only their instruments differ.
 TEST_F(MusicData, TheProfessionalArrangementPlaysTheSameNotes) {
+  for (const auto& [name, nameP] : {std::pair{"st2.mid", "st2_p.mid"}, std::pair{"st6.mid", "st6_p.mid"}}) {
+  SCOPED_TRACE(name);
   Song general, professional;
-  ASSERT_TRUE(walk(entry("st2.mid"), general));
-  ASSERT_TRUE(walk(entry("st2_p.mid"), professional));
+  ASSERT_TRUE(walk(entry(name), general));
+  ASSERT_TRUE(walk(entry(nameP), professional));
   ASSERT_EQ(general.tracks.size(), professional.tracks.size());
   int programsDiffer = 0;
   for (size_t t = 0; t < general.tracks.size(); ++t) {
@@ -230,40 +243,52 @@ TEST_F(MusicData, TheProfessionalArrangementPlaysTheSameNotes) {
     }
   }
   EXPECT_GT(programsDiffer, 0);
+  }
 }
 
-// The digitised song's bars are the looping song's, stretched by under 1 % so that 27 of them
-// last exactly from one restart to the next (32480 ticks of the kit's timer at 3579364 / 447
-// Hz). Its first pass also covers sortie2's start-up at the slowest frame period (2020 ticks),
-// with two more of the song's bars.
+// Each digitised song's bars are its looping song's, stretched or pressed by under 1 % so that its bars
+// last exactly from one restart to the next (the restart interval in ticks of the kit's timer,
+// at 3579364 / 447 Hz). Stage 2's first pass also covers sortie2's start-up at the slowest
+// frame period (2020 ticks) with two more of the song's bars; sortie6 counts its first interval
+// from the timer's start, so its song is one interval long.
 TEST_F(MusicData, TheDigitisedSongFillsTheTimeBetweenItsRestarts) {
   struct Free {
     void operator()(ModSample* s) const { freeSample(s); }
   };
-  const std::unique_ptr<ModSample, Free> sample(loadWaveSample("st2_8k.wav"));
-  ASSERT_NE(sample, nullptr);
-  EXPECT_EQ(sample->period, 447);
-  constexpr uint32_t kInterval = 463198;  // samples from one restart to the next
-  EXPECT_EQ(sample->length, 497509u);  // and two bars of 463198 / 27
-  EXPECT_EQ(archiveEntrySize(openArchiveEntry("st2_8k.wav")), 44 + sample->length);
+  const struct {
+    const char* wav;
+    const char* looping;
+    int32_t divisor, restartTicks, startupTicks;
+    uint32_t interval, length;  // samples from one restart to the next; the sample's own
+  } cases[] = {
+      {"st2_8k.wav", "st2.mid", 3 * 2125, 32480, 2020, 463198, 497509},
+      {"st6_8k.wav", "st6.mid", 2 * 2125, 37520, 0, 535073, 535073},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.wav);
+    const std::unique_ptr<ModSample, Free> sample(loadWaveSample(c.wav));
+    ASSERT_NE(sample, nullptr);
+    EXPECT_EQ(sample->period, 447);
+    EXPECT_EQ(sample->length, c.length);
+    EXPECT_EQ(archiveEntrySize(openArchiveEntry(c.wav)), 44 + sample->length);
 
-  int peak = 0;
-  size_t atPeak = 0;
-  for (uint32_t i = 0; i < sample->length; ++i) {
-    peak = std::max(peak, std::abs(int{sample->data[i]}));
-    atPeak += std::abs(int{sample->data[i]}) >= 127;
+    int peak = 0;
+    size_t atPeak = 0;
+    for (uint32_t i = 0; i < sample->length; ++i) {
+      peak = std::max(peak, std::abs(int{sample->data[i]}));
+      atPeak += std::abs(int{sample->data[i]}) >= 127;
+    }
+    EXPECT_GE(peak, 120) << "normalised to its peak";
+    EXPECT_LT(atPeak, 20u) << "clipped";
+
+    Song song;
+    ASSERT_TRUE(walk(entry(c.looping), song));
+    const double songSeconds = (song.ends[0] + 1) * c.divisor / kPit;
+    const double intervalSeconds = c.interval * 447 / 3579364.0;
+    EXPECT_NEAR(intervalSeconds, c.restartTicks * 2125 / kPit, 1e-3);
+    EXPECT_NEAR(intervalSeconds / songSeconds, 1.0, 0.01);
+    EXPECT_GE(sample->length * 447 / 3579364.0, (c.restartTicks + c.startupTicks) * 2125 / kPit - 1e-3);
   }
-  EXPECT_GE(peak, 120) << "normalised to its peak";
-  EXPECT_LT(atPeak, 20u) << "clipped";
-
-  Song song;
-  ASSERT_TRUE(walk(entry("st2.mid"), song));
-  const double songSeconds = (song.ends[0] + 1) * kSongDivisor / kPit;
-  const double intervalSeconds = kInterval * 447 / 3579364.0;
-  EXPECT_NEAR(intervalSeconds, 32480 * 2125 / kPit, 1e-3);
-  EXPECT_GE(intervalSeconds / songSeconds, 1.0);
-  EXPECT_LT(intervalSeconds / songSeconds, 1.01);
-  EXPECT_GE(sample->length * 447 / 3579364.0, (32480 + 2020) * 2125 / kPit);
 }
 
 }  // namespace
