@@ -7,10 +7,7 @@
 #include "engine/stage_signs.h"
 #include "engine/tile_map.h"
 #include "pc/machine.h"
-
-namespace {
-constexpr int kScanP = 25;
-}
+#include "pc/scan_codes.h"
 
 void pauseGame(int pauseSound, void (*whileWaiting)()) {
   GameObject sign;
@@ -21,7 +18,7 @@ void pauseGame(int pauseSound, void (*whileWaiting)()) {
   soundBank.playOn(pauseSound, 4);
   soundBank.playOn(pauseSound, 5);
   tileMap.scrollFrame();
-  while (takeKeyPress(kScanP) == 0) {
+  while (takeKeyPress(scan::kP) == 0) {
     if (whileWaiting != nullptr) whileWaiting();
     idle();
   }

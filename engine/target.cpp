@@ -1,26 +1,12 @@
 #include "engine/target.h"
 
-#include <initializer_list>
-
 #include "engine/object_list.h"
 #include "engine/profile.h"
-#include "player/player.h"
 
 TargetTable targetTable;
 
 void initTargetTable() {
   for (Target*& slot : targetTable.slots) slot = nullptr;
-}
-
-bool Target::rammedShip() {
-  for (Player* ship : {player1, player2}) {
-    if (ship && collidesWith(*ship)) {
-      ship->hit();
-      hit(100);
-      return true;
-    }
-  }
-  return false;
 }
 
 int32_t TargetTable::find(const Target* target) const {

@@ -1,6 +1,6 @@
 #include "player/homing_laser.h"
 
-#include "engine/death_effects.h"
+#include "effects/death_effects.h"
 #include "engine/direction.h"
 #include "engine/object_list.h"
 #include "engine/profile.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/death_effects.h"
+#include "effects/death_effects.h"
 #include "engine/object_list.h"
 #include "engine/profile.h"
 #include "engine/sound_bank.h"

@@ -6,8 +6,8 @@
 #include <cstring>
 #include <vector>
 
+#include "effects/death_effects.h"
 #include "engine/back_buffer.h"
-#include "engine/death_effects.h"
 #include "engine/hud.h"
 #include "engine/joystick.h"
 #include "engine/keyboard.h"

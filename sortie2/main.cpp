@@ -9,9 +9,11 @@
 #include "frames/ship0.h"
 #include "frames/ship1.h"
 #include "frames/stageflow.h"
-#include "player/player.h"
 #include "pc/machine.h"
+#include "player/player.h"
+#include "player/player_tail.h"
 #include "sortie2/stage2.h"
+#include "sortie2/stage2_art.h"
 
 namespace {
 
@@ -34,6 +36,8 @@ void installStageSigns() {
 int programMain(int argc, char** argv) {
   installEngineProfile(kStage2);
   installStageSigns();
+  installEnemyArt(kStage2EnemyArt);
+  installFrameTail(kPlayersWindowTail);
   static Stage2Run run;
   startStage2(run, argc, argv);
   runIntro(run.framePeriod, kSoundReady);

@@ -11,6 +11,7 @@
 #include "engine/stage_flow.h"
 #include "engine/stage_script.h"
 #include "engine/tile_map.h"
+#include "pc/scan_codes.h"
 #include "pc/soundkit.h"
 #include "player/player.h"
 #include "sortie2/boss_core.h"
@@ -21,8 +22,6 @@ void setLifeIcon(int p, int32_t look);
 
 namespace {
 
-constexpr int kScanEsc = 1;
-constexpr int kScanP = 25;
 constexpr int32_t kMusicRestartTicks = 32480;
 constexpr int32_t kPauseMusicRestartTicks = 47040;
 
@@ -114,7 +113,7 @@ bool runMainLoop(Stage2Run& run) {
   run.gameOverCountdown = 200;
 
   for (;;) {
-    if (keyDown[kScanEsc] != 0 || run.gameOverCountdown == 0) return false;
+    if (keyDown[scan::kEsc] != 0 || run.gameOverCountdown == 0) return false;
     const int32_t start = tickCount;
     phaseStep(run);
     stageScript.spawnDue();
@@ -127,7 +126,7 @@ bool runMainLoop(Stage2Run& run) {
       --run.gameOverCountdown;
       palette.greyColors();
     }
-    if (takeKeyPress(kScanP) != 0) {
+    if (takeKeyPress(scan::kP) != 0) {
       pausedConfig = &run.config;
       pauseGame(kSoundPause, keepMusicWhilePaused);
     }

@@ -7,8 +7,8 @@
 #include <set>
 #include <typeinfo>
 
-#include "engine/ground_turret.h"
-#include "engine/gunship.h"
+#include "enemies/ground_turret.h"
+#include "enemies/gunship.h"
 #include "engine/tile_map.h"
 #include "frames/stage2ground.h"
 #include "sortie2/droppers.h"

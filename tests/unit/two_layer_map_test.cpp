@@ -42,7 +42,7 @@ class TwoLayerMapTest : public PlayfieldTest {
  protected:
   void SetUp() override {
     PlayfieldTest::SetUp();
-    installFrameTail({kWindowTail.objectPass, kWindowTail.hudEdge, presentLayers});
+    installFrameTail({runObjectList, cameraEdge, presentLayers, noPlayerPresent});
   }
 
   void loadLayers(int32_t height) {

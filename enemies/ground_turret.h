@@ -5,18 +5,10 @@
 #pragma once
 #include <cstdint>
 
+#include "enemies/enemy_art.h"
 #include "engine/direction.h"
 #include "engine/spawn.h"
 #include "engine/target.h"
-
-// The turret's art, from the program that links it.
-struct TurretArt {
-  const AnimStep* base;            // steps 0 and 1 sinking with the ground, 2 and 3 hit
-  const Frame* const* headFrames;  // one a direction, kDirections of them
-  const AnimStep* shot;            // the head's shot
-  const Frame* crater;             // stamped into the ground where the turret stood
-};
-extern const TurretArt turretArt;
 
 // Listed by its turret, never a target: shots pass over it and hit the base.
 struct TurretHead : GameObject {
@@ -35,9 +27,5 @@ struct GroundTurret : Target {
   TurretHead head;
   int32_t headAlive = 0;
 
- private:
-  GroundTurret() = default;
-  template <class T, class... Args>
-  friend T* spawn(Args&&... args);
-  bool place(int32_t atX, int32_t atY);
+  PELK_SPAWNED_BY_FACTORY(GroundTurret, int32_t atX, int32_t atY)
 };

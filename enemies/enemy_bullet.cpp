@@ -1,12 +1,10 @@
-#include "engine/enemy_bullet.h"
+#include "enemies/enemy_bullet.h"
 
+#include "enemies/enemy_rules.h"
 #include "engine/back_buffer.h"
-#include "engine/enemy_rules.h"
 #include "engine/object_guard.h"
 #include "engine/sound_bank.h"
 #include "player/player.h"
-
-int32_t enemyBulletSlots[kObjectSlots];
 
 namespace {
 constexpr int32_t kFirstSlot = 50;
@@ -58,14 +56,4 @@ void EnemyBullet::update() {
   // A bullet is not used up by a hit: it flies on and may touch both ships in one frame.
   if (player1 && collidesWith(*player1)) player1->hit();
   if (player2 && collidesWith(*player2)) player2->hit();
-}
-
-void clearEnemyBullets() {
-  for (int32_t i = 0; i < kObjectSlots; ++i) {
-    if (!enemyBulletSlots[i]) continue;
-    enemyBulletSlots[i] = 0;
-    GameObject* bullet = objectList.slots[i];
-    objectList.slots[i] = nullptr;
-    delete bullet;
-  }
 }

@@ -4,16 +4,9 @@
 #pragma once
 #include <cstdint>
 
+#include "enemies/enemy_art.h"
 #include "engine/spawn.h"
 #include "engine/target.h"
-
-// The gunship's animations, from the art of the program that links it.
-struct GunshipArt {
-  const AnimStep* flight;      // step 0 flying, 1 hit (2 frames), 2 and 3 the sinking wreck
-  const AnimStep* twinBeam;    // the volley's two beams: 4 pixels down a frame
-  const AnimStep* sideBullet;  // the volley's side bullets
-};
-extern const GunshipArt gunshipArt;
 
 struct Gunship : Target {
   void update() override;
@@ -27,11 +20,7 @@ struct Gunship : Target {
   int32_t wrecked = 0;
   int32_t age = 0;
 
- private:
-  Gunship() = default;
-  template <class T, class... Args>
-  friend T* spawn(Args&&... args);
-  bool place(int32_t atX, int32_t atY);
+  PELK_SPAWNED_BY_FACTORY(Gunship, int32_t atX, int32_t atY)
   void patrol();
   void fireVolley();
   void burn();

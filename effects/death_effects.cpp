@@ -1,4 +1,4 @@
-#include "engine/death_effects.h"
+#include "effects/death_effects.h"
 
 #include "effects/bonus_carrier.h"
 #include "effects/explosions.h"

@@ -1,9 +1,9 @@
-#include "engine/ground_turret.h"
+#include "enemies/ground_turret.h"
 
+#include "effects/death_effects.h"
+#include "enemies/enemy_bullet.h"
+#include "enemies/enemy_rules.h"
 #include "engine/back_buffer.h"
-#include "engine/death_effects.h"
-#include "engine/enemy_bullet.h"
-#include "engine/enemy_rules.h"
 #include "engine/object_list.h"
 #include "pc/dos.h"
 #include "player/player.h"
@@ -23,7 +23,7 @@ void TurretHead::update() {
   if (shotCounter++ == kShotPeriod) {
     shotCounter = 0;
     const DirectionStep d = directionStep(direction);
-    EnemyBullet::spawnMoving(x + kMuzzle * d.dx, y + kMuzzle * d.dy, d.dx, d.dy, turretArt.shot);
+    EnemyBullet::spawnMoving(x + kMuzzle * d.dx, y + kMuzzle * d.dy, d.dx, d.dy, enemyArt.turret.shot);
   }
   int32_t wanted = kDown;
   if (const Player* ship = targetPlayer ? player2 : player1) {
@@ -34,7 +34,7 @@ void TurretHead::update() {
     shotCounter = 0;
     direction = turnToward(direction, wanted);
   }
-  setFrame(turretArt.headFrames[direction]);
+  setFrame(enemyArt.turret.headFrames[direction]);
 }
 
 bool GroundTurret::place(int32_t atX, int32_t atY) {
@@ -45,8 +45,8 @@ bool GroundTurret::place(int32_t atX, int32_t atY) {
   // The head is drawn from the frame it is listed, before its base's first update places it:
   // it starts where the turret stands, pointing the way it starts.
   head.setPosition(atX, atY);
-  head.setFrame(turretArt.headFrames[kStartDirection]);
-  setAnimation(turretArt.base);
+  head.setFrame(enemyArt.turret.headFrames[kStartDirection]);
+  setAnimation(enemyArt.turret.base);
   setPosition(atX, atY);
   setShadow(0);
   if (objectList.addFrom(kHeadFirstSlot, &head) == 0) return false;
@@ -78,7 +78,7 @@ void GroundTurret::hit(int32_t damage) {
   }
   if (hitPoints > 0) return;
   const int32_t atX = x, atY = y;
-  stampFrame(atX, atY, *turretArt.crater);
+  stampFrame(atX, atY, *enemyArt.turret.crater);
   medal10000(atX, atY);
   objectList.remove(&head);
   targetTable.remove(this);

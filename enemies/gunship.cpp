@@ -1,8 +1,8 @@
-#include "engine/gunship.h"
+#include "enemies/gunship.h"
 
-#include "engine/death_effects.h"
-#include "engine/enemy_bullet.h"
-#include "engine/enemy_rules.h"
+#include "effects/death_effects.h"
+#include "enemies/enemy_bullet.h"
+#include "enemies/enemy_rules.h"
 #include "engine/sound_bank.h"
 #include "pc/dos.h"
 
@@ -30,16 +30,16 @@ Scatter scatter(int32_t x, int32_t y) {
 
 bool Gunship::place(int32_t atX, int32_t atY) {
   // The gunship keeps the default shadow flag: it flies high over everything.
-  setAnimation(gunshipArt.flight);
+  setAnimation(enemyArt.gunship.flight);
   setPosition(atX, atY);
   setHitPoints(500);
   return targetTable.add(this) != 0;
 }
 
 void Gunship::fireVolley() {
-  EnemyBullet::spawnResting(x, y, gunshipArt.twinBeam);
-  EnemyBullet::spawnMoving(x, y + 16, 3, 3, gunshipArt.sideBullet);
-  EnemyBullet::spawnMoving(x, y + 16, -3, 3, gunshipArt.sideBullet);
+  EnemyBullet::spawnResting(x, y, enemyArt.gunship.twinBeam);
+  EnemyBullet::spawnMoving(x, y + 16, 3, 3, enemyArt.gunship.sideBullet);
+  EnemyBullet::spawnMoving(x, y + 16, -3, 3, enemyArt.gunship.sideBullet);
 }
 
 void Gunship::patrol() {
@@ -73,7 +73,7 @@ void Gunship::update() {
     patrol();
   else
     moveBy(0, 2);
-  if (rammedShip()) return;
+  if (rammedShip(*this)) return;
   if (outsideArea(*this)) removeEnemy(this);
 }
 

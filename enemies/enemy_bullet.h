@@ -3,12 +3,9 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/enemy_bullet_marks.h"
 #include "engine/game_object.h"
-#include "engine/object_list.h"
 #include "engine/spawn.h"
-
-// 1 where that object-list slot holds an enemy bullet. Bullets never change slots.
-extern int32_t enemyBulletSlots[kObjectSlots];
 
 struct EnemyBullet : GameObject {
   // A bullet from (x, y) moving by (vx, vy) a frame. Not fired, and null, when (x, y) lies
@@ -25,13 +22,6 @@ struct EnemyBullet : GameObject {
   int32_t vy = 0;
   int32_t listSlot = 0;
 
- private:
-  EnemyBullet() = default;
-  template <class T, class... Args>
-  friend T* spawn(Args&&... args);
-  bool place(int32_t atX, int32_t atY, int32_t moveX, int32_t moveY, const AnimStep* table);
+  PELK_SPAWNED_BY_FACTORY(EnemyBullet, int32_t atX, int32_t atY, int32_t moveX, int32_t moveY, const AnimStep* table)
   bool place(int32_t atX, int32_t atY, const AnimStep* table);
 };
-
-// Deletes every enemy bullet (the bomb), freeing its slot and its mark first.
-void clearEnemyBullets();

@@ -19,5 +19,10 @@ inline bool outsideArea(const GameObject& object, int32_t bottom = kAreaBottom) 
 // start outside it are not made.
 inline bool insideWindow(int32_t x, int32_t y) { return x >= cameraX && x <= cameraX + 256 && y >= 8 && y <= 180; }
 
+// The rule of every enemy that can ram the ships: the first ship it touches, player 1 before
+// player 2, is hit, and then the enemy takes 100 damage. True when that happened: the enemy
+// may be gone, and the caller's update ends at once.
+bool rammedShip(Target& enemy);
+
 // Out of the target table and the object list, and deleted. The caller returns at once.
 void removeEnemy(Target* enemy);

@@ -1,8 +1,8 @@
-#include "engine/gunner.h"
+#include "enemies/gunner.h"
 
-#include "engine/death_effects.h"
-#include "engine/enemy_bullet.h"
-#include "engine/enemy_rules.h"
+#include "effects/death_effects.h"
+#include "enemies/enemy_bullet.h"
+#include "enemies/enemy_rules.h"
 #include "pc/dos.h"
 
 namespace {
@@ -13,7 +13,7 @@ constexpr int32_t kAttackCeiling = 100;
 }  // namespace
 
 bool Gunner::place(int32_t atX, int32_t atY) {
-  setAnimation(gunnerArt.idle);
+  setAnimation(enemyArt.gunner.idle);
   setPosition(atX, atY);
   setShadow(0);
   setHitPoints(50);
@@ -23,20 +23,20 @@ bool Gunner::place(int32_t atX, int32_t atY) {
 void Gunner::update() {
   if (hitFlag) {
     if (step == 1) {
-      setAnimation(gunnerArt.idle);
+      setAnimation(enemyArt.gunner.idle);
       hitFlag = 0;
     }
   } else if (dosRand() % 20 == 0 && y < kAttackCeiling) {
-    setAnimation(gunnerArt.attack);
+    setAnimation(enemyArt.gunner.attack);
   }
-  if (step == kFiringStep) EnemyBullet::spawnResting(x, y + 16, gunnerArt.shell);
-  if (step == kLastAttackStep) setAnimation(gunnerArt.idle);
-  if (rammedShip()) return;
+  if (step == kFiringStep) EnemyBullet::spawnResting(x, y + 16, enemyArt.gunner.shell);
+  if (step == kLastAttackStep) setAnimation(enemyArt.gunner.idle);
+  if (rammedShip(*this)) return;
   if (outsideArea(*this)) removeEnemy(this);
 }
 
 void Gunner::hit(int32_t damage) {
-  setAnimation(gunnerArt.hurt);
+  setAnimation(enemyArt.gunner.hurt);
   hitFlag = 1;
   hitPoints -= damage;
   if (hitPoints > 0) return;
