@@ -253,7 +253,7 @@ Stage6Layout layoutStage6(int height, const std::vector<int>& clearUpperRows) {
       const double d = std::fabs(x - centre);
       if (up < 70 && n > 0.68) c.level = kHighland;
       else if (x < wall || x > w - wall) c.level = kHighland;
-      else if (d < riverWidth && !(up >= 330 && up < 425 && fractalNoise(x * 0.5, up * 0.3, 2, 9) > 0.72)) c.level = kLava;
+      else if (d < riverWidth && !(up >= 330 && up < 425 && fractalNoise(x * 0.5, up * 0.3, 2, 9) > 0.62)) c.level = kLava;
       else if (d < riverWidth + 1.1 || n < 0.22) c.level = kCinder;
       else c.level = kAsh;
       // The fortress: decks spreading over the plain, bridges across the lava, then the core.
@@ -287,7 +287,7 @@ Stage6Layout layoutStage6(int height, const std::vector<int>& clearUpperRows) {
       cell.corners[3] = corner(x + 1, row + 1);
       // Hatches (variant 3) are rare; the plain variants vary the rest.
       const uint32_t pick = hashPoint(x, row, 0, 61) % 12;
-      cell.variant = static_cast<uint8_t>(pick == 0 ? 3 : pick % 3);
+      cell.variant = static_cast<uint8_t>(pick == 0 ? 3 : pick == 1 ? 2 : pick % 2);
     }
   // Conduits and vents on wholly plated cells: channels down two columns and across every 14th
   // row of the core, each arm drawn only toward a neighbour that carries the channel on.
@@ -311,7 +311,7 @@ Stage6Layout layoutStage6(int height, const std::vector<int>& clearUpperRows) {
         if (vertical && onChannel(x, row + 1)) cell.conduit |= kDown;
         if (horizontal && onChannel(x - 1, row)) cell.conduit |= kLeft;
         if (horizontal && onChannel(x + 1, row)) cell.conduit |= kRight;
-      } else if (whollyPlated(x, row) && hashPoint(x, row, 1, 67) % 9 == 0) {
+      } else if (whollyPlated(x, row) && hashPoint(x, row, 1, 67) % 17 == 0) {
         cell.vent = 1;
       }
     }
