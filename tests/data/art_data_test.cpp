@@ -35,6 +35,7 @@
 #include "frames/stage2boss.h"
 #include "frames/stage2ground.h"
 #include "frames/stage6boss.h"
+#include "frames/title.h"
 #include "frames/weapons.h"
 #include "tests/test_root.h"
 #include "tools/art/kit/palette_plan.h"
@@ -49,10 +50,11 @@ namespace fs = std::filesystem;
 using Bytes = std::vector<uint8_t>;
 
 const FrameSet* const kSets[] = {
-    &frames::ship0::frameSet,      &frames::ship1::frameSet,   &frames::shipfx::frameSet,
-    &frames::explosions::frameSet, &frames::hud::frameSet,     &frames::shots::frameSet,
-    &frames::effects::frameSet,    &frames::weapons::frameSet, &frames::stage2ground::frameSet,
-    &frames::stage2air::frameSet,  &frames::stage2boss::frameSet, &frames::stage6boss::frameSet};
+    &frames::ship0::frameSet,      &frames::ship1::frameSet,      &frames::shipfx::frameSet,
+    &frames::explosions::frameSet, &frames::hud::frameSet,        &frames::shots::frameSet,
+    &frames::effects::frameSet,    &frames::weapons::frameSet,    &frames::stage2ground::frameSet,
+    &frames::stage2air::frameSet,  &frames::stage2boss::frameSet, &frames::title::frameSet,
+    &frames::stage6boss::frameSet};
 
 const FrameSet* setNamed(const char* name) {
   for (const FrameSet* set : kSets)
@@ -633,6 +635,52 @@ TEST(AllFrames, NoFrameIsAFlatPlaceholder) {
     }
 }
 
+// The title's pictures: the sizes and boxes the menu places them by, a highlighted copy of every
+// word that glows in 249 where the plain word never does, the knob in 249, lettering outlined in
+// ink and lit in several shades, and only the title picture casting a shadow.
+TEST(TitleFrames, EveryPictureHasItsSizeBoxHighlightAndShadow) {
+  namespace t = frames::title;
+  constexpr uint8_t kHighlight = 249, kInk = 224;
+  const struct {
+    const Frame& plain;
+    const Frame* lit;
+    const char* name;
+    Size size;
+  } cases[] = {
+      {t::item0, &t::item0Lit, "item0", {113, 19}},   {t::item1, &t::item1Lit, "item1", {128, 18}},
+      {t::item2, &t::item2Lit, "item2", {94, 18}},    {t::item3, &t::item3Lit, "item3", {65, 19}},
+      {t::label0, &t::label0Lit, "label0", {84, 19}}, {t::label1, &t::label1Lit, "label1", {49, 18}},
+      {t::label2, &t::label2Lit, "label2", {84, 19}}, {t::bar, nullptr, "bar", {114, 11}},
+      {t::picture, nullptr, "picture", {203, 63}},
+  };
+  for (const auto& c : cases) {
+    for (const Frame* f : {&c.plain, c.lit}) {
+      if (!f) continue;
+      const std::string what = std::string(c.name) + (f == c.lit ? " highlighted" : "");
+      EXPECT_EQ(f->width, c.size.width) << what;
+      EXPECT_EQ(f->height, c.size.height) << what;
+      expectCentred(*f, what);
+      const Bytes image = replayed(*f);
+      const std::set<uint8_t> colours(image.begin(), image.end());
+      EXPECT_TRUE(colours.count(kInk)) << what << " has no outline";
+      EXPECT_GE(colours.size(), 5u) << what << " is flat";
+      EXPECT_EQ(colours.count(kHighlight) == 1, f == c.lit) << what;
+      EXPECT_EQ(f->shadowSpans->count > 0, f == &t::picture) << what;
+    }
+  }
+  EXPECT_EQ(t::bar.box[0], -57);
+  EXPECT_EQ(t::bar.box[2], 57);
+  EXPECT_EQ(t::knob.width, 13);
+  EXPECT_EQ(t::knob.height, 13);
+  EXPECT_EQ(t::knob.box[0], -54);
+  EXPECT_EQ(t::knob.box[2], -41);
+  EXPECT_EQ(t::knob.box[3] - t::knob.box[1], 13);
+  EXPECT_EQ(t::knob.drawOffsetX, -54);
+  EXPECT_EQ(t::knob.shadowSpans->count, 0);
+  const Bytes knob = replayed(t::knob);
+  EXPECT_GE(std::count(knob.begin(), knob.end(), kHighlight), 40) << "the knob is not drawn in the highlight";
+}
+
 TEST(Stage2GroundFrames, EveryFrameHasItsSizeAndItsBoxes) {
   namespace g = frames::stage2ground;
   struct Rect {
@@ -877,7 +925,8 @@ class Danger : public BuiltData {
 TEST_F(Danger, NothingThePlayerOwnsUsesOrResemblesTheDangerRamp) {
   // The body of a hazard: the ramp between its dark ring and its white core.
   std::vector<Rgb6> body;
-  for (size_t k = 1; k + 1 < ramp_->indices.size(); ++k) body.push_back(colours_[static_cast<size_t>(ramp_->indices[k])]);
+  for (size_t k = 1; k + 1 < ramp_->indices.size(); ++k)
+    body.push_back(colours_[static_cast<size_t>(ramp_->indices[k])]);
   for (const char* name : kPlayerSets) {
     const FrameSet* set = setNamed(name);
     ASSERT_NE(set, nullptr) << name;
@@ -1113,10 +1162,10 @@ TEST(ArtTools, TwoRunsWriteIdenticalFiles) {
   const struct {
     const char* tool;
     const char* arguments;  // after the plan
-  } tools[] = {{MAKE_SHIPS, ""},         {MAKE_EXPLOSIONS, ""},     {MAKE_EFFECTS, ""},
-               {MAKE_HUD, ""},           {MAKE_SHOTS, ""},          {MAKE_WEAPONS, ""},
-               {MAKE_STAGE2_GROUND, ""}, {MAKE_STAGE2_ENEMIES, ""}, {MAKE_STAGE6_GROUND, ""}, {MAKE_STAGE6_BOSSES, ""},
-               {PALETTEC, "pelk2.pal"}};
+  } tools[] = {{MAKE_SHIPS, ""},        {MAKE_EXPLOSIONS, ""},     {MAKE_EFFECTS, ""},       {MAKE_HUD, ""},
+               {MAKE_SHOTS, ""},        {MAKE_WEAPONS, ""},        {MAKE_STAGE2_GROUND, ""}, {MAKE_STAGE1_GROUND, ""},
+               {MAKE_TITLE_FRAMES, ""}, {MAKE_STAGE2_ENEMIES, ""}, {MAKE_STAGE6_GROUND, ""},
+               {MAKE_STAGE6_BOSSES, ""}, {PALETTEC, "pelk2.pal"}};
   for (const auto& t : tools)
     for (const char* run : {"a", "b"}) {
       const fs::path folder = base / run;
@@ -1167,6 +1216,8 @@ TEST(ArtTools, PaintersRefuseABadStartAndWriteNothing) {
       {MAKE_STAGE2_GROUND, "make_stage2_ground", missing, 1, "make_stage2_ground: " + missing + " cannot be read"},
       {MAKE_STAGE6_GROUND, "make_stage6_ground", "", 2, "usage: make_stage6_ground <palette plan>"},
       {MAKE_STAGE6_GROUND, "make_stage6_ground", missing, 1, "make_stage6_ground: " + missing + " cannot be read"},
+      {MAKE_STAGE1_GROUND, "make_stage1_ground", missing, 1, "make_stage1_ground: " + missing + " cannot be read"},
+      {MAKE_TITLE_FRAMES, "make_title_frames", missing, 1, "make_title_frames: " + missing + " cannot be read"},
       {MAKE_SHIPS, "make_ships", noSteel.string(), 1, "make_ships: the palette plan has no ramp steel"},
       {MAKE_HUD, "make_hud", noSteel.string(), 1, "make_hud: the palette plan has no ramp steel"},
       {MAKE_EFFECTS, "make_effects", noSteel.string(), 1, "make_effects: the palette plan has no ramp steel"},

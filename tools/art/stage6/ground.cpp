@@ -165,7 +165,7 @@ std::string UpperCell::key() const {
 }
 
 const std::vector<std::string>& stage6RampNames() {
-  static const std::vector<std::string> names = {"ash", "basalt", "ochre", "cinder", "plating", "hazard", "glow", "sulphur"};
+  static const std::vector<std::string> names = {"ash", "basalt", "ochre", "cinder", "plating", "warning", "glow", "sulphur"};
   return names;
 }
 
