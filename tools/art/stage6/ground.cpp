@@ -89,7 +89,7 @@ void paintPlating(GroundCanvas& c, const GroundCell& cell, int lavaFirst) {
         continue;
       }
       const double grain = tileNoise(i * 3.0, j * 3.0, 91) - 0.5;
-      double tone = 0.5 + grain * 0.12;
+      double tone = 0.5 + grain * 0.12 + (cell.tint - 1) * 0.08;
       const bool openLeft = i > 0 && !platedAt(cell, i - 1, j), openTop = j > 0 && !platedAt(cell, i, j - 1);
       const bool openRight = i < kTile - 1 && !platedAt(cell, i + 1, j);
       const bool openBottom = j < kTile - 1 && !platedAt(cell, i, j + 1);
@@ -116,6 +116,24 @@ void paintPlating(GroundCanvas& c, const GroundCell& cell, int lavaFirst) {
       if (cell.variant == 2 && !cell.conduit && !cell.vent && (j == 1 || j == 14) && i > 0 && i < 15)
         c.shade(i, j, kHazardRamp, ((i / 2) % 2) ? 0.75 : 0.2);
     }
+  if (cell.variant == 4 && !cell.conduit && !cell.vent) {
+    // A raised block on the deck: lit on its upper left, its shadow cast to the lower right.
+    for (int j = 2; j < 15; ++j)
+      for (int i = 2; i < 15; ++i) {
+        if (!platedAt(cell, i, j)) continue;
+        const bool top = i <= 12 && j <= 12;
+        if (top) {
+          double tone = 0.62 + (tileNoise(i * 3.0, j * 3.0, 97) - 0.5) * 0.1;
+          if (i == 2 || j == 2) tone = 0.92;
+          if (i == 12 || j == 12) tone = 0.3;
+          if (i >= 6 && i <= 8 && j >= 6 && j <= 8) tone = 0.15;
+          c.shade(i, j, kPlatingRamp, tone);
+          if (i == 7 && j == 7) c.shade(i, j, kGlowRamp, 0.9);
+        } else if (i >= 4 && j >= 4) {
+          c.shade(i, j, kPlatingRamp, 0.08);
+        }
+      }
+  }
   if (cell.vent) {
     for (int j = 4; j < 12; ++j)
       for (int i = 4; i < 12; ++i) {
@@ -156,7 +174,8 @@ double riverCentre(double up) { return 10.0 + 4.5 * std::sin(up / 23.0) + 2.0 * 
 std::string GroundCell::key() const {
   std::string k;
   for (const Corner6& c : corners) k += std::to_string(c.level) + (c.plated ? "p" : "n");
-  return k + "v" + std::to_string(variant) + "c" + std::to_string(conduit) + "g" + std::to_string(vent);
+  return k + "v" + std::to_string(variant) + "t" + std::to_string(tint) + "c" + std::to_string(conduit) + "g" +
+         std::to_string(vent);
 }
 
 std::string UpperCell::key() const {
@@ -286,8 +305,9 @@ Stage6Layout layoutStage6(int height, const std::vector<int>& clearUpperRows) {
       cell.corners[2] = corner(x, row + 1);
       cell.corners[3] = corner(x + 1, row + 1);
       // Hatches (variant 3) are rare; the plain variants vary the rest.
-      const uint32_t pick = hashPoint(x, row, 0, 61) % 12;
-      cell.variant = static_cast<uint8_t>(pick == 0 ? 3 : pick == 1 ? 2 : pick % 2);
+      const uint32_t pick = hashPoint(x, row, 0, 61) % 14;
+      cell.variant = static_cast<uint8_t>(pick == 0 ? 3 : pick == 1 ? 2 : pick == 2 ? 4 : pick % 2);
+      cell.tint = static_cast<uint8_t>(hashPoint(x / 2, row / 2, 3, 79) % 3);
     }
   // Conduits and vents on wholly plated cells: channels down two columns and across every 14th
   // row of the core, each arm drawn only toward a neighbour that carries the channel on.
