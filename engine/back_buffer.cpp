@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr uint32_t kScreen = 0xA0000;
-
 // The ring position of the view's top row, as the ground pointer names it.
 int64_t topPosition() { return (backgroundLine - backgroundRing) / kPlayfieldWidth; }
 
@@ -48,7 +46,7 @@ void drawSprite(int32_t x, int32_t y, const CompiledSprite* sprite) {
 void presentFrame(const uint8_t* view, int32_t camera) {
   // The camera never shows more than the playfield: cameraX + 256 stays within 320.
   assert(camera >= 0 && camera + kScreenWidth <= kPlayfieldWidth);
-  uint8_t* screen = linear(kScreen);
+  uint8_t* screen = linear(kScreenAddress);
   const uint8_t* source = view + kViewCorner + camera;
   for (int32_t row = 0; row < kViewRows; ++row)
     copyDwords(screen + row * kScreenWidth, source + ptrdiff_t{row} * kViewLineBytes, kScreenWidth / 4);

@@ -22,6 +22,8 @@ constexpr int32_t kViewCorner = 100 * kViewLineBytes + 40;
 constexpr int32_t kPlayfieldWidth = 320;
 constexpr int32_t kViewRows = 200;
 constexpr int32_t kScreenWidth = 256;
+// The screen: 256 × 200 bytes at this linear address.
+constexpr uint32_t kScreenAddress = 0xA0000;
 constexpr int32_t kRingPositions = 416;
 constexpr int32_t kRingHalf = 208;
 // The view's top row sits at this ring position when the program starts.
