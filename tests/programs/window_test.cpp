@@ -11,6 +11,7 @@
 #include <regex>
 #include <vector>
 
+#include "engine/title_token.h"
 #include "tests/programs/fade_demo_picture.h"
 #include "tests/programs/key_walk.h"
 #include "tests/programs/png_read.h"
@@ -261,3 +262,55 @@ TEST(MusicDemoWindow, TheSongsAreHeardThroughTheAudioDevice) {
 }
 
 }  // namespace
+
+// The title in the real window: the coloured picture over the grey stage, the menu, then the
+// options typed into it, and Exit leaving the choice 0 in pelk.cfg.
+TEST(OpenerWindow, ShowsTheMenuAndTheOptions) {
+  if (!PELK_HAVE_SDL_HOST) GTEST_SKIP() << "built without SDL";
+  if (std::system("command -v xvfb-run >/dev/null 2>&1 && command -v xdotool >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "xvfb-run or xdotool is not installed";
+  const auto dir = freshDirectory();
+  std::filesystem::create_symlink(PELK_ARCHIVE, dir / "tavrel.res");
+  std::string config = std::string("\x01\x01", 2) + std::string(98, '\0');
+  config[30] = 7;   // not a choice: the run must write its own
+  config[34] = 15;  // frame delay
+  config[38] = 127;
+  config[42] = static_cast<char>(200);
+  std::ofstream(dir / "pelk.cfg", std::ios::binary) << config;
+  const std::string typing =
+      "xdotool search --sync --name Pelk windowfocus --sync; sleep 4; xdotool key Down Down Return; sleep 6; "
+      "xdotool key Escape; sleep 2; xdotool key Down Return";
+  const ProgramRun run = runProgram("xvfb-run -a -s '-screen 0 1280x1024x24' sh -c '" + std::string(OPENER) + " " +
+                                        kTitleToken + " ./ & " + typing + "; wait'",
+                                    {{"PELK_HOST", "sdl"},
+                                     {"PELK_SCREENSHOTS", "3:menu.png,7.5:options-a.png,8:options-b.png,8.5:options-c.png"},
+                                     {"PELK_RUN_LIMIT", "30"},
+                                     {"LSAN_OPTIONS", "suppressions=" LSAN_SUPPRESSIONS}},
+                                    dir);
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(readBytes(dir / "pelk.cfg")[30], 0);
+  RgbImage menu;
+  ASSERT_TRUE(readPng((dir / "menu.png").string(), menu)) << run.output;
+  // Colour in the picture at the top, grey ground at the bottom edge.
+  const auto coloured = [](uint32_t p) {
+    const int r = static_cast<int>(p >> 16 & 255), g = static_cast<int>(p >> 8 & 255), b = static_cast<int>(p & 255);
+    return std::max({r, g, b}) - std::min({r, g, b}) > 40;
+  };
+  int top = 0, bottom = 0;
+  for (int y = 0; y < menu.height; ++y)
+    for (int x = 0; x < menu.width; ++x) {
+      const bool c = coloured(menu.rgb[static_cast<size_t>(y * menu.width + x)]);
+      if (y > menu.height * 20 / 200 && y < menu.height * 70 / 200) top += c;
+      if (y > menu.height * 192 / 200) bottom += c;
+    }
+  EXPECT_GT(top, menu.width * menu.height / 40);
+  EXPECT_LT(bottom, menu.width / 10);
+  // The options rows are not the menu's items: one of the shots shows them.
+  bool options = false;
+  for (const char* name : {"options-a.png", "options-b.png", "options-c.png"}) {
+    RgbImage shot;
+    ASSERT_TRUE(readPng((dir / name).string(), shot));
+    options = options || shot.rgb != menu.rgb;
+  }
+  EXPECT_TRUE(options);
+}
