@@ -81,8 +81,8 @@ void startStage2(Stage2Run& run, int argc, char** argv) {
   // the effects and the music.
   startSound(kStage2Sound, {run.config, run.arguments.effectVolume, run.arguments.musicVolume}, run.framePeriod,
              fadeShownColoursToBlack);
+  if (!deleteHandoverFiles(dir, why)) failStartUp(why);
   setStageVideoMode();
-  deleteHandoverFiles(dir);
   installKeyboard();
   loadStagePalette("pelk2.pal");
   if (mouseConfigured(run.config)) {
@@ -109,7 +109,7 @@ void shutDownStage2(Stage2Run& run) {
     if (saved) saved = pc::saveFileAtomically(dir + kGameHandoverName, encodeGameHandover(collectGameHandover(), '2')) == 0;
     if (!saved) {
       std::fprintf(stderr, "The hand-over files could not be written in %s\n", dir.empty() ? "." : dir.c_str());
-      deleteHandoverFiles(dir);
+      deleteHandoverFiles(dir, why);
       status = 1;
     }
   }

@@ -48,13 +48,13 @@ fs::path gameFolder(int32_t lives1, int32_t lives2, int32_t credits) {
 }
 
 ProgramRun play(const fs::path& dir, const std::string& input, const std::string& arguments,
-                std::map<std::string, std::string> settings) {
+                std::map<std::string, std::string> settings, const std::string& wrapper) {
   std::ofstream(dir / "input.txt") << input;
   settings.emplace("PELK_HOST", "headless");
   settings.emplace("PELK_TRACE", "trace.txt");
   settings.emplace("PELK_INPUT", "input.txt");
   settings.emplace("PELK_RUN_LIMIT", "120");
-  return runProgram(std::string(SORTIE2) + " " + arguments, settings, dir);
+  return runProgram(wrapper + SORTIE2 + " " + arguments, settings, dir);
 }
 
 // The game's own archive with entries replaced; an empty replacement leaves the entry out (an

@@ -25,9 +25,11 @@ void useArchive(const std::filesystem::path& dir, const std::map<std::string, st
 // No stage script: nothing spawns, the boss still comes.
 inline const std::map<std::string, std::vector<uint8_t>> kEmptyScript = {{"stage21.scr", {}}, {"stage22.scr", {}}};
 
-// sortie2 headless in `dir` with the input script, tracing to trace.txt (run limit 120 s).
+// sortie2 headless in `dir` with the input script, tracing to trace.txt (run limit 120 s);
+// `wrapper` (ending in a space) comes before the program on the command line.
 ProgramRun play(const std::filesystem::path& dir, const std::string& input,
-                const std::string& arguments = "15 200 127 ./", std::map<std::string, std::string> settings = {});
+                const std::string& arguments = "15 200 127 ./", std::map<std::string, std::string> settings = {},
+                const std::string& wrapper = "");
 
 // The sounds the trace shows: when, on which voice, how long the sample is.
 struct SoundStart {
