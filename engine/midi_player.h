@@ -46,7 +46,8 @@ extern int32_t midiChainAccumulator;
 
 // 1 started; -4 no MPU-401 answers; -5 the file does not parse (too short for its header, no
 // "MThd", division 0, a track chunk outside the file or not "MTrk"). The caller keeps the
-// image alive until `stopMidiSong`. A song already playing is stopped first.
+// image alive until `stopMidiSong`. A song already playing is stopped first. A division with its
+// top bit set (SMPTE timing) does not parse either.
 int32_t startMidiSong(const uint8_t* data, size_t size);
 // Stops the song and gives back the timer: divisor 65536 and the handler that was there before.
 // At a song's natural end its notes fall silent and `midiPlaying` becomes 0, but its handler
@@ -68,7 +69,8 @@ void programMidiTimer(int32_t divisor);
 
 // The parts that run inside the interrupt, for tests and the fuzz target.
 // 1 parsed, -1 not "MThd" (or shorter than its header), -2 a track chunk that is outside the
-// file or not "MTrk", -3 division 0.
+// file or not "MTrk", -3 division 0 or SMPTE timing (its top bit set), which this player does
+// not play.
 int32_t parseMidiFile(const uint8_t* data, size_t size, MidiTrack* tracks, MidiSong& song);
 void midiTick();
 void midiTimerIsr();
