@@ -1,10 +1,7 @@
-// The frames the effects, items, medals and the bonus carrier draw with. The frame sets are
-// compiled by build tools that themselves link the engine, and with it these classes, so the
-// engine cannot link them: the effects draw what `effectArt` holds, which installEffectFrames
-// (pelk_effect_art) fills from the compiled sets. Every program that shows effects calls it
-// before the first one is made, as it installs the ships' frames.
+// The frames the effects, items, medals and the bonus carrier draw with, gathered from the
+// compiled sets. Fixed when the program is built.
 #pragma once
-#include "engine/frame.h"
+#include "formats/frame.h"
 
 struct EffectArt {
   // The four pieces of wreckage, each with its large, medium and small loop.
@@ -38,6 +35,4 @@ struct EffectArt {
   const AnimStep* carrierSpark = nullptr;
 };
 
-extern EffectArt effectArt;
-
-void installEffectFrames();
+extern const EffectArt effectArt;

@@ -28,22 +28,11 @@ bool openArchive(const char* fileName) {
   archiveFile = DosFile::openForReading(fileName);
   if (!archiveFile) return fail(std::string(fileName) + " cannot be opened");
   uint8_t directory[kArchiveDirectorySize];
-  if (archiveFile->size() < kArchiveDirectorySize)
-    return fail(std::string(fileName) + " is " + std::to_string(archiveFile->size()) +
-                " bytes long, too short for its " + std::to_string(kArchiveDirectorySize) + "-byte directory");
-  if (archiveFile->read(directory, sizeof directory) != sizeof directory)
-    return fail(std::string(fileName) + ": the directory cannot be read");
-  for (int i = 0; i < kArchiveEntries; ++i) {
-    const ArchiveEntry entry = decodeArchiveRecord(i, directory + i * kArchiveRecordSize);
-    // Data inside the directory or past the end would be read as another entry's, or not at all.
-    const int64_t end = int64_t{entry.offset} + entry.size;
-    if (entry.offset < kArchiveDirectorySize || end > archiveFile->size())
-      return fail(std::string(fileName) + ": record " + std::to_string(i) + " (\"" + printableArchiveName(entry) +
-                  "\") lies outside the data: offset " + std::to_string(entry.offset) + ", size " +
-                  std::to_string(entry.size) + ", file " + std::to_string(archiveFile->size()) + " bytes");
-    archiveDirectory[i] = entry;
-    archivePositions[i] = entry.offset;
-  }
+  const int64_t size = archiveFile->size();
+  const size_t got = size < kArchiveDirectorySize ? 0 : archiveFile->read(directory, sizeof directory);
+  std::string why;
+  if (!readArchiveDirectory(std::span(directory, got), size, fileName, archiveDirectory, why)) return fail(why);
+  for (int i = 0; i < kArchiveEntries; ++i) archivePositions[i] = archiveDirectory[i].offset;
   return true;
 }
 
@@ -53,17 +42,9 @@ void closeArchive() { archiveFile.reset(); }
 
 int32_t openArchiveEntry(const char* name) {
   if (!archiveFile) return -1;
-  const size_t length = std::strlen(name);
-  // An empty name is an unused record, never an entry.
-  if (length == 0 || length > kArchiveNameSize) return -1;
-  for (int32_t i = 0; i < kArchiveEntries; ++i) {
-    const ArchiveEntry& entry = archiveDirectory[i];
-    if (archiveNameLength(entry) == length && std::memcmp(entry.name, name, length) == 0) {
-      archiveFile->seek(entry.offset);
-      return i;
-    }
-  }
-  return -1;
+  const int32_t index = findArchiveEntry(archiveDirectory, name);
+  if (index >= 0) archiveFile->seek(archiveDirectory[index].offset);
+  return index;
 }
 
 size_t readArchiveEntry(void* buffer, size_t size, size_t count, int32_t index) {
@@ -125,18 +106,4 @@ bool readWholeArchiveEntry(const char* name, std::vector<uint8_t>& bytes) {
 int32_t archiveEntryAtEnd(int32_t index) {
   if (!validIndex(index)) return 1;
   return archivePositions[index] >= entryEnd(index) ? 1 : 0;
-}
-
-std::string printableArchiveName(const ArchiveEntry& entry) {
-  std::string name;
-  for (size_t i = 0; i < archiveNameLength(entry); ++i) {
-    const uint8_t c = entry.name[i];
-    if (c >= 0x20 && c < 0x7F) {
-      name += static_cast<char>(c);
-    } else {
-      static const char* const kHex = "0123456789abcdef";
-      name += std::string("\\x") + kHex[c >> 4] + kHex[c & 15];
-    }
-  }
-  return name;
 }

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/archive_format.h"
+#include "formats/archive_directory.h"
 #include "pc/files.h"
 
 // Reader state, one set per program.
@@ -19,9 +19,9 @@ extern std::unique_ptr<DosFile> archiveFile;
 extern ArchiveEntry archiveDirectory[kArchiveEntries];  // names unscrambled
 extern int64_t archivePositions[kArchiveEntries];       // absolute file offsets
 
-// Opens the archive and reads its directory. False when the file is missing, shorter than its
-// directory, or has a record whose data lies outside the file; `archiveFailure` then says why,
-// naming the file and the record, and the archive stays closed.
+// Opens the archive and reads its directory (readArchiveDirectory). False when the file is
+// missing or the directory is refused; `archiveFailure` then says why, naming the file and the
+// record, and the archive stays closed.
 bool openArchive(const char* fileName);
 const std::string& archiveFailure();
 void closeArchive();
@@ -49,6 +49,3 @@ bool readWholeArchiveEntry(const char* name, std::vector<uint8_t>& bytes);
 // 1 when the read position is at or past the entry's end. An index that names no entry has
 // nothing to read, so it is at its end: no loop waits on it.
 int32_t archiveEntryAtEnd(int32_t index);
-
-// A record's name for messages and listings, other bytes than printable ASCII as \xNN.
-std::string printableArchiveName(const ArchiveEntry& entry);

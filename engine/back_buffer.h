@@ -12,7 +12,7 @@
 #pragma once
 #include <cstdint>
 
-#include "engine/frame.h"
+#include "formats/frame.h"
 
 constexpr int32_t kViewLineBytes = kSpriteLineBytes;
 constexpr int32_t kViewLines = 616;

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "engine/bytes.h"
+#include "formats/bytes.h"
 #include "pc/files.h"
 
 namespace {

@@ -1,17 +1,10 @@
-// The 24 directions shared by aimed shots and homing weapons: 0 points up and they count
-// clockwise (6 right, 12 down, 18 left; screen y grows downward). A vector is reduced to a
-// direction through a 7 × 7 grid whose border cell (directionDx[d], directionDy[d]) holds d.
+// Aiming by the 24 directions (formats/direction_steps.h). A vector is reduced to a direction
+// through a 7 × 7 grid whose border cell (directionDx[d], directionDy[d]) holds d.
 #pragma once
 #include <array>
 #include <cstdint>
 
-constexpr int32_t kDirections = 24;
-
-// The step of each direction: its border cell of the grid.
-inline constexpr int32_t directionDx[kDirections] = {0, 1,  2,  3,  3,  3,  3,  3,  3,  3,  2,  1,
-                                                     0, -1, -2, -3, -3, -3, -3, -3, -3, -3, -2, -1};
-inline constexpr int32_t directionDy[kDirections] = {-3, -3, -3, -3, -2, -1, 0, 1,  2,  3,  3,  3,
-                                                     3,  3,  3,  3,  2,  1,  0, -1, -2, -3, -3, -3};
+#include "formats/direction_steps.h"
 
 // Row dy + 3, column dx + 3. The centre holds −1; the inner cells are never looked up.
 using DirectionGrid = std::array<std::array<int32_t, 7>, 7>;

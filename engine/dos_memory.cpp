@@ -1,6 +1,6 @@
 #include "engine/dos_memory.h"
 
-#include "engine/little_endian.h"
+#include "formats/little_endian.h"
 #include "pc/interrupts.h"
 
 DosBlock dosBlocks[kDosBlocks];

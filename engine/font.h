@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/frame.h"
+#include "formats/frame.h"
 
 constexpr int32_t kGlyphAdvance = 7;
 

@@ -5,7 +5,7 @@
 
 #include "engine/credits.h"
 #include "engine/hud.h"
-#include "engine/little_endian.h"
+#include "formats/little_endian.h"
 #include "pc/files.h"
 
 GameHandover decodeGameHandover(std::span<const uint8_t> bytes) {

@@ -6,7 +6,7 @@
 #pragma once
 #include <cstdint>
 
-#include "engine/frame.h"
+#include "formats/frame.h"
 
 // Whether new objects cast a shadow.
 extern int32_t shadowDefault;

@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/frame.h"
 #include "engine/game_object.h"
+#include "formats/frame.h"
 
 // A row of copies of its own animation.
 struct HudCounter : GameObject {

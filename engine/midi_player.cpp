@@ -22,10 +22,6 @@ int32_t midiChainAccumulator = 0;
 
 namespace {
 
-constexpr uint32_t kEnded = 0x7FFFFFFF;
-constexpr uint8_t kEndOfTrack = 0x2F;
-constexpr size_t kHeaderBytes = 14;  // "MThd", its length, format, track count, division
-constexpr size_t kChunkHeader = 8;
 // The shortest tick the timer is given: 84 us, four times shorter than any song of ours or any
 // sequencer's needs. A file whose tempo asks for less (a second a quarter at a division of
 // 30000 gives 39) would have the timer interrupt the machine faster than its handler returns.
@@ -50,51 +46,17 @@ class InterruptsOff {
   bool wereOn_;
 };
 
-uint32_t big32(const uint8_t* p) {
-  return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3];
-}
-uint16_t big16(const uint8_t* p) { return static_cast<uint16_t>((p[0] << 8) | p[1]); }
-
 size_t bytesLeft(const MidiTrack& t) { return static_cast<size_t>(t.end - t.position); }
 
 void endTrack(MidiTrack& t) {
-  t.endMark = kEndOfTrack;
-  t.runningStatus = kEndOfTrack;
-}
-
-// A variable-length number of at most four bytes, never read past the track's end.
-uint32_t readVarLen(MidiTrack& t) {
-  uint32_t value = 0;
-  for (int i = 0; i < 4 && t.position < t.end; ++i) {
-    const uint8_t byte = *t.position++;
-    value = (value << 7) | (byte & 0x7Fu);
-    if (!(byte & 0x80)) break;
-  }
-  return value;
+  t.endMark = kMidiEndOfTrack;
+  t.runningStatus = kMidiEndOfTrack;
 }
 
 // A length inside the track: what is left of the track when the file says more.
 size_t clippedLength(MidiTrack& t) {
-  const uint32_t length = readVarLen(t);  // first: it moves the position that bounds it
+  const uint32_t length = readMidiVarLen(t);  // first: it moves the position that bounds it
   return std::min<size_t>(length, bytesLeft(t));
-}
-
-// The track with the earliest next event becomes the next to play (the lower number on equal
-// ticks); when none is left the song has ended.
-void findNextTrack(const MidiTrack* tracks, MidiSong& s) {
-  int32_t best = -1;
-  for (int32_t i = 0; i < s.trackCount; ++i) {
-    if (tracks[i].endMark == kEndOfTrack) continue;
-    if (best < 0 || tracks[i].nextTick < tracks[best].nextTick) best = i;
-  }
-  if (best < 0) {
-    s.allEnded = 1;
-    s.nextTrack = 0;
-    s.nextEventTick = static_cast<int32_t>(kEnded);
-    return;
-  }
-  s.nextTrack = best;
-  s.nextEventTick = static_cast<int32_t>(tracks[best].nextTick);
 }
 
 void dispatchMidiEvent(uint8_t status, MidiTrack& t) {
@@ -103,7 +65,7 @@ void dispatchMidiEvent(uint8_t status, MidiTrack& t) {
     if (t.position >= t.end) return endTrack(t);
     const uint8_t type = *t.position++;
     const size_t length = clippedLength(t);
-    if (type == kEndOfTrack) {
+    if (type == kMidiEndOfTrack) {
       endTrack(t);
     } else if (type == 0x51 && bytesLeft(t) >= 3) {
       const auto tempo = static_cast<int32_t>((uint32_t{t.position[0]} << 16) | (t.position[1] << 8) | t.position[2]);
@@ -149,13 +111,13 @@ void playNextEvent() {
   }
   // Reaching the end of the data acts as the End of Track event.
   if (t.position >= t.end) endTrack(t);
-  if (t.endMark == kEndOfTrack) {
-    t.nextTick = kEnded;
+  if (t.endMark == kMidiEndOfTrack) {
+    t.nextTick = kMidiTrackEnded;
   } else {
-    const uint64_t next = uint64_t{t.nextTick} + readVarLen(t);
-    t.nextTick = static_cast<uint32_t>(std::min<uint64_t>(next, kEnded - 1));
+    const uint64_t next = uint64_t{t.nextTick} + readMidiVarLen(t);
+    t.nextTick = static_cast<uint32_t>(std::min<uint64_t>(next, kMidiTrackEnded - 1));
   }
-  findNextTrack(midiTracks, midiSong);
+  findNextMidiTrack(midiTracks, midiSong);
 }
 
 void restoreTimer() {
@@ -165,38 +127,6 @@ void restoreTimer() {
 }
 
 }  // namespace
-
-int32_t midiTempoDivisor(int32_t tempo, int32_t division) {
-  const int32_t ms = tempo / 1000;
-  if (ms == 0 || division <= 0) return 65536;
-  return static_cast<int32_t>(int64_t{ms} * 1194 / division);
-}
-
-int32_t parseMidiFile(const uint8_t* data, size_t size, MidiTrack* tracks, MidiSong& song) {
-  if (!data || size < kHeaderBytes || std::memcmp(data, "MThd", 4) != 0) return -1;
-  song = MidiSong{};
-  song.data = data;
-  song.trackCount = std::min<int32_t>(big16(data + 10), kMidiTracks);
-  song.division = big16(data + 12);
-  // A set top bit is SMPTE timing, frames and ticks per frame: not ticks per quarter note. Taken
-  // as a number it would run the timer at its shortest tick and the song many times too fast.
-  if (song.division == 0 || (song.division & 0x8000) != 0) return -3;
-  const uint8_t* end = data + size;
-  uint64_t chunk = uint64_t{8} + big32(data + 4);
-  for (int32_t i = 0; i < song.trackCount; ++i) {
-    if (chunk > size || size - chunk < kChunkHeader || std::memcmp(data + chunk, "MTrk", 4) != 0) return -2;
-    MidiTrack& t = tracks[i];
-    t = MidiTrack{};
-    t.length = big32(data + chunk + 4);
-    t.position = data + chunk + kChunkHeader;
-    const uint64_t chunkEnd = chunk + kChunkHeader + t.length;
-    t.end = chunkEnd < size ? data + chunkEnd : end;
-    chunk = chunkEnd;
-    t.nextTick = readVarLen(t);
-  }
-  findNextTrack(tracks, song);
-  return 1;
-}
 
 void midiTick() {
   // After the last play the handler only keeps time.

@@ -10,28 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 
-constexpr int32_t kMidiTracks = 16;
-
-struct MidiSong {
-  const uint8_t* data = nullptr;  // the file image
-  int32_t division = 0;           // ticks per quarter note
-  int32_t tempo = 500000;         // microseconds per quarter note until a tempo event
-  int32_t currentTick = 0;        // ticks played since the song (re)started
-  int32_t nextEventTick = 0;
-  int32_t nextTrack = 0;
-  int32_t timerDivisor = 65536;   // in effect, 1 ... 65536
-  int32_t trackCount = 0;         // tracks in use, at most 16
-  uint8_t allEnded = 0;           // every track has reached its end
-};
-
-struct MidiTrack {
-  const uint8_t* position = nullptr;  // next byte of the track
-  const uint8_t* end = nullptr;       // where its bytes stop: the chunk's end or the file's
-  uint8_t runningStatus = 0x90;
-  uint8_t endMark = 0x90;             // 2Fh once the track has ended
-  uint32_t length = 0;                // the chunk's length as the file gives it
-  uint32_t nextTick = 0;              // absolute tick of the next event; 7FFFFFFFh once ended
-};
+#include "formats/midi_file.h"
 
 extern MidiSong midiSong;
 extern MidiTrack midiTracks[kMidiTracks];
@@ -45,9 +24,8 @@ extern int32_t midiBaseDivisor;
 extern int32_t midiChainAccumulator;
 
 // 1 started; -4 no MPU-401 answers; -5 the file does not parse (too short for its header, no
-// "MThd", division 0, a track chunk outside the file or not "MTrk"). The caller keeps the
-// image alive until `stopMidiSong`. A song already playing is stopped first. A division with its
-// top bit set (SMPTE timing) does not parse either.
+// "MThd", division 0 or SMPTE timing, a track chunk outside the file or not "MTrk"). The caller
+// keeps the image alive until `stopMidiSong`. A song already playing is stopped first.
 int32_t startMidiSong(const uint8_t* data, size_t size);
 // Stops the song and gives back the timer: divisor 65536 and the handler that was there before.
 // At a song's natural end its notes fall silent and `midiPlaying` becomes 0, but its handler
@@ -57,9 +35,6 @@ void stopMidiSong();
 // Master volume in percent; every channel's volume is sent again, scaled.
 void setMidiVolume(int32_t percent);
 
-// The timer divisor for a tempo event: (tempo / 1000) x 1194 / division, in integers; 65536
-// when the tempo is under a millisecond.
-int32_t midiTempoDivisor(int32_t tempo, int32_t division);
 // The timer: 0 and anything above 65536 is 65536; a divisor under 100 (a tick shorter than
 // 84 us, which only a broken file asks for) is 100.
 void setMidiTickDivisor(int32_t divisor);
@@ -67,10 +42,7 @@ void setMidiTempo(int32_t microseconds);
 void setMidiTempoPercent(int32_t percent);
 void programMidiTimer(int32_t divisor);
 
-// The parts that run inside the interrupt, for tests and the fuzz target.
-// 1 parsed, -1 not "MThd" (or shorter than its header), -2 a track chunk that is outside the
-// file or not "MTrk", -3 division 0 or SMPTE timing (its top bit set), which this player does
-// not play.
-int32_t parseMidiFile(const uint8_t* data, size_t size, MidiTrack* tracks, MidiSong& song);
+// The parts that run inside the interrupt, for tests and the fuzz target (the file itself is
+// read by parseMidiFile).
 void midiTick();
 void midiTimerIsr();

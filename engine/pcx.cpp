@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "engine/archive.h"
-#include "engine/little_endian.h"
 #include "engine/palette.h"
+#include "formats/little_endian.h"
 #include "pc/memory.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-#include "engine/frame.h"
+#include "formats/frame.h"
 
 // Colour 23 or 17, but only where the pixel already holds colour 29.
 void recolour29To23(const SpriteTarget& target, int64_t destination);

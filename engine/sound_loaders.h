@@ -1,6 +1,6 @@
-// The MOD and WAV loaders: the records the sound kit plays, read from the resource archive.
-// Every size, count and offset in the file is checked against the entry before it is used;
-// a file that cannot be read as designed gives null, which the callers take as no sound.
+// The MOD and WAV loaders: the records the sound kit plays, read from the resource archive
+// through formats/mod_format.h and formats/wav_format.h. A file that cannot be read as designed
+// gives null, which the callers take as no sound.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -22,10 +22,6 @@ void freeModule(ModModule* module);
 ModSample* loadWaveSample(const char* name);
 ModSample* decodeWaveSample(std::span<const uint8_t> file);
 void freeSample(ModSample* sample);
-
-// A MOD period as a note 1-84 of the period table (the first entry not above it); 0 below
-// the table.
-uint8_t modNoteOfPeriod(uint32_t period);
 
 // Test hook: the next `n` blocks the loaders ask for are given and the one after is refused,
 // as a full heap would; -1 gives every block.

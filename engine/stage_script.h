@@ -1,33 +1,14 @@
-// The stage script: which object appears where and when. Each record names an object type, the
-// world x it appears at and the scroll progress at which it comes due. The records are kept in
-// trigger order; every program has its own table of what each type creates, so the script only
+// The stage script: the records of the stage's entry (formats/stage_script.h) walked as the
+// stage scrolls. Every program has its own table of what each type creates, so the script only
 // walks the records and hands each one over.
 #pragma once
 #include <cstdint>
-#include <string>
 #include <vector>
 
-struct SpawnRecord {
-  int32_t type;
-  int32_t x;
-  int32_t trigger;
-
-  bool operator==(const SpawnRecord&) const = default;
-};
+#include "formats/stage_script.h"
 
 // A record comes due this far ahead of the view, so its object enters from above.
 constexpr int32_t kSpawnLead = 40;
-// An entry holds a count, then that many records of three little-endian int32.
-constexpr int32_t kScriptCountBytes = 4;
-constexpr int32_t kScriptRecordBytes = 12;
-// No spawn position may overflow: whatever lies outside the playfield dies in its first update.
-constexpr int32_t kScriptMaxX = 32767;
-
-// The records of an entry's bytes. An entry too short for its count keeps only its whole
-// records, and x is kept within ±kScriptMaxX; `warning` then says what was cut (empty when
-// nothing was). Used by the loader and by the build tool that makes the entries.
-std::vector<SpawnRecord> decodeStageScript(const std::vector<uint8_t>& bytes, std::string& warning);
-std::vector<uint8_t> encodeStageScript(const std::vector<SpawnRecord>& records);
 
 struct StageScript {
   std::vector<SpawnRecord> records;

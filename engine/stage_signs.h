@@ -1,7 +1,7 @@
 // The art of the stage flow's own objects, which each stage main installs from its frame sets
 // before the intro: the intro banner, the pause sign, the tally's digits and medal icons.
 #pragma once
-#include "engine/frame.h"
+#include "formats/frame.h"
 
 struct StageSigns {
   const AnimStep* readyBanner = nullptr;

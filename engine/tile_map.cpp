@@ -11,7 +11,7 @@
 #include "engine/back_buffer.h"
 #include "engine/dos_memory.h"
 #include "engine/frame_tail.h"
-#include "engine/little_endian.h"
+#include "formats/little_endian.h"
 #include "pc/machine.h"
 #include "pc/memory.h"
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/tile_map_check.h"
+#include "formats/tile_map_check.h"
 
 // Tile columns drawn: 320 pixels; a wider map's further columns are never shown.
 constexpr int32_t kMapColumnsShown = 20;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/game_handover.h"
-#include "engine/little_endian.h"
+#include "formats/little_endian.h"
 #include "pc/files.h"
 
 namespace {

@@ -1,12 +1,9 @@
-// The frames the ships and their weapons draw with. The frame sets are compiled by build tools
-// that themselves link the engine, and with it the ships, so the ship library cannot link them:
-// it draws what `shipArt` holds, which installShipFrames (pelk_ship_art, part of pelk_ships)
-// fills from the compiled sets. Every program that flies ships calls it before the first ship
-// is made, as it hands the HUD its icons.
+// The frames the ships and their weapons draw with, gathered from the compiled sets: by look, by
+// width and by direction, as the ships pick them. Fixed when the program is built.
 #pragma once
 #include <cstdint>
 
-#include "engine/frame.h"
+#include "formats/frame.h"
 
 struct ShipArt {
   // By look 0 or 1.
@@ -40,6 +37,4 @@ struct ShipArt {
   const AnimStep* arcLaunch = nullptr;
 };
 
-extern ShipArt shipArt;
-
-void installShipFrames();
+extern const ShipArt shipArt;

@@ -1,17 +1,15 @@
 // sortie2: stage 2, from its command line to the hand-over files of a cleared stage.
 #include <string>
 
-#include "effects/effect_art.h"
-#include "engine/frame.h"
 #include "engine/intro.h"
 #include "engine/profile.h"
 #include "engine/stage_signs.h"
+#include "formats/frame.h"
 #include "frames/effects.h"
 #include "frames/ship0.h"
 #include "frames/ship1.h"
 #include "frames/stageflow.h"
 #include "player/player.h"
-#include "player/ship_art.h"
 #include "pc/machine.h"
 #include "sortie2/stage2.h"
 
@@ -36,8 +34,6 @@ void installStageSigns() {
 int programMain(int argc, char** argv) {
   installEngineProfile(kStage2);
   installStageSigns();
-  installShipFrames();
-  installEffectFrames();
   static Stage2Run run;
   startStage2(run, argc, argv);
   runIntro(run.framePeriod, kSoundReady);

@@ -3,7 +3,7 @@
 #pragma once
 #include <span>
 
-#include "engine/frame.h"
+#include "formats/frame.h"
 
 // The sets whose frames the benchmark's sprites take.
 std::span<const FrameSet* const> benchSpriteSets();

@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "effects/effect_art.h"
 #include "effects/explosions.h"
 #include "effects/small_effects.h"
 #include "engine/dirty_grid.h"
@@ -40,7 +39,6 @@ void makeBlasts(int32_t i) {
 int programMain(int argc, char** argv) {
   const int repeats = argc > 1 ? std::max(1, std::atoi(argv[1])) : 2000;
   installEngineProfile(kStage2);
-  installEffectFrames();
   double total = 0.0, worst = 0.0;
   // The first burst also pays for the allocator's first pages: it is run once unmeasured.
   for (int r = -1; r < repeats; ++r) {

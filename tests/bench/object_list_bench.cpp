@@ -12,7 +12,6 @@
 #include "engine/target.h"
 #include "frames/objects.h"
 #include "player/player.h"
-#include "player/ship_art.h"
 
 namespace {
 
@@ -46,7 +45,6 @@ struct Shot : GameObject {
 int programMain(int argc, char** argv) {
   const int frames = argc > 1 ? std::atoi(argv[1]) : 20000;
   installEngineProfile(kStage2);
-  installShipFrames();
 
   // The ships list themselves; out of their protection they fly on the spot.
   Player ships[2] = {{1, 1, 0}, {2, 2, 1}};

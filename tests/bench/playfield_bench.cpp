@@ -24,7 +24,6 @@
 #include "engine/profile.h"
 #include "engine/tile_map.h"
 #include "player/player.h"
-#include "player/ship_art.h"
 #include "tests/bench/bench_frame_sets.h"
 #include "tests/fixtures/fixture_map.h"
 
@@ -67,7 +66,6 @@ bool openMap(int argc, char** argv, std::string& why) {
 int programMain(int argc, char** argv) {
   const int frames = argc > 1 ? std::atoi(argv[1]) : 20000;
   installEngineProfile(kStage2);
-  installShipFrames();
   std::string why;
   HudIcons icons;
   if (!openMap(argc, argv, why) || !installFont(benchHudSet(), why) || !findHudIcons(benchHudSet(), icons, why)) {

@@ -17,10 +17,10 @@
 
 #include "engine/archive.h"
 #include "engine/font.h"
-#include "engine/frame.h"
 #include "engine/hud.h"
-#include "engine/little_endian.h"
-#include "engine/tile_map_check.h"
+#include "formats/frame.h"
+#include "formats/little_endian.h"
+#include "formats/tile_map_check.h"
 #include "frames/effects.h"
 #include "frames/explosions.h"
 #include "frames/hud.h"

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/back_buffer.h"
-#include "engine/little_endian.h"
 #include "engine/tile_map.h"
+#include "formats/little_endian.h"
 
 namespace {
 

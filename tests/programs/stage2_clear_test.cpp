@@ -9,6 +9,7 @@
 #include <sstream>
 #include <vector>
 
+#include "tests/programs/golden_trace.h"
 #include "tests/programs/run_program.h"
 #include "tests/programs/stage2_clear_run.h"
 
@@ -46,6 +47,8 @@ TEST(Sortie2WholeStage, TheBossDiesAndTheClearedStageHandsOverToTheNext) {
                                     dir);
   ASSERT_EQ(run.status, 0) << run.output;
   const std::string trace = readText(dir / "trace.txt");
+  // The guard of every change to the shared layers: the same frames, sounds and files as before.
+  expectGoldenTrace("stage2_whole_stage", trace);
 
   // The core's death: one frame with ten starts of the same sound on voice 4; later the fly-out's whoosh on voices 5, 6 and 7 at once.
   const std::vector<FrameSounds> frames = soundsByFrame(trace);

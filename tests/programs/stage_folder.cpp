@@ -6,7 +6,7 @@
 #include <fstream>
 #include <regex>
 
-#include "engine/archive_format.h"
+#include "formats/archive_format.h"
 #include "tools/archive/archive_builder.h"
 
 namespace fs = std::filesystem;

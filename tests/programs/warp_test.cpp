@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/archive_format.h"
 #include "engine/stage_script.h"
+#include "formats/archive_format.h"
 #include "pc/vga.h"
 #include "tests/programs/png_read.h"
 #include "tests/programs/stage_folder.h"

@@ -232,6 +232,16 @@ TEST_F(ArchiveTest, DamagedFilesAreRefusedNamingTheFault) {
   EXPECT_FALSE(openArchive(folder_.c_str())) << "a folder is not an archive";
 }
 
+// The lister hands over whatever its read gave: a directory that arrived short is refused, not
+// read past its end, though the file is long enough.
+TEST(ArchiveDirectory, ADirectoryReadShortIsRefused) {
+  const std::vector<uint8_t> head(kArchiveDirectorySize - 1, 0);
+  ArchiveEntry directory[kArchiveEntries];
+  std::string why;
+  EXPECT_FALSE(readArchiveDirectory(head, 100000, "x.res", directory, why));
+  EXPECT_EQ(why, "x.res: the directory cannot be read");
+}
+
 TEST_F(ArchiveTest, OpeningGoesThroughTheTracedFileLayer) {
   const std::string trace = (folder_ / "trace.txt").string();
   pc::openTrace(trace);

@@ -8,7 +8,6 @@
 #include <set>
 #include <vector>
 
-#include "effects/effect_art.h"
 #include "engine/back_buffer.h"
 #include "engine/dirty_grid.h"
 #include "engine/enemy_bullet.h"
@@ -21,7 +20,6 @@
 #include "pc/machine.h"
 #include "pc/soundkit_probe.h"
 #include "player/player.h"
-#include "player/ship_art.h"
 
 // A plain object: counts its updates and runs what the test asks of it.
 struct Probe : GameObject {
@@ -93,8 +91,6 @@ class ObjectCoreTest : public ::testing::Test {
     initTargetTable();
     std::memset(enemyBulletSlots, 0, sizeof enemyBulletSlots);
     installEngineProfile(profile());
-    installShipFrames();
-    installEffectFrames();
     initDirtyGrid(dirtyGrid);
     std::memset(viewRing, 0, sizeof viewRing);
     scrollLine = 200;

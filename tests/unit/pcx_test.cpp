@@ -11,8 +11,8 @@
 
 #include "engine/archive.h"
 #include "engine/palette.h"
-#include "engine/pcx_encode.h"
 #include "engine/video.h"
+#include "formats/pcx_encode.h"
 #include "pc/machine.h"
 #include "pc/memory.h"
 #include "pc/vga.h"

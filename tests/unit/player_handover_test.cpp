@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/little_endian.h"
+#include "formats/little_endian.h"
 #include "frames/ship0.h"
 #include "frames/ship1.h"
 #include "pc/files.h"

@@ -7,7 +7,8 @@
 #include <cstring>
 #include <vector>
 
-#include "engine/little_endian.h"
+#include "formats/little_endian.h"
+#include "formats/mod_format.h"
 #include "tools/files/wav_file.h"
 
 namespace {

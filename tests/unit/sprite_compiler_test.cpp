@@ -12,7 +12,7 @@
 #include <set>
 #include <sstream>
 
-#include "engine/frame.h"
+#include "formats/frame.h"
 #include "frames/fixture.h"
 #include "tools/files/indexed_png.h"
 

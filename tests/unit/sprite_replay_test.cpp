@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "engine/frame.h"
+#include "formats/frame.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // The map loader's checks: maps and tile entries it refuses, and the first bad cell it names.
-#include "engine/tile_map_check.h"
+#include "formats/tile_map_check.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "engine/little_endian.h"
+#include "formats/little_endian.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <map>
 #include <sstream>
 
-#include "engine/archive_format.h"
+#include "formats/archive_format.h"
 
 bool parseManifest(const std::string& text, const std::string& fileName, std::vector<ManifestLine>& lines,
                    std::string& why) {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/frame.h"
+#include "formats/frame.h"
 #include "tools/art/palette_plan.h"
 #include "tools/art/picture.h"
 

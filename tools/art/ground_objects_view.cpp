@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/little_endian.h"
-#include "engine/stage_script.h"
-#include "engine/tile_map_check.h"
+#include "formats/little_endian.h"
+#include "formats/stage_script.h"
+#include "formats/tile_map_check.h"
 #include "frames/stage2ground.h"
 #include "tools/art/contact_sheet.h"
 #include "tools/files/output_file.h"

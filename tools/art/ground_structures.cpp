@@ -168,7 +168,8 @@ void paintPlant(Builder& b) {
   b.block(
       7, [](int x, int y) { return inRect(x, y, 4, 5, 16, 15); },
       [&](int x, int y) { b.shade(x, y, "metal", 0.5 + 0.1 * (y < 7) - 0.05 * (x % 2)); });
-  for (const auto& [vx, vy] : {std::pair{20, 7}, {24, 7}, {20, 12}, {24, 12}, {8, 20}}) {
+  for (const auto& corner : {std::pair{20, 7}, {24, 7}, {20, 12}, {24, 12}, {8, 20}}) {
+    const int vx = corner.first, vy = corner.second;  // names a lambda can capture with every compiler
     b.block(
         8, [&](int x, int y) { return inRect(x, y, vx, vy, vx + 3, vy + 3); },
         [&](int x, int y) { b.shade(x, y, "metal", x == vx || y == vy ? 0.75 : 0.25); });

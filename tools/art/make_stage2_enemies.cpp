@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/direction.h"
+#include "formats/direction_steps.h"
 #include "tools/art/frame_set_file.h"
 #include "tools/art/palette_plan.h"
 #include "tools/art/stage2_enemy_models.h"

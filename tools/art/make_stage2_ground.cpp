@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/little_endian.h"
-#include "engine/tile_map_check.h"
+#include "formats/little_endian.h"
+#include "formats/tile_map_check.h"
 #include "tools/art/ground_checks.h"
 #include "tools/art/ground_tiles.h"
 #include "tools/art/palette_plan.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/little_endian.h"
-#include "engine/tile_map_check.h"
+#include "formats/little_endian.h"
+#include "formats/tile_map_check.h"
 #include "tools/art/picture.h"
 #include "tools/files/output_file.h"
 

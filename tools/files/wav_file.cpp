@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "engine/little_endian.h"
+#include "formats/little_endian.h"
 #include "tools/files/output_file.h"
 
 namespace {

@@ -9,11 +9,12 @@
 // parser or sample loader, and one they refuse fails the build.
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/midi_player.h"
-#include "engine/sound_loaders.h"
+#include "formats/midi_file.h"
+#include "formats/wav_format.h"
 #include "pc/midi_synth.h"
 #include "tools/files/output_file.h"
 #include "tools/files/wav_file.h"
@@ -79,9 +80,8 @@ int main(int argc, char** argv) {
                       *synth, samples, pcm, why))
       return failed(source + ": " + why);
     const std::vector<uint8_t> wav = encodeWav(pcm, 8000);
-    ModSample* check = decodeWaveSample(wav);
+    const std::optional<WaveLayout> check = readWaveLayout(wav);
     const bool loads = check && check->period == 447 && check->length == samples;
-    freeSample(check);
     if (!loads) return failed(source + ": the game's loader does not take " + score.digitised);
     if (!writeFileAtomically((folder / score.digitised).string(), wav, why)) return failed(why);
   }

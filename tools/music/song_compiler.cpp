@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/midi_player.h"
+#include "formats/midi_file.h"
 #include "pc/smf_bytes.h"
 
 namespace {

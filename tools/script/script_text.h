@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/stage_script.h"
+#include "formats/stage_script.h"
 
 // What a type is called in the text, what it puts on the stage and how hard it is.
 struct ScriptType {

@@ -7,10 +7,12 @@
 // refuse, or that would not play at the effects' period, fails the build.
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/sound_loaders.h"
+#include "formats/mod_format.h"
+#include "formats/wav_format.h"
 #include "tools/files/output_file.h"
 #include "tools/files/wav_file.h"
 #include "tools/sound/null_module.h"
@@ -45,17 +47,15 @@ int main(int argc, char** argv) {
     if (!parseRecipe(std::string(text.begin(), text.end()), source.string(), recipe, why)) return failed(why);
     if (!renderRecipe(recipe, samples, why)) return failed(source.string() + ": " + why);
     const std::vector<uint8_t> wav = encodeWav(samples, kEffectRate);
-    ModSample* check = decodeWaveSample(wav);
+    const std::optional<WaveLayout> check = readWaveLayout(wav);
     const bool playable = check && check->period == kEffectPeriod && check->length == samples.size();
-    freeSample(check);
     if (!playable) return failed(source.string() + ": the game's loader does not take the WAV made from it");
     const auto output = folder / (source.stem().string() + ".wav");
     if (!writeFileAtomically(output.string(), wav, why)) return failed(why);
   }
   const std::vector<uint8_t> mod = nullModule();
-  ModModule* module = decodeModule(mod);
-  const bool playable = module && module->channels == 4 && module->patterns[0] && !module->patterns[1];
-  freeModule(module);
+  const std::optional<ModLayout> module = readModLayout(mod);
+  const bool playable = module && module->channels == 4 && module->patternCount == 1;
   if (!playable) return failed("the game's loader does not take null.mod");
   if (!writeFileAtomically((folder / "null.mod").string(), mod, why)) return failed(why);
   return 0;

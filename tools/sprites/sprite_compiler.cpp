@@ -48,7 +48,7 @@ void emitBytes(std::ostringstream& out, const std::vector<uint8_t>& bytes) {
 std::string emitHeader(const std::string& set, const std::string& catalogueName, const Catalogue& catalogue) {
   std::ostringstream out;
   out << "// The " << set << " frame set, compiled by spritec from " << catalogueName << ". Do not edit.\n"
-      << "#pragma once\n#include \"engine/frame.h\"\n\nnamespace frames::" << set << " {\n\n";
+      << "#pragma once\n#include \"formats/frame.h\"\n\nnamespace frames::" << set << " {\n\n";
   for (const FrameSpec& f : catalogue.frames) out << "extern const Frame " << f.name << ";\n";
   if (!catalogue.animations.empty()) out << "\n";
   for (const AnimationSpec& a : catalogue.animations)

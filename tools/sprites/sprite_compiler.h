@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/frame.h"
+#include "formats/frame.h"
 #include "tools/art/palette_plan.h"
 #include "tools/files/indexed_png.h"
 #include "tools/sprites/catalogue.h"

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "engine/little_endian.h"
+#include "formats/little_endian.h"
 
 // The directory: 110 packed records of 21 bytes at the start of the file, the data after it.
 constexpr int kArchiveEntries = 110;

@@ -1,6 +1,6 @@
-#include "engine/tile_map_check.h"
+#include "formats/tile_map_check.h"
 
-#include "engine/little_endian.h"
+#include "formats/little_endian.h"
 
 std::string checkTileMap(const std::string& mapName, const uint8_t* map, uint64_t mapSize, const std::string& tilesName,
                          uint64_t tilesSize) {

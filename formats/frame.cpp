@@ -1,4 +1,4 @@
-#include "engine/frame.h"
+#include "formats/frame.h"
 
 #include <algorithm>
 #include <cstring>

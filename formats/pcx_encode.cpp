@@ -1,6 +1,6 @@
-#include "engine/pcx_encode.h"
+#include "formats/pcx_encode.h"
 
-#include "engine/little_endian.h"
+#include "formats/little_endian.h"
 
 namespace {
 
