@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "effects/effect_art.h"
 #include "engine/back_buffer.h"
 #include "engine/dirty_grid.h"
 #include "engine/enemy_bullet.h"
@@ -20,7 +19,6 @@
 #include "engine/target.h"
 #include "engine/tile_map.h"
 #include "pc/machine.h"
-#include "player/ship_art.h"
 #include "sortie2/stage2_spawner.h"
 
 namespace {
@@ -47,8 +45,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const bool booted = [] {
     pc::resetForTest();
     installEngineProfile(kStage2);
-    installShipFrames();
-    installEffectFrames();
     return true;
   }();
   (void)booted;

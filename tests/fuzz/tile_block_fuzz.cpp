@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/tile_map.h"
-#include "engine/tile_map_check.h"
+#include "formats/tile_map_check.h"
 #include "pc/machine.h"
 #include "tests/fuzz/fuzz_archive.h"
 
