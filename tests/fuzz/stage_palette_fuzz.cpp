@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }();
   (void)booted;
   if (!openFuzzArchive({{"stage.pal", std::vector<uint8_t>(data, data + size), "fuzz"}})) return 0;
-  loadStagePalette("stage.pal");
+  check(readStagePalette("stage.pal"));
   for (int i = 0; i < 768; ++i) {
     check(stagePalettes[0][i] <= 63 && stagePalettes[1][i] <= 63 && stagePalettes[2][i] <= 63);
     check(stagePalettes[1][i] >= stagePalettes[0][i] && stagePalettes[2][i] <= stagePalettes[0][i]);

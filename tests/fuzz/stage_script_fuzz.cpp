@@ -13,6 +13,7 @@
 #include "engine/back_buffer.h"
 #include "engine/dirty_grid.h"
 #include "engine/enemy_bullet.h"
+#include "engine/ground_turret.h"
 #include "engine/object_list.h"
 #include "engine/profile.h"
 #include "engine/stage_script.h"
@@ -29,10 +30,13 @@ void check(bool ok) {
 
 constexpr size_t kRecordsFlown = 40;
 
+// Every object still listed or registered is deleted, but a turret's head: it is part of its
+// base and goes with it.
 void clearObjects() {
   std::set<GameObject*> left(std::begin(objectList.slots), std::end(objectList.slots));
   left.insert(std::begin(targetTable.slots), std::end(targetTable.slots));
   left.erase(nullptr);
+  std::erase_if(left, [](GameObject* o) { return dynamic_cast<TurretHead*>(o) != nullptr; });
   initObjectList();
   initTargetTable();
   std::memset(enemyBulletSlots, 0, sizeof enemyBulletSlots);
