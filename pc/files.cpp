@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -86,30 +87,17 @@ std::string folderOf(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// The permissions a plain open(..., 0666) would have given, as the saved files always had: the
-// unique temporary is made private first.
-mode_t newFileMode() {
-  static const mode_t mask = [] {
-    const mode_t m = ::umask(022);
-    ::umask(m);
-    return m;
-  }();
-  return 0666 & ~mask;
-}
-
-// Makes a new temporary file beside `path`, exclusively: the name is unique, and a link or any
-// other file already standing there is never opened. Returns its descriptor or -1 with errno.
+// Makes a new temporary file beside `path`, exclusively (O_EXCL: a link or any other file already
+// standing at the name is never opened), its name unique to this process and save. Made like any
+// new file, 0666 less the umask. Returns its descriptor or -1 with errno.
 int makeTemporary(const std::string& path, std::string& temporary) {
-  temporary = path + ".tmpXXXXXX";
-  const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-  if (fd >= 0 && ::fchmod(fd, newFileMode()) != 0) {
-    const int error = errno;
-    ::close(fd);
-    ::unlink(temporary.c_str());
-    errno = error;
-    return -1;
+  static std::atomic<uint32_t> saves{0};
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    temporary = path + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(saves++);
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;  // EEXIST: someone else's, perhaps planted; try another
   }
-  return fd;
+  return -1;
 }
 
 int writeTemporary(int fd, std::span<const uint8_t> bytes) {

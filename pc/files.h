@@ -63,12 +63,12 @@ int readFile(const std::string& path, std::vector<uint8_t>& bytes, size_t limit)
 // The whole of a regular file of at most `limit` bytes; a longer one gives kFileTooLarge.
 int readWholeFile(const std::string& path, std::string& text, size_t limit);
 
-// Writes `bytes` to a new temporary file beside `path` (a unique name, made exclusively, never
-// through a link), checks every write, syncs it to the disk, renames it over `path` and syncs
-// the folder. `path` must be a regular file or nothing: a link, a folder, a FIFO or a device
-// there is refused (kNotARegularFile, EISDIR) and left alone. Returns 0, or the errno of the
-// step that failed; then the temporary file is gone and the old file at `path` is as it was.
-// Two saves at once leave one of the two whole.
+// Writes `bytes` to a new temporary file beside `path` (its name, ".tmp" and a number unique to
+// the save, made exclusively, never through a link), checks every write, syncs it to the disk,
+// renames it over `path` and syncs the folder. `path` must be a regular file or nothing: a link,
+// a folder, a FIFO or a device there is refused (kNotARegularFile, EISDIR) and left alone.
+// Returns 0, or the errno of the step that failed; then the temporary file is gone and the old
+// file at `path` is as it was. Two saves at once leave one of the two whole.
 int saveFileAtomically(const std::string& path, std::span<const uint8_t> bytes);
 
 // Deletes the file, as DOS does after clearing a read-only attribute: our files carry none, so
