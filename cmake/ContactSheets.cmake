@@ -1,12 +1,19 @@
 # pelk_contact_sheet(<program> PALETTE <name in the plan> PALETTE_FILE <built .pal>
-#                    FRAME_SETS <set>...)
+#                    [FRAME_SETS <set>...])
 #
 # Builds contact_sheet_<program>, which links the program's frame sets, and runs it in the
 # normal build to draw <build>/art/<program>-frames.png (every frame through its compiled
 # stores, boxes and hit rectangles, animations) and <program>-palette.png (the palette with the
-# plan's ranges). Sets a program adds later go into its list here.
+# plan's ranges). The sets are those the painters put on the program's sheet
+# (pelk_painted_frame_sets ... CONTACT_SHEETS <program>, called before this), then FRAME_SETS.
 function(pelk_contact_sheet program)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "PALETTE;PALETTE_FILE" "FRAME_SETS")
+  get_property(painted GLOBAL PROPERTY PELK_CONTACT_SHEET_${program})
+  list(APPEND painted ${arg_FRAME_SETS})
+  set(arg_FRAME_SETS ${painted})
+  if(NOT arg_FRAME_SETS)
+    message(FATAL_ERROR "pelk_contact_sheet(${program}): no frame sets")
+  endif()
   set(source ${CMAKE_CURRENT_BINARY_DIR}/contact_sheet_${program}.cpp)
   set(includes "")
   set(pointers "")
@@ -16,7 +23,7 @@ function(pelk_contact_sheet program)
   endforeach()
   file(CONFIGURE OUTPUT ${source} CONTENT
 "// The contact sheet of ${program}, written by cmake/ContactSheets.cmake. Do not edit.
-#include \"tools/art/contact_sheet.h\"
+#include \"tools/art/kit/contact_sheet.h\"
 ${includes}
 int main(int argc, char** argv) {
   return contactSheetMain(\"${program}\", {

@@ -23,3 +23,43 @@ function(pelk_frame_set name)
   target_include_directories(pelk_frames_${name} PUBLIC ${CMAKE_BINARY_DIR}/generated)
   target_link_libraries(pelk_frames_${name} PUBLIC pelk_formats pelk_settings)
 endfunction()
+
+# pelk_painted_frame_sets(<painter> SETS <set>... COMMENT <text> [NO_PLAN]
+#                         [CONTACT_SHEETS <program>...])
+#
+# Runs the painter program <painter> (tools/art/painters/) as
+# `<painter> data/palette.plan <folder>`, or `<painter> <folder>` with NO_PLAN, where <folder> is
+# art/ in the calling folder's build directory; it writes <folder>/<set>.catalogue and the set's
+# images for each of SETS. Each set is then compiled by pelk_frame_set into pelk_frames_<set>,
+# and goes on the contact sheet of each program in CONTACT_SHEETS, in the order the calls name
+# them (pelk_contact_sheet, cmake/ContactSheets.cmake).
+function(pelk_painted_frame_sets painter)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "NO_PLAN" "COMMENT" "SETS;CONTACT_SHEETS")
+  if(NOT arg_SETS OR NOT arg_COMMENT)
+    message(FATAL_ERROR "pelk_painted_frame_sets(${painter}): SETS and COMMENT are required")
+  endif()
+  set(folder ${CMAKE_CURRENT_BINARY_DIR}/art)
+  set(plan ${PROJECT_SOURCE_DIR}/data/palette.plan)
+  set(catalogues)
+  foreach(set IN LISTS arg_SETS)
+    list(APPEND catalogues ${folder}/${set}.catalogue)
+  endforeach()
+  if(arg_NO_PLAN)
+    set(inputs)
+  else()
+    set(inputs ${plan})
+  endif()
+  add_custom_command(
+    OUTPUT ${catalogues}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+    COMMAND ${painter} ${inputs} ${folder}
+    DEPENDS ${painter} ${inputs}
+    COMMENT "${arg_COMMENT}"
+    VERBATIM)
+  foreach(set IN LISTS arg_SETS)
+    pelk_frame_set(${set} CATALOGUE ${folder}/${set}.catalogue)
+  endforeach()
+  foreach(program IN LISTS arg_CONTACT_SHEETS)
+    set_property(GLOBAL APPEND PROPERTY PELK_CONTACT_SHEET_${program} ${arg_SETS})
+  endforeach()
+endfunction()

@@ -118,10 +118,11 @@ bool save(const std::string& directory, std::span<const uint8_t> bytes, std::str
 }
 
 // DOS kept the drive and directory of the setup program here; on Linux there is no drive,
-// so it is the directory with its trailing '/'. One that does not fit with its NUL is not
-// cut (a cut path names another directory): the old value stays.
+// so it is the directory with its trailing '/'. A path given the DOS way (PELK_PROGRAM_PATH)
+// ends its directory at a '\\'. One that does not fit with its NUL is not cut (a cut path
+// names another directory): the old value stays.
 void setInstallDir(Config& config, const std::string& ownPath) {
-  const size_t slash = ownPath.rfind('/');
+  const size_t slash = ownPath.find_last_of("/\\");
   const std::string directory = slash == std::string::npos ? "" : ownPath.substr(0, slash + 1);
   if (directory.size() >= config.installDir.size()) return;
   config.installDir.fill(0);
@@ -150,10 +151,12 @@ bool configExists(const std::string& directory) {
   return std::filesystem::exists(configPath(directory), error);
 }
 
-void readConfigFile(const std::string& directory, Config& config) {
+std::string readConfigFile(const std::string& directory, Config& config) {
   std::vector<uint8_t> bytes;
-  pc::readFile(configPath(directory), bytes, kConfigSize);  // what could be read counts
+  const int failure = pc::readFile(configPath(directory), bytes, kConfigSize);  // what could be read counts
   decodeConfig(bytes, config);
+  if (failure == 0 || failure == ENOENT) return {};
+  return configPath(directory) + " cannot be read (" + std::strerror(failure) + ")";
 }
 
 bool writeConfigFile(const std::string& directory, Config& config, bool firstSave, const std::string& ownPath,

@@ -51,8 +51,9 @@ std::string configPath(const std::string& directory);
 bool configExists(const std::string& directory);
 
 // Setup program: the whole fields the file holds replace the record's; a missing, unreadable
-// or short file leaves the rest as they were.
-void readConfigFile(const std::string& directory, Config& config);
+// or short file leaves the rest as they were. Returns what went wrong for a file that is there
+// but cannot be read, naming it and the reason; empty when it was read or is missing.
+std::string readConfigFile(const std::string& directory, Config& config);
 
 // Setup program: saves the whole record. On the first save (no file existed) the install
 // directory becomes the directory of `ownPath` with its trailing '/', when it fits.

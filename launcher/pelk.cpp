@@ -2,15 +2,20 @@
 // hand-over files between them in the game folder.
 //
 //   pelk [--players 1|2] [--files DIR]
+//   pelk --help
 //
 // The game folder is the one that holds tavrel.res: the folder above the launcher's own (the
 // build tree) unless PELK_GAME_DIR names another. pelk.cfg and the hand-over files live there
-// too, or in the folder --files names.
+// too, or in the folder --files names; the launcher holds that folder's lock while it runs.
+//
+// SIGTERM, SIGINT and SIGHUP are passed on to the stage program running; once it has ended the
+// launcher ends too, with status 128 + the signal's number.
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -22,6 +27,7 @@
 #include "engine/game_handover.h"
 #include "launcher/new_game.h"
 #include "pc/files.h"
+#include "pc/folder_lock.h"
 
 namespace fs = std::filesystem;
 
@@ -38,8 +44,10 @@ struct Options {
   fs::path game;
 };
 
+constexpr const char kUsage[] = "usage: pelk [--players 1|2] [--files DIR]\n";
+
 [[noreturn]] void usage(const char* why) {
-  std::fprintf(stderr, "pelk: %s\nusage: pelk [--players 1|2] [--files DIR]\n", why);
+  std::fprintf(stderr, "pelk: %s\n%s", why, kUsage);
   std::exit(2);
 }
 
@@ -55,8 +63,15 @@ Options parse(int argc, char** argv) {
     options.game = game;
   else
     options.game = fs::weakly_canonical(fs::path("/proc/self/exe")).parent_path().parent_path();
+  // The setting is the launcher's: the stage programs take every PELK_ variable as a host
+  // option of theirs and refuse one they do not know.
+  ::unsetenv("PELK_GAME_DIR");
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
+    if (arg == "--help" || arg == "-h") {
+      std::fputs(kUsage, stdout);
+      std::exit(0);
+    }
     if (arg == "--players" && i + 1 < argc) {
       const std::string value = argv[++i];
       if (value != "1" && value != "2") usage("--players takes 1 or 2");
@@ -112,15 +127,46 @@ bool ensureConfig(const Options& options, Config& config) {
   return true;
 }
 
+// The signals that end a game, passed on to the stage program running (a window left open
+// by an orphaned stage would outlive the launcher).
+constexpr int kPassedOn[] = {SIGTERM, SIGINT, SIGHUP};
+volatile std::sig_atomic_t stopSignal = 0;
+volatile std::sig_atomic_t runningChild = 0;
+
+void passOn(int signal) {
+  stopSignal = signal;
+  if (runningChild > 0) ::kill(static_cast<pid_t>(runningChild), signal);
+}
+
+void catchStopSignals() {
+  struct sigaction action{};
+  action.sa_handler = passOn;
+  sigemptyset(&action.sa_mask);
+  for (const int signal : kPassedOn) ::sigaction(signal, &action, nullptr);
+}
+
+sigset_t stopSignals() {
+  sigset_t set;
+  sigemptyset(&set);
+  for (const int signal : kPassedOn) sigaddset(&set, signal);
+  return set;
+}
+
 // Runs one stage program in the game folder and returns its wait status.
 int runStage(const std::string& program, const Config& config, const Options& options) {
   const std::vector<std::string> arguments = {program, std::to_string(config.frameDelay),
                                               std::to_string(config.effectVolume),
                                               std::to_string(config.musicVolume), options.files};
   std::fflush(nullptr);
+  // Held back until the child is known, so none arrives between the fork and the note of it.
+  const sigset_t held = stopSignals();
+  sigset_t before;
+  ::sigprocmask(SIG_BLOCK, &held, &before);
   const pid_t child = ::fork();
-  if (child < 0) return -1;
   if (child == 0) {
+    // The stage program meets these signals as if it had been started on its own.
+    for (const int signal : kPassedOn) std::signal(signal, SIG_DFL);
+    ::sigprocmask(SIG_SETMASK, &before, nullptr);
     std::vector<char*> argv;
     for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
@@ -128,10 +174,19 @@ int runStage(const std::string& program, const Config& config, const Options& op
     ::execv(argv[0], argv.data());
     _exit(127);
   }
+  const int forkError = errno;
+  if (child > 0) runningChild = child;
+  ::sigprocmask(SIG_SETMASK, &before, nullptr);
+  if (child < 0) {
+    errno = forkError;
+    return -1;
+  }
   int status = 0;
-  while (::waitpid(child, &status, 0) < 0)
-    if (errno != EINTR) return -1;
-  return status;
+  int result;
+  while ((result = ::waitpid(child, &status, 0)) < 0 && errno == EINTR) {
+  }
+  runningChild = 0;
+  return result < 0 ? -1 : status;
 }
 
 // Whether "$$i.$$$" is a clear's: 29 bytes ending in the stage's digit.
@@ -141,10 +196,32 @@ bool stageCleared(const Options& options, const std::string& stage) {
   return bytes.size() == kGameHandoverSize + 1 && bytes.back() == static_cast<uint8_t>(stage[0]);
 }
 
+// The folder's lock, or a message and false when another launcher or setup program holds it.
+bool lockFiles(const Options& options, pc::FolderLock& lock) {
+  switch (lock.take(options.files)) {
+    case pc::FolderLock::Result::taken: return true;
+    case pc::FolderLock::Result::busy:
+      std::fprintf(stderr, "pelk: another game or setup program is running in %s: try again once it has ended\n",
+                   options.files.c_str());
+      return false;
+    case pc::FolderLock::Result::failed: break;
+  }
+  std::fprintf(stderr, "pelk: %s: %s\n", options.files.c_str(), std::strerror(lock.error()));
+  return false;
+}
+
+int stoppedBySignal() {
+  std::fprintf(stderr, "pelk: stopped by signal %d\n", static_cast<int>(stopSignal));
+  return 128 + stopSignal;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const Options options = parse(argc, argv);
+  pc::FolderLock lock;
+  if (!lockFiles(options, lock)) return 1;
+  catchStopSignals();
   Config config;
   if (!ensureConfig(options, config)) return 1;
   std::string why;
@@ -153,9 +230,16 @@ int main(int argc, char** argv) {
     return 1;
   }
   for (const char* stage : kStages) {
+    if (stopSignal != 0) return stoppedBySignal();
     const std::string program = stageProgram(options.game, stage);
-    if (program.empty()) break;  // the stages built so far end here
+    if (program.empty()) {
+      if (stage != kStages[0]) break;  // the stages built so far end here
+      std::fprintf(stderr, "pelk: the first stage's program sortie%s is neither in %s nor in its folder sortie%s\n",
+                   stage, options.game.c_str(), stage);
+      return 1;
+    }
     const int status = runStage(program, config, options);
+    if (stopSignal != 0) return stoppedBySignal();
     if (status < 0) {
       std::fprintf(stderr, "pelk: %s could not be run: %s\n", program.c_str(), std::strerror(errno));
       return 1;

@@ -1,13 +1,30 @@
 // key: the setup program. Mode 12h, the record read, the screen, the main menu, text mode.
+#include <cstdio>
+#include <cstring>
+
+#include "pc/folder_lock.h"
 #include "pc/machine.h"
 #include "setup/setup.h"
 #include "setup/ui_kit.h"
 
 int programMain(int argc, char** argv) {
+  // pelk.cfg is the current folder's: a launcher or another key there would race us over it.
+  pc::FolderLock lock;
+  switch (lock.take(".")) {
+    case pc::FolderLock::Result::taken: break;
+    case pc::FolderLock::Result::busy:
+      std::fprintf(stderr, "key: another game or setup program is running in this folder: try again once it has ended\n");
+      return 1;
+    case pc::FolderLock::Result::failed:  // a folder we may not list: nobody else can lock it either
+      std::fprintf(stderr, "key: this folder cannot be locked (%s): going on without\n", std::strerror(lock.error()));
+      break;
+  }
   // Closing the window is the same as leaving by "Exit": the menus unwind and nothing is saved.
   takeCloseRequests();
   setGraphicsMode();
-  readConfigFile("", setup::config);
+  // A file that is there but cannot be read is replaced by the next save: say so before then.
+  if (const std::string problem = readConfigFile("", setup::config); !problem.empty())
+    std::fprintf(stderr, "key: %s: starting from the defaults; Save replaces it\n", problem.c_str());
   setup::drawSetupScreen();
   setup::drawStatusPanel();
   setup::runMainMenu(argc > 0 ? argv[0] : "");

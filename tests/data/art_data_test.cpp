@@ -4,6 +4,7 @@
 // from the built archive against the loader's checks and the stage's needs, and the art tools'
 // outputs against themselves run twice.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <algorithm>
 #include <array>
@@ -12,6 +13,7 @@
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -31,8 +33,8 @@
 #include "frames/stage2ground.h"
 #include "frames/weapons.h"
 #include "tests/test_root.h"
-#include "tools/art/ground_checks.h"
-#include "tools/art/palette_plan.h"
+#include "tools/art/kit/palette_plan.h"
+#include "tools/art/stage2/ground_checks.h"
 
 namespace {
 
@@ -895,6 +897,54 @@ TEST(ArtTools, TwoRunsWriteIdenticalFiles) {
     ++files;
   }
   EXPECT_GT(files, 100u);
+}
+
+// A painter that cannot start says so under its own name, with the reason, and writes nothing:
+// no arguments, a plan that cannot be read, a plan without a ramp it paints with.
+TEST(ArtTools, PaintersRefuseABadStartAndWriteNothing) {
+  const fs::path base = testRoot() / "art-refused";
+  fs::remove_all(base);
+  fs::create_directories(base / "out");
+  const fs::path noSteel = base / "no-steel.plan";
+  {
+    std::ifstream in(PELK_PLAN);
+    std::ofstream out(noSteel);
+    for (std::string line; std::getline(in, line);)
+      if (line.rfind("ramp steel ", 0) != 0) out << line << "\n";
+  }
+  const std::string missing = (base / "missing.plan").string();
+  const struct {
+    const char* tool;
+    const char* name;
+    std::string arguments;
+    int status;
+    std::string message;
+  } cases[] = {
+      {MAKE_SHIPS, "make_ships", "", 2, "usage: make_ships <palette plan> <output folder>"},
+      {MAKE_STAGE2_GROUND, "make_stage2_ground", "", 2, "usage: make_stage2_ground <palette plan>"},
+      {MAKE_EXPLOSIONS, "make_explosions", missing, 1, "make_explosions: " + missing + " cannot be read"},
+      {MAKE_HUD, "make_hud", missing, 1, "make_hud: " + missing + " cannot be read"},
+      {MAKE_STAGE2_GROUND, "make_stage2_ground", missing, 1, "make_stage2_ground: " + missing + " cannot be read"},
+      {MAKE_SHIPS, "make_ships", noSteel.string(), 1, "make_ships: the palette plan has no ramp steel"},
+      {MAKE_HUD, "make_hud", noSteel.string(), 1, "make_hud: the palette plan has no ramp steel"},
+      {MAKE_EFFECTS, "make_effects", noSteel.string(), 1, "make_effects: the palette plan has no ramp steel"},
+      {MAKE_WEAPONS, "make_weapons", noSteel.string(), 1, "make_weapons: the palette plan has no ramp steel"},
+      {MAKE_STAGE2_ENEMIES, "make_stage2_enemies", noSteel.string(), 1,
+       "make_stage2_enemies: the palette plan has no ramp steel"},
+  };
+  for (const auto& c : cases) {
+    const fs::path errors = base / "errors.txt";
+    const std::string out = c.arguments.empty() ? "" : " " + (base / "out").string();
+    const std::string command = std::string(c.tool) + " " + c.arguments + out + " 2> " + errors.string();
+    const int result = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(result)) << command;
+    EXPECT_EQ(WEXITSTATUS(result), c.status) << command;
+    std::ifstream in(errors);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_NE(text.str().find(c.message), std::string::npos) << command << " said: " << text.str();
+    EXPECT_TRUE(fs::is_empty(base / "out")) << c.name;
+  }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "engine/config.h"
 #include "pc/display.h"
+#include "pc/folder_lock.h"
 #include "pc/vga.h"
 #include "tests/programs/key_walk.h"
 #include "tests/programs/png_read.h"
@@ -310,6 +311,50 @@ TEST(Key, NumLockOffStaysOff) {
   expectCleanEnd(run);
   EXPECT_EQ(lastLeds(run.trace), "unchanged");
   EXPECT_EQ(readBytes(dir / "pelk.cfg")[0], 0) << "music None, chosen with the keypad's arrows";
+}
+
+// A pelk.cfg that is there but cannot be read: key starts from the defaults, as it always did,
+// and says which file and why, since Save will replace it. The first run, with no file, is
+// quiet.
+TEST(Key, AnUnreadableFileIsNamedAndTheDefaultsShown) {
+  const struct {
+    const char* name;
+    void (*make)(const std::filesystem::path& file);
+    const char* says;
+  } cases[] = {
+      {"missing", [](const std::filesystem::path&) {}, nullptr},
+      {"folder", [](const std::filesystem::path& file) { std::filesystem::create_directory(file); },
+       "key: pelk.cfg cannot be read (Is a directory): starting from the defaults"},
+      {"link-loop", [](const std::filesystem::path& file) { std::filesystem::create_symlink("pelk.cfg", file); },
+       "key: pelk.cfg cannot be read (Too many levels of symbolic links): starting from the defaults"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto dir = freshDirectory() / c.name;
+    std::filesystem::create_directories(dir);
+    c.make(dir / "pelk.cfg");
+    const KeyRun run = runWalk(dir, steps({"esc"}));
+    expectCleanEnd(run);
+    if (c.says == nullptr)
+      EXPECT_EQ(run.program.output.find("cannot be read"), std::string::npos) << run.program.output;
+    else
+      EXPECT_NE(run.program.output.find(c.says), std::string::npos) << run.program.output;
+  }
+}
+
+// While another program holds the folder, key says so, ends non-zero and touches nothing:
+// no mode set, pelk.cfg as it was.
+TEST(Key, AnotherProgramInTheFolderStopsItBeforeAnything) {
+  const auto dir = freshDirectory();
+  writeBytes(dir / "pelk.cfg", fixtureFile());
+  pc::FolderLock other;
+  ASSERT_EQ(other.take(dir.string()), pc::FolderLock::Result::taken);
+  const KeyRun run = runWalk(dir, steps({"up", "enter"}));
+  EXPECT_NE(run.program.status, 0);
+  EXPECT_NE(run.program.output.find("another game or setup program is running in this folder"), std::string::npos)
+      << run.program.output;
+  EXPECT_EQ(run.trace.find(" mode "), std::string::npos) << run.trace;
+  EXPECT_EQ(readBytes(dir / "pelk.cfg"), fixtureFile());
 }
 
 }  // namespace

@@ -1,11 +1,16 @@
 // The launcher's side of the hand-over, with stand-in stage programs that note how they were run
 // and end as each case needs.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <vector>
 
+#include "pc/folder_lock.h"
 #include "tests/programs/run_program.h"
 
 namespace fs = std::filesystem;
@@ -14,10 +19,13 @@ namespace {
 
 // A stand-in stage program. It notes its stage and arguments in runs.log, keeps a copy of the
 // hand-over files it was given, and ends as OUTCOME_<stage> says: clear (the 28 bytes and its
-// digit), over (the files gone, status 0), fail (a message, status 3) or host (status 91).
+// digit), over (the files gone, status 0), fail (a message, status 3), host (status 91) or wait
+// (until a signal, which it notes in "signalled"). Like the real stage programs, it refuses a
+// PELK_ setting it does not know: the launcher's own PELK_GAME_DIR must not reach it.
 constexpr const char kStandIn[] = R"(#!/bin/sh
 stage=${0##*sortie}
 dir=$4
+if [ -n "${PELK_GAME_DIR+set}" ]; then echo "PELK_GAME_DIR: unknown option" >&2; exit 92; fi
 echo "$stage $1 $2 $3 $4 $#" >> "$dir/runs.log"
 for f in 'i' '1' '2'; do
   [ -f "$dir/\$\$$f.\$\$\$" ] && cp "$dir/\$\$$f.\$\$\$" "$dir/seen$stage-$f"
@@ -29,6 +37,10 @@ case "$outcome" in
          cp "$dir/seen$stage-1" "$dir/\$\$1.\$\$\$"; exit 0 ;;
   fail) echo "stand-in failure" >&2; exit 3 ;;
   host) exit 91 ;;
+  wait) trap 'kill $!; echo TERM > "$dir/signalled"; exit 0' TERM
+        trap 'kill $!; echo INT > "$dir/signalled"; exit 0' INT
+        trap 'kill $!; echo HUP > "$dir/signalled"; exit 0' HUP
+        sleep 120 & echo waiting > "$dir/waiting"; wait; exit 4 ;;
   *) rm -f "$dir/\$\$i.\$\$\$"; exit 0 ;;
 esac
 )";
@@ -51,16 +63,22 @@ struct Game {
   std::string runs() const { return readText(dir / "files" / "runs.log"); }
 };
 
-Game launch(const std::string& arguments, std::map<std::string, std::string> outcomes,
-            const std::vector<std::string>& stages = {"2"}, void (*prepare)(const fs::path& files) = nullptr) {
-  Game game;
-  game.dir = freshDirectory();
-  fs::create_directories(game.dir / "files");
+// A game folder with the stand-in for each of `stages` and an empty files folder.
+fs::path standInFolder(const std::vector<std::string>& stages) {
+  const fs::path dir = freshDirectory();
+  fs::create_directories(dir / "files");
   for (const std::string& stage : stages) {
-    const fs::path program = game.dir / ("sortie" + stage);
+    const fs::path program = dir / ("sortie" + stage);
     std::ofstream(program) << kStandIn;
     fs::permissions(program, fs::perms::owner_all);
   }
+  return dir;
+}
+
+Game launch(const std::string& arguments, std::map<std::string, std::string> outcomes,
+            const std::vector<std::string>& stages = {"2"}, void (*prepare)(const fs::path& files) = nullptr) {
+  Game game;
+  game.dir = standInFolder(stages);
   if (prepare != nullptr) prepare(game.dir / "files");
   outcomes["PELK_GAME_DIR"] = game.dir.string();
   game.run = runProgram(std::string(PELK_LAUNCHER) + " --files files " + arguments, outcomes, game.dir);
@@ -131,6 +149,100 @@ TEST(Launcher, EachOutcomeOfAStageDecidesWhatComesNext) {
     if (c.failed) {
       EXPECT_NE(game.run.output.find("stand-in failure"), std::string::npos);
     }
+  }
+}
+
+TEST(Launcher, HelpIsUsageAndSuccessAndAnUnknownArgumentIsAnError) {
+  const fs::path dir = freshDirectory();
+  for (const char* help : {"--help", "-h"}) {
+    const ProgramRun run = runProgram(std::string(PELK_LAUNCHER) + " " + help, {}, dir);
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(run.output.rfind("usage: pelk", 0), 0u) << run.output;
+  }
+  const ProgramRun bad = runProgram(std::string(PELK_LAUNCHER) + " --plyers 2", {}, dir);
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_NE(bad.output.find("unknown argument --plyers"), std::string::npos) << bad.output;
+  EXPECT_TRUE(fs::is_empty(dir)) << "neither writes a file";
+}
+
+// Without the first stage's program there is no game: a message and a failure, not a silent
+// success. Once a stage has run, the end of the stages built so far is the game's end.
+TEST(Launcher, AMissingFirstStageIsAFailureAndAMissingLaterStageTheEnd) {
+  const Game none = launch("", {}, {});
+  EXPECT_EQ(none.run.status, 1);
+  EXPECT_NE(none.run.output.find("sortie2 is neither in"), std::string::npos) << none.run.output;
+
+  const Game one = launch("", {{"OUTCOME_2", "clear"}}, {"2"});
+  EXPECT_EQ(one.run.status, 0) << one.run.output;
+  EXPECT_EQ(one.runs(), "2 15 200 127 files/ 4\n");
+}
+
+// The real stage program, started by the launcher with PELK_GAME_DIR set, starts and runs until
+// its run limit (status 91, which ends the launcher with 0), instead of refusing the setting.
+TEST(Launcher, TheGameFolderSettingDoesNotReachTheStageProgram) {
+  const fs::path dir = freshDirectory();
+  fs::create_symlink(SORTIE2, dir / "sortie2");
+  fs::create_symlink(PELK_ARCHIVE, dir / "tavrel.res");
+  const ProgramRun run = runProgram(std::string(PELK_LAUNCHER),
+                                    {{"PELK_GAME_DIR", dir.string()}, {"PELK_HOST", "headless"},
+                                     {"PELK_RUN_LIMIT", "1"}, {"PELK_TRACE", (dir / "trace.txt").string()}},
+                                    dir);
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(readText(dir / "trace.txt").find("end status 91"), std::string::npos) << run.output;
+}
+
+// A second launcher (or the setup program) in a folder another holds says so, ends non-zero
+// and touches nothing: no pelk.cfg, no new game's files, no stage run.
+TEST(Launcher, AnotherProgramInTheFilesFolderStopsItBeforeAnything) {
+  const fs::path dir = standInFolder({"2"});
+  pc::FolderLock other;
+  ASSERT_EQ(other.take((dir / "files").string()), pc::FolderLock::Result::taken);
+  const ProgramRun run =
+      runProgram(std::string(PELK_LAUNCHER) + " --files files", {{"PELK_GAME_DIR", dir.string()}}, dir);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.output.find("another game or setup program is running in files/"), std::string::npos)
+      << run.output;
+  EXPECT_TRUE(fs::is_empty(dir / "files"));
+}
+
+// SIGTERM, SIGINT or SIGHUP to the launcher reach the stage program running, which ends; the
+// launcher waits for it and ends with 128 + the signal's number, starting no further stage.
+TEST(Launcher, AStopSignalIsPassedToTheStageProgramAndEndsTheGame) {
+  const struct {
+    int signal;
+    const char* name;
+  } cases[] = {{SIGTERM, "TERM"}, {SIGINT, "INT"}, {SIGHUP, "HUP"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path dir = standInFolder({"2", "5"});
+    const fs::path files = dir / "files";
+    const pid_t launcher = ::fork();
+    ASSERT_GE(launcher, 0);
+    if (launcher == 0) {
+      const int quiet = ::open("/dev/null", O_WRONLY);
+      ::dup2(quiet, 1);
+      ::dup2(quiet, 2);
+      if (::chdir(dir.c_str()) != 0) _exit(126);
+      ::setenv("PELK_GAME_DIR", dir.c_str(), 1);
+      ::setenv("OUTCOME_2", "wait", 1);
+      ::execl(PELK_LAUNCHER, PELK_LAUNCHER, "--files", "files", static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    // The stand-in notes when it is waiting; a launcher that ended first has failed.
+    int status = 0;
+    bool ended = false;
+    for (int i = 0; i < 6000 && !fs::exists(files / "waiting") && !ended; ++i) {
+      ended = ::waitpid(launcher, &status, WNOHANG) == launcher;
+      ::usleep(10000);
+    }
+    ASSERT_FALSE(ended) << "the launcher ended before its stage waited";
+    ASSERT_TRUE(fs::exists(files / "waiting"));
+    ASSERT_EQ(::kill(launcher, c.signal), 0);
+    ASSERT_EQ(::waitpid(launcher, &status, 0), launcher);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 128 + c.signal);
+    EXPECT_EQ(readText(files / "signalled"), std::string(c.name) + "\n") << "the stage program got the signal";
+    EXPECT_EQ(readText(files / "runs.log"), "2 15 200 127 files/ 4\n") << "and no stage came after";
   }
 }
 

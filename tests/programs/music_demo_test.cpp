@@ -127,7 +127,7 @@ TEST(MusicDemo, TheDigitisedSongPlaysOnTheFourMusicVoices) {
       << run.output;
   const Trace trace = readTrace(dir / "trace.txt");
   for (int voice = 0; voice < 4; ++voice)
-    EXPECT_NE(trace.text.find("sound voice " + std::to_string(voice) + " period 447 length 463198"), std::string::npos);
+    EXPECT_NE(trace.text.find("sound voice " + std::to_string(voice) + " period 447 length 497509"), std::string::npos);
   EXPECT_TRUE(trace.midi.empty());
   EXPECT_NE(trace.text.find("timer divisor 2125"), std::string::npos);
 }

@@ -289,4 +289,25 @@ TEST(Sortie2, AHandOverThatCannotBeWrittenLeavesNoFilesAndFails) {
   EXPECT_TRUE(left.empty()) << left.front();  // no temporary either
 }
 
+// The digitised song starts during start-up, but the main loop counts its restart interval from
+// its own start: the song's first pass must last until the first restart, at every frame
+// period up to the slowest the options allow (frame delay 25), so the music never falls silent.
+TEST(Sortie2, TheDigitisedSongPlaysOnUntilItsFirstRestart) {
+  for (const int delay : {15, 25}) {
+    SCOPED_TRACE(delay);
+    const fs::path dir = gameFolder();
+    useArchive(dir, kEmptyScript);  // nothing spawns: the ship lives to see the restart
+    const ProgramRun run =
+        play(dir, "", std::to_string(delay) + " 200 127 ./", {{"PELK_RUN_LIMIT", "64"}});
+    ASSERT_EQ(run.status, 91) << run.output;
+    std::vector<SoundStart> song;
+    for (const SoundStart& s : soundStarts(readText(dir / "trace.txt")))
+      if (s.voice == 0) song.push_back(s);
+    ASSERT_EQ(song.size(), 2u) << "the start and the first restart";
+    const double plays = song[0].length * 447 / 3579364.0;
+    EXPECT_LE(song[1].at - song[0].at, plays);
+    EXPECT_GT(song[1].at - song[0].at, 32480 * kTick) << "the restart counts from the main loop's start";
+  }
+}
+
 }  // namespace

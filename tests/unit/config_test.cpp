@@ -7,6 +7,8 @@
 #include "tests/test_root.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -332,6 +334,9 @@ TEST_F(ConfigFile, InstallDirOnTheFirstSaveOnly) {
       {"absolute", "/opt/pelk/key", true, "/opt/pelk/"},
       {"relative", "./key", true, "./"},
       {"no directory", "key", true, ""},
+      {"DOS path", "c:\\games\\x\\key.exe", true, "c:\\games\\x\\"},
+      {"DOS drive alone", "c:key.exe", true, ""},
+      {"mixed: the last separator ends it", "c:/games\\x/key.exe", true, "c:/games\\x/"},
       {"49 characters fit with the NUL", dir49 + "key", true, dir49},
       {"50 characters do not: the old value stays", dir50 + "key", true, old},
       {"later saves keep it", "/opt/pelk/key", false, old},
@@ -376,6 +381,36 @@ TEST_F(ConfigFile, FailedSavesKeepTheOldFile) {
   EXPECT_FALSE(error.empty());
   EXPECT_EQ(listing(), std::vector<std::string>{"pelk.cfg"});
   EXPECT_TRUE(fs::is_directory(file()));
+}
+
+// The setup program starts from the defaults whatever the file is, but a file that is there and
+// cannot be read is named with the reason, since the next save replaces it. A missing file is
+// the first run and says nothing.
+TEST_F(ConfigFile, TheSetupReaderNamesAFileItCannotRead) {
+  const struct {
+    const char* name;
+    std::function<void()> make;
+    std::string reason;  // empty: no warning
+  } rows[] = {
+      {"missing", [] {}, ""},
+      {"short", [this] { put(Bytes(10, 1)); }, ""},
+      {"a folder", [this] { fs::create_directory(file()); }, std::strerror(EISDIR)},
+      {"a link to itself", [this] { fs::create_symlink("pelk.cfg", file()); }, std::strerror(ELOOP)},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    fs::remove_all(file());
+    row.make();
+    Config config;
+    const std::string warning = readConfigFile(dir_, config);
+    if (row.reason.empty()) {
+      EXPECT_EQ(warning, "");
+    } else {
+      EXPECT_NE(warning.find(file()), std::string::npos) << warning;
+      EXPECT_NE(warning.find(row.reason), std::string::npos) << warning;
+      EXPECT_EQ(config, Config{});
+    }
+  }
 }
 
 TEST_F(ConfigFile, UnwritableDirectories) {

@@ -232,8 +232,10 @@ TEST_F(MusicData, TheProfessionalArrangementPlaysTheSameNotes) {
   EXPECT_GT(programsDiffer, 0);
 }
 
-// The digitised song lasts exactly from one restart to the next (32480 ticks of the kit's timer
-// at 3579364 / 447 Hz) and holds whole bars of the looping song, stretched by under 1 %.
+// The digitised song's bars are the looping song's, stretched by under 1 % so that 27 of them
+// last exactly from one restart to the next (32480 ticks of the kit's timer at 3579364 / 447
+// Hz). Its first pass also covers sortie2's start-up at the slowest frame period (2020 ticks),
+// with two more of the song's bars.
 TEST_F(MusicData, TheDigitisedSongFillsTheTimeBetweenItsRestarts) {
   struct Free {
     void operator()(ModSample* s) const { freeSample(s); }
@@ -241,7 +243,8 @@ TEST_F(MusicData, TheDigitisedSongFillsTheTimeBetweenItsRestarts) {
   const std::unique_ptr<ModSample, Free> sample(loadWaveSample("st2_8k.wav"));
   ASSERT_NE(sample, nullptr);
   EXPECT_EQ(sample->period, 447);
-  EXPECT_EQ(sample->length, 463198u);
+  constexpr uint32_t kInterval = 463198;  // samples from one restart to the next
+  EXPECT_EQ(sample->length, 497509u);  // and two bars of 463198 / 27
   EXPECT_EQ(archiveEntrySize(openArchiveEntry("st2_8k.wav")), 44 + sample->length);
 
   int peak = 0;
@@ -256,10 +259,11 @@ TEST_F(MusicData, TheDigitisedSongFillsTheTimeBetweenItsRestarts) {
   Song song;
   ASSERT_TRUE(walk(entry("st2.mid"), song));
   const double songSeconds = (song.ends[0] + 1) * kSongDivisor / kPit;
-  const double sampleSeconds = sample->length * 447 / 3579364.0;
-  EXPECT_NEAR(sampleSeconds, 32480 * 2125 / kPit, 1e-3);
-  EXPECT_GE(sampleSeconds / songSeconds, 1.0);
-  EXPECT_LT(sampleSeconds / songSeconds, 1.01);
+  const double intervalSeconds = kInterval * 447 / 3579364.0;
+  EXPECT_NEAR(intervalSeconds, 32480 * 2125 / kPit, 1e-3);
+  EXPECT_GE(intervalSeconds / songSeconds, 1.0);
+  EXPECT_LT(intervalSeconds / songSeconds, 1.01);
+  EXPECT_GE(sample->length * 447 / 3579364.0, (32480 + 2020) * 2125 / kPit);
 }
 
 }  // namespace

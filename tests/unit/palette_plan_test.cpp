@@ -1,6 +1,6 @@
 // The palette plan: lines it refuses, the rules it holds every palette to, and the palettes and
 // colour sets it makes.
-#include "tools/art/palette_plan.h"
+#include "tools/art/kit/palette_plan.h"
 
 #include <gtest/gtest.h>
 

@@ -78,6 +78,7 @@ TEST(Score, MistakesAreNamedWithTheirLine) {
       {kHeader + "part other\n  channel 3\nphrase a\n  e4:1\nplay lead a*2\nplay other a*2\n",
        "a second part on channel 3"},
       {"song t\nbars 1\nphrase a\n", "the division comes before"},
+      {kHeader + "digitised t.wav 32480\n", "the ticks of the program's start-up"},
   };
   for (const auto& c : cases) {
     Score score;
@@ -125,6 +126,22 @@ TEST(SongCompiler, NotesEndBeforeTheEndOfTrackAndTheLoopIsWholeBars) {
   EXPECT_EQ(songFileName(score, true, Arrangement::professional), "tm_p.mid");
 }
 
-TEST(Digitise, TheSampleLastsFromOneRestartToTheNext) { EXPECT_EQ(digitisedSamples(32480), 463198u); }
+// One restart interval of samples, then whole bars of the song until the start-up is covered:
+// the length rule the build checks holds for each, and fails one sample short.
+TEST(Digitise, TheSampleCoversTheIntervalAndTheStartUpInWholeBars) {
+  EXPECT_EQ(digitisedSamples(32480), 463198u);
+  const struct {
+    int startup;
+    size_t length;
+  } rows[] = {{0, 463198}, {1, 480353}, {1202, 480353}, {1203, 497509}, {2020, 497509}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.startup);
+    const size_t length = digitisedLength(32480, row.startup, 27);
+    EXPECT_EQ(length, row.length);
+    EXPECT_TRUE(coversFirstPass(length, 32480, row.startup));
+  }
+  EXPECT_FALSE(coversFirstPass(digitisedSamples(32480 + 2020) - 1, 32480, 2020));
+  EXPECT_FALSE(coversFirstPass(463198, 32480, 2020)) << "one interval alone falls silent before the first restart";
+}
 
 }  // namespace

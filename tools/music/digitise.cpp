@@ -39,21 +39,34 @@ std::vector<double> lowPass() {
 
 double digitisedSynthRate() { return kOversampling * kPlayRate; }
 
-size_t digitisedSamples(int restartTicks) {
-  return static_cast<size_t>(std::llround(restartTicks * 2125.0 / 1193182.0 * kPlayRate));
+size_t digitisedSamples(int ticks) {
+  return static_cast<size_t>(std::llround(ticks * 2125.0 / 1193182.0 * kPlayRate));
 }
 
-bool digitiseSong(const CompiledSong& setup, const CompiledSong& song, pc::MidiSynth& synth, size_t samples,
-                  std::vector<uint8_t>& out, std::string& why) {
-  // One pass of the song fills `loopFrames` exactly: every tick a fixed number of frames.
-  const auto loopFrames = static_cast<int64_t>(samples) * kOversampling;
-  const int64_t loopTicks = song.endTick + 1;
-  const int64_t tail = kTaps;  // the filter looks this far past the second pass
-  const int64_t total = 2 * loopFrames + tail;
+bool coversFirstPass(size_t samples, int restartTicks, int startupTicks) {
+  return samples >= digitisedSamples(restartTicks + startupTicks);
+}
 
-  // The song's messages in three passes (the third only for the filter's look ahead).
+size_t digitisedLength(int restartTicks, int startupTicks, int bars) {
+  const double loop = static_cast<double>(digitisedSamples(restartTicks));
+  const double bar = loop / bars;
+  const double needed = static_cast<double>(digitisedSamples(restartTicks + startupTicks));
+  const double moreBars = std::ceil((needed - loop) / bar);
+  return static_cast<size_t>(std::llround(loop + std::max(moreBars, 0.0) * bar));
+}
+
+bool digitiseSong(const CompiledSong& setup, const CompiledSong& song, pc::MidiSynth& synth, size_t loopSamples,
+                  size_t samples, std::vector<uint8_t>& out, std::string& why) {
+  // One pass of the song fills `loopFrames` exactly: every tick a fixed number of frames.
+  const auto loopFrames = static_cast<int64_t>(loopSamples) * kOversampling;
+  const int64_t loopTicks = song.endTick + 1;
+  const int64_t tail = kTaps;  // the filter looks this far past the last sample
+  const int64_t total = loopFrames + static_cast<int64_t>(samples) * kOversampling + tail;
+
+  // The song's messages in as many passes as the render reaches: the first rings into the
+  // second, where the sample starts; the last may only feed the filter's look ahead.
   std::vector<Timed> timed;
-  for (int pass = 0; pass < 3; ++pass)
+  for (int64_t pass = 0; pass * loopFrames < total; ++pass)
     for (const auto& track : song.tracks)
       for (const SongEvent& e : track) {
         const int64_t frame = pass * loopFrames + (e.tick * loopFrames + loopTicks / 2) / loopTicks;
@@ -78,7 +91,7 @@ bool digitiseSong(const CompiledSong& setup, const CompiledSong& song, pc::MidiS
     done = until;
   }
 
-  // The second pass, filtered and taken one sample in four.
+  // From the second pass on, filtered and taken one sample in four.
   const std::vector<double> taps = lowPass();
   std::vector<double> low(samples);
   double peak = 0;

@@ -6,7 +6,8 @@
 // one-shot song that sets the synthesiser up), the same two with "_p" for the "OKSORI
 // professional" device, and, when the score names one, its digitised version, rendered with
 // FluidSynth and the given SoundFont. Every file is read back through the game's own MIDI
-// parser or sample loader, and one they refuse fails the build.
+// parser or sample loader, and one they refuse fails the build; so does a digitised song too
+// short for its first pass (`coversFirstPass`).
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -74,15 +75,21 @@ int main(int argc, char** argv) {
       return failed(why +
                     " (the build renders the digitised songs with TimGM6mb: install timgm6mb-soundfont and "
                     "libfluidsynth-dev)");
-    const size_t samples = digitisedSamples(score.restartTicks);
+    const size_t samples = digitisedLength(score.restartTicks, score.startupTicks, score.bars);
     std::vector<uint8_t> pcm;
     if (!digitiseSong(compileSetupSong(score, Arrangement::generalMidi), compileSong(score, Arrangement::generalMidi),
-                      *synth, samples, pcm, why))
+                      *synth, digitisedSamples(score.restartTicks), samples, pcm, why))
       return failed(source + ": " + why);
     const std::vector<uint8_t> wav = encodeWav(pcm, 8000);
     const std::optional<WaveLayout> check = readWaveLayout(wav);
     const bool loads = check && check->period == 447 && check->length == samples;
+    const size_t length = check ? check->length : 0;
     if (!loads) return failed(source + ": the game's loader does not take " + score.digitised);
+    if (!coversFirstPass(length, score.restartTicks, score.startupTicks))
+      return failed(source + ": " + score.digitised + " plays " + std::to_string(length) +
+                    " samples, fewer than its restart interval and the program's start-up need (" +
+                    std::to_string(digitisedSamples(score.restartTicks + score.startupTicks)) +
+                    "): its first pass would fall silent before the first restart");
     if (!writeFileAtomically((folder / score.digitised).string(), wav, why)) return failed(why);
   }
   return 0;

@@ -269,9 +269,11 @@ bool parseScore(const std::string& text, const std::string& fileName, Score& sco
         } else if (key == "bars") {
           score.bars = number(one("number"), 1, 999, "the number of bars");
         } else if (key == "digitised") {
-          if (words.size() != 3) bad("digitised takes a file name and the ticks between restarts");
+          if (words.size() != 4)
+            bad("digitised takes a file name, the ticks between restarts and the ticks of the program's start-up");
           score.digitised = words[1];
           score.restartTicks = number(words[2], 1, 1000000, "the ticks between restarts");
+          score.startupTicks = number(words[3], 0, 1000000, "the ticks of the program's start-up");
         } else if (key == "part") {
           score.parts.push_back(Part{.name = one("name"), .where = where});
           part = &score.parts.back();

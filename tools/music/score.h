@@ -6,8 +6,10 @@
 //   meter 4                    quarter notes in a bar
 //   grid 16                    steps in a bar of a drum beat
 //   bars 27                    the song's length: every part plays exactly this many bars
-//   digitised st2_8k.wav 32480 the digitised version, and the sound kit's ticks between the
-//                              restarts that loop it
+//   digitised st2_8k.wav 32480 2020   the digitised version, the sound kit's ticks between
+//                              the restarts that loop it, and the ticks of the program's
+//                              start-up: from starting the song to its main loop's first
+//                              check of it, at the slowest frame period
 //
 //   part lead                  a part: one channel and its sound
 //     channel 1                1-16 (10 is General MIDI's drum channel)
@@ -87,6 +89,7 @@ struct Score {
   int bars = 0;
   std::string digitised;
   int restartTicks = 0;
+  int startupTicks = 0;
   std::vector<Part> parts;
   std::map<std::string, Phrase> phrases;
   std::map<std::string, std::vector<PlayItem>> plays;  // by part name

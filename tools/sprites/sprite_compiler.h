@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "formats/frame.h"
-#include "tools/art/palette_plan.h"
+#include "tools/art/kit/palette_plan.h"
 #include "tools/files/indexed_png.h"
 #include "tools/sprites/catalogue.h"
 

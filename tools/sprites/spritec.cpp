@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/art/palette_plan.h"
+#include "tools/art/kit/palette_plan.h"
 #include "tools/files/output_file.h"
 #include "tools/sprites/sprite_compiler.h"
 

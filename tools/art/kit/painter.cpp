@@ -1,0 +1,29 @@
+#include "tools/art/kit/painter.h"
+
+#include <cstdio>
+
+int Painter::fail(const std::string& why) const {
+  std::fprintf(stderr, "%s: %s\n", program.c_str(), why.c_str());
+  return 1;
+}
+
+int Painter::writeSet(const std::string& set, const std::string& use, const std::vector<ArtFrame>& frames,
+                      const std::string& animations) const {
+  std::string why;
+  if (!writeFrameSet(folder, set, program, use, frames, animations, colours, why)) return fail(why);
+  return 0;
+}
+
+int startPainter(const std::string& program, int argc, char** argv, std::span<const char* const> ramps,
+                 Painter& painter) {
+  painter.program = program;
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: %s <palette plan> <output folder>\n", program.c_str());
+    return 2;
+  }
+  painter.folder = argv[2];
+  std::string why;
+  if (!loadStageMaterials(argv[1], ramps, painter.plan, painter.colours, painter.materials, why))
+    return painter.fail(why);
+  return 0;
+}
