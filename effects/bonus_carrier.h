@@ -20,11 +20,7 @@ struct BonusCarrier final : Target {
 
   int32_t phase = kSineFallStart;
 
- private:
-  BonusCarrier() = default;
-  template <class T, class... Args>
-  friend T* spawn(Args&&... args);
-  bool place(int32_t atX, int32_t atY);
+  PELK_SPAWNED_BY_FACTORY(BonusCarrier, int32_t atX, int32_t atY)
   void leave();
 };
 
@@ -33,11 +29,7 @@ struct CarrierBurst final : GameObject {
   static CarrierBurst* create(int32_t x, int32_t y);
   void update() override;
 
- private:
-  CarrierBurst() = default;
-  template <class T, class... Args>
-  friend T* spawn(Args&&... args);
-  bool place(int32_t atX, int32_t atY);
+  PELK_SPAWNED_BY_FACTORY(CarrierBurst, int32_t atX, int32_t atY)
 };
 
 struct CarrierSpark final : GameObject {
@@ -47,9 +39,5 @@ struct CarrierSpark final : GameObject {
   int32_t vx = 0;
   int32_t vy = 0;
 
- private:
-  CarrierSpark() = default;
-  template <class T, class... Args>
-  friend T* spawn(Args&&... args);
-  bool place(int32_t atX, int32_t atY, int32_t moveX, int32_t moveY);
+  PELK_SPAWNED_BY_FACTORY(CarrierSpark, int32_t atX, int32_t atY, int32_t moveX, int32_t moveY)
 };

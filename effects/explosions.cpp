@@ -26,7 +26,7 @@ bool Explosion::place(int32_t atX, int32_t atY, int32_t moveX, int32_t moveY) {
   vy = moveY;
   setAnimation(*kind_.animation);
   setPosition(atX, atY);
-  if (!engineProfile().airborneShadows) setShadow(0);
+  if (!engineProfile().effects.airborneShadows) setShadow(0);
   if (kind_.blink == ExplosionBlink::fromCreation) setBlinking(1);
   if (!insideBlastArea(atX, atY) || objectList.addFrom(kFirstSlot, this) == 0) return false;
   if (kind_.bangs) soundBank.playOn(kBangSound, kBangVoice);

@@ -21,7 +21,7 @@ bool PowerUp::place(int32_t atX, int32_t atY) {
   lifetime = kLifetime;
   setAnimation(firstAnimation());
   if (objectList.addFrom(look_.firstSlot, this) == 0) return false;
-  if (!engineProfile().airborneShadows) setShadow(0);
+  if (!engineProfile().effects.airborneShadows) setShadow(0);
   setPosition(atX, atY);
   vy = look_.speed;
   vx = dosRand() % 2 != 0 ? look_.speed : -look_.speed;

@@ -27,7 +27,7 @@ void sineFall(GameObject& object, int32_t& phase) {
 
 bool Medal::place(int32_t atX, int32_t atY) {
   if (objectList.addFrom(kFirstSlot, this) == 0) return false;
-  if (!engineProfile().airborneShadows) setShadow(0);
+  if (!engineProfile().effects.airborneShadows) setShadow(0);
   setAnimation(*look_.animation);
   setPosition(atX, atY);
   return true;

@@ -21,11 +21,7 @@ struct DebrisChunk : GameObject {
   int32_t timer = 0;
   int32_t timerPeriod = 0;
 
- private:
-  DebrisChunk() = default;
-  template <class T, class... Args>
-  friend T* spawn(Args&&... args);
-  bool place(int32_t atX, int32_t atY);
+  PELK_SPAWNED_BY_FACTORY(DebrisChunk, int32_t atX, int32_t atY)
   void sink();
 };
 
@@ -41,11 +37,7 @@ struct WobbleSpark : GameObject {
   int32_t vy = 0;
   int32_t lifetime = 0;
 
- private:
-  WobbleSpark() = default;
-  template <class T, class... Args>
-  friend T* spawn(Args&&... args);
-  bool place(int32_t atX, int32_t atY);
+  PELK_SPAWNED_BY_FACTORY(WobbleSpark, int32_t atX, int32_t atY)
   bool place(int32_t atX, int32_t atY, int32_t yOffset);
 };
 
@@ -58,11 +50,7 @@ struct DriftSpark : GameObject {
   int32_t vy = 0;
   int32_t lifetime = 0;
 
- private:
-  DriftSpark() = default;
-  template <class T, class... Args>
-  friend T* spawn(Args&&... args);
-  bool place(int32_t atX, int32_t atY);
+  PELK_SPAWNED_BY_FACTORY(DriftSpark, int32_t atX, int32_t atY)
 };
 
 struct Particle : GameObject {
@@ -73,11 +61,7 @@ struct Particle : GameObject {
   int32_t vy = 0;
   int32_t lifetime = 0;
 
- private:
-  Particle() = default;
-  template <class T, class... Args>
-  friend T* spawn(Args&&... args);
-  bool place(int32_t atX, int32_t atY);
+  PELK_SPAWNED_BY_FACTORY(Particle, int32_t atX, int32_t atY)
 };
 
 // A puff of smoke that stays where it was made and thins away in 16 frames.
@@ -85,11 +69,7 @@ struct TrailPuff : GameObject {
   static TrailPuff* create(int32_t x, int32_t y);
   void update() override;
 
- private:
-  TrailPuff() = default;
-  template <class T, class... Args>
-  friend T* spawn(Args&&... args);
-  bool place(int32_t atX, int32_t atY);
+  PELK_SPAWNED_BY_FACTORY(TrailPuff, int32_t atX, int32_t atY)
 };
 
 struct Shrapnel : GameObject {
@@ -101,9 +81,5 @@ struct Shrapnel : GameObject {
   int32_t vy = 0;
   int32_t lifetime = 0;
 
- private:
-  Shrapnel() = default;
-  template <class T, class... Args>
-  friend T* spawn(Args&&... args);
-  bool place(int32_t atX, int32_t atY, int32_t direction);
+  PELK_SPAWNED_BY_FACTORY(Shrapnel, int32_t atX, int32_t atY, int32_t direction)
 };

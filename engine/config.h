@@ -9,6 +9,8 @@
 #include <span>
 #include <string>
 
+#include "pc/scan_codes.h"
+
 inline constexpr char kConfigFileName[] = "pelk.cfg";
 constexpr size_t kConfigSize = 100;
 constexpr size_t kStageConfigSize = 28;  // up to and with the joystick centre
@@ -23,8 +25,8 @@ struct Config {
   uint8_t sbIrq = 7;
   uint8_t sbDma = 1;
   // Set-1 scan codes per player: up, down, left, right, fire, bomb.
-  std::array<std::array<uint8_t, 6>, 2> keys{
-      {{0x48, 0x50, 0x4B, 0x4D, 0x38, 0x1D}, {0x17, 0x25, 0x24, 0x26, 0x2D, 0x2C}}};
+  std::array<std::array<uint8_t, 6>, 2> keys{{{scan::kUp, scan::kDown, scan::kLeft, scan::kRight, scan::kAlt, scan::kCtrl},
+                                              {scan::kI, scan::kK, scan::kJ, scan::kL, scan::kX, scan::kZ}}};
   int32_t joystickCentreX = 0;
   int32_t joystickCentreY = 0;
   // Bytes 28 and 29 hold 0x21 and 0x40, written by the setup program and read by nobody.

@@ -5,23 +5,22 @@
 #include "engine/hud.h"
 #include "engine/object_list.h"
 
-namespace {
-
 void runObjectList() { objectList.runFrame(); }
 int32_t cameraEdge() { return cameraX; }
 void presentWindow() { presentFrame(viewOrigin, cameraX); }
+bool noPlayerPresent(int) { return false; }
 
-FrameTail installed = {runObjectList, cameraEdge, presentWindow};
+const FrameTail kWindowTail = {runObjectList, cameraEdge, presentWindow, noPlayerPresent};
 
+namespace {
+FrameTail installed = kWindowTail;
 }  // namespace
-
-const FrameTail kWindowTail = {runObjectList, cameraEdge, presentWindow};
 
 void installFrameTail(const FrameTail& tail) { installed = tail; }
 
 void runFrameTail() {
   installed.objectPass();
-  drawHud(installed.hudEdge());
+  drawHud(installed.hudEdge(), installed.playerPresent);
   installed.present();
   restoreDirty(dirtyGrid);
 }

@@ -12,9 +12,19 @@ struct FrameTail {
   int32_t (*hudEdge)();
   // The finished view to the screen.
   void (*present)();
+  // Whether player 1 (0) or player 2 (1) is in the game: the HUD shows that player's score and
+  // icons, or else the marquee. The engine knows no ships: the programs that fly them say.
+  bool (*playerPresent)(int player);
 };
 
-// The object list's own pass, the HUD from cameraX, presentFrame(viewOrigin, cameraX).
+// The pieces of kWindowTail, for tails that change only some of them.
+void runObjectList();
+int32_t cameraEdge();
+void presentWindow();
+bool noPlayerPresent(int player);
+
+// The object list's own pass, the HUD from cameraX with no player in the game (a program
+// without ships), presentFrame(viewOrigin, cameraX).
 extern const FrameTail kWindowTail;
 
 // main installs its tail before the first frame; kWindowTail until then.

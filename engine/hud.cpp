@@ -4,7 +4,6 @@
 #include "engine/credits.h"
 #include "engine/dirty_grid.h"
 #include "engine/font.h"
-#include "player/player.h"
 
 namespace {
 
@@ -90,9 +89,9 @@ bool findHudIcons(const FrameSet& set, HudIcons& icons, std::string& why) {
   return true;
 }
 
-void drawHud(int32_t edge) {
+void drawHud(int32_t edge, bool (*playerPresent)(int player)) {
   const int32_t scores[2] = {p1Score, p2Score};
-  const bool present[2] = {player1 != nullptr, player2 != nullptr};
+  const bool present[2] = {playerPresent(0), playerPresent(1)};
   for (int p = 0; p < 2; ++p) {
     const PlayerLayout& at = kLayouts[p];
     if (!present[p]) {

@@ -50,6 +50,6 @@ struct HudIcons {
 // False, naming the set and the first animation it lacks.
 bool findHudIcons(const FrameSet& set, HudIcons& icons, std::string& why);
 
-// The whole HUD from the screen window's left edge, player 1 first; a player is present while
-// player1 / player2 is set.
-void drawHud(int32_t edge);
+// The whole HUD from the screen window's left edge, player 1 first; `playerPresent` says whether
+// player 1 (0) or player 2 (1) is in the game.
+void drawHud(int32_t edge, bool (*playerPresent)(int player));

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "pc/scan_codes.h"
+
 class KeyTable {
  public:
   uint8_t& operator[](int code) {
@@ -14,7 +16,7 @@ class KeyTable {
   uint8_t operator[](int code) const { return code >= 0 && code < kSize ? entries_[code] : 0; }
   void clear() { std::memset(entries_, 0, sizeof entries_); }
 
-  static constexpr int kSize = 128;
+  static constexpr int kSize = scan::kCodes;
 
  private:
   uint8_t entries_[kSize]{};

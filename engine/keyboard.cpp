@@ -7,6 +7,7 @@
 #include "pc/files.h"
 #include "pc/interrupts.h"
 #include "pc/ports.h"
+#include "pc/scan_codes.h"
 
 KeyTable keyDown;
 KeyTable keyPressed;
@@ -19,8 +20,8 @@ InterruptHandler savedKeyboardVector = nullptr;
 // A break code (prefixes E0h and E1h included) clears its key; a make code latches the press
 // only when the key was not already held, so typematic repeats latch once.
 void applyKeyByte(uint8_t b) {
-  if (b >= 0x80) {
-    keyDown[b - 0x80] = 0;
+  if (b >= scan::kBreakBit) {
+    keyDown[b - scan::kBreakBit] = 0;
   } else {
     if (keyDown[b] == 0) keyPressed[b] = 1;
     keyDown[b] = 1;

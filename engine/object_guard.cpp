@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "engine/enemy_bullet.h"
+#include "engine/enemy_bullet_marks.h"
 #include "engine/object_list.h"
 #include "engine/target.h"
 #include "pc/machine.h"

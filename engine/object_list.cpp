@@ -45,7 +45,7 @@ void ObjectList::runFrame() {
     if (slots[i]) slots[i]->animate();
     if (slots[i]) slots[i]->update();
   }
-  if (engineProfile().secondPass == SecondPass::blink) {
+  if (engineProfile().objects.secondPass == SecondPass::blink) {
     for (GameObject* object : slots)
       if (object) object->stepBlink();
   }

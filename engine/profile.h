@@ -47,31 +47,59 @@ enum class EffectsBuild {
   first,  // stage 2 and the title
 };
 
-struct EngineProfile {
-  SecondPass secondPass;
+// What the object list and the target table do.
+struct ObjectSwitches {
+  SecondPass secondPass = SecondPass::blink;
   // The first object-list slot searched when a ground target is registered (TargetTable::addHigh).
-  int32_t highTargetFirstSlot;
+  int32_t highTargetFirstSlot = 300;
   // Whether markDirty also marks the shadow box of an object whose shadow flag is set (the
   // later build marks the image box only).
-  bool markShadowBox;
-  // The ship and its weapons, stage 2's by default.
+  bool markShadowBox = true;
+};
+
+// The ship and its weapons.
+struct ShipSwitches {
   CameraStep cameraStep = CameraStep::byOne;
   ShipWindow shipWindow = ShipWindow::camera;
   // Whether a ship keeps the shadow flag it was built with (an object list without a blink pass
   // needs it off, or a blinking ship would never step its blink).
-  bool shipKeepsShadow = true;
+  bool keepsShadow = true;
   BeamHits beamHits = BeamHits::oncePerSegment;
   LaserHeight laserHeight = LaserHeight::even;
   LaserBurst laserBurst = LaserBurst::full;
-  EffectsBuild effects = EffectsBuild::first;
+};
+
+// The explosions, items and medals.
+struct EffectSwitches {
+  EffectsBuild build = EffectsBuild::first;
   // Whether explosions, items and medals, which fly above the ground, keep the shadow flag
   // every object is made with; off, they clear it as they are made.
   bool airborneShadows = false;
 };
 
+// The enemies that several programs share; none of them differs by program yet.
+struct EnemySwitches {};
+
+// Every switch has stage 2's value unless a profile names it, so a new switch changes no
+// program that does not ask for it.
+struct EngineProfile {
+  ObjectSwitches objects;
+  ShipSwitches ship;
+  EffectSwitches effects;
+  EnemySwitches enemies;
+};
+
 inline constexpr EngineProfile kStage2{
-    SecondPass::blink, 300, true, CameraStep::byOne, ShipWindow::camera, true, BeamHits::oncePerSegment,
-    LaserHeight::even, LaserBurst::full, EffectsBuild::first, false};
+    .objects = {.secondPass = SecondPass::blink, .highTargetFirstSlot = 300, .markShadowBox = true},
+    .ship = {.cameraStep = CameraStep::byOne,
+             .shipWindow = ShipWindow::camera,
+             .keepsShadow = true,
+             .beamHits = BeamHits::oncePerSegment,
+             .laserHeight = LaserHeight::even,
+             .laserBurst = LaserBurst::full},
+    .effects = {.build = EffectsBuild::first, .airborneShadows = false},
+    .enemies = {},
+};
 
 // Only while no object is listed.
 void installEngineProfile(const EngineProfile& profile);

@@ -13,3 +13,13 @@ T* spawn(Args&&... args) {
   delete object;
   return nullptr;
 }
+
+// Written last in the body of a class made through spawn(): the constructor and place() become
+// private, for spawn() alone to call. The arguments after the class are place()'s parameters.
+// Whatever follows it in the class stays private.
+#define PELK_SPAWNED_BY_FACTORY(Class, ...) \
+ private:                                   \
+  Class() = default;                        \
+  template <class T, class... Args>         \
+  friend T* spawn(Args&&... args);          \
+  bool place(__VA_ARGS__);

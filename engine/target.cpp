@@ -1,26 +1,12 @@
 #include "engine/target.h"
 
-#include <initializer_list>
-
 #include "engine/object_list.h"
 #include "engine/profile.h"
-#include "player/player.h"
 
 TargetTable targetTable;
 
 void initTargetTable() {
   for (Target*& slot : targetTable.slots) slot = nullptr;
-}
-
-bool Target::rammedShip() {
-  for (Player* ship : {player1, player2}) {
-    if (ship && collidesWith(*ship)) {
-      ship->hit();
-      hit(100);
-      return true;
-    }
-  }
-  return false;
 }
 
 int32_t TargetTable::find(const Target* target) const {
@@ -40,7 +26,7 @@ int32_t TargetTable::insert(int32_t firstListSlot, Target* target) {
 
 int32_t TargetTable::add(Target* target) { return insert(200, target); }
 int32_t TargetTable::addAt(int32_t n, Target* target) { return insert(250 + n, target); }
-int32_t TargetTable::addHigh(Target* target) { return insert(engineProfile().highTargetFirstSlot, target); }
+int32_t TargetTable::addHigh(Target* target) { return insert(engineProfile().objects.highTargetFirstSlot, target); }
 
 void TargetTable::remove(const Target* target) {
   const int32_t i = find(target);

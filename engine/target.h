@@ -10,11 +10,6 @@ struct Target : GameObject {
   virtual void hit(int32_t damage) = 0;
   void setHitPoints(int32_t value) { hitPoints = value; }
 
-  // The rule of every target that can ram the ships: the first ship it touches, player 1 before
-  // player 2, is hit, and then the target takes 100 damage. True when that happened: the
-  // target may be gone, and the caller's update ends at once.
-  bool rammedShip();
-
   int32_t hitPoints = 0;
 };
 

@@ -8,6 +8,7 @@
 #include "pc/memory.h"
 #include "pc/options.h"
 #include "pc/ports.h"
+#include "pc/scan_codes.h"
 #include "pc/trace.h"
 
 namespace pc {
@@ -55,13 +56,13 @@ bool updateFlags(uint8_t code, bool released, bool extended) {
   uint8_t bit = 0;
   uint8_t lock = 0;
   switch (code) {
-    case 0x2A: bit = kLeftShift; break;
-    case 0x36: bit = kRightShift; break;
-    case 0x1D: bit = kCtrl; break;
-    case 0x38: bit = kAlt; break;
-    case 0x45: lock = kNumLock; break;
-    case 0x46: lock = kScrollLock; break;
-    case 0x3A: lock = kCapsLock; break;
+    case scan::kLeftShift: bit = kLeftShift; break;
+    case scan::kRightShift: bit = kRightShift; break;
+    case scan::kCtrl: bit = kCtrl; break;
+    case scan::kAlt: bit = kAlt; break;
+    case scan::kNumLock: lock = kNumLock; break;
+    case scan::kScrollLock: lock = kScrollLock; break;
+    case scan::kCapsLock: lock = kCapsLock; break;
     default: return false;
   }
   if (extended && lock) return false;  // E0 45/46 are not the lock keys
@@ -98,21 +99,21 @@ void updateLeds() {
 
 uint16_t biosKeyWord(uint8_t code, bool extended, uint8_t flags) {
   const bool shift = (flags & (kLeftShift | kRightShift)) != 0;
-  const auto word = [code](int character) { return static_cast<uint16_t>((code << 8) | (character & 0xFF)); };
+  const auto word = [code](int character) { return scan::keyWord(code, static_cast<char>(character)); };
   if (extended) {
-    if (code == 0x1C) return word('\r');  // keypad Enter
-    if (code == 0x35) return word('/');   // keypad /
-    if (code >= 0x47 && code <= 0x53) return word(0);  // grey cursor and editing keys
+    if (code == scan::kKeypadEnter) return word('\r');
+    if (code == scan::kKeypadDivide) return word('/');
+    if (code >= scan::kHome && code <= scan::kDelete) return word(0);  // grey cursor and editing keys
     return 0;
   }
-  if (code >= 0x47 && code <= 0x53) {
-    const char c = kKeypad[code - 0x47];
+  if (code >= scan::kKeypad7 && code <= scan::kKeypadPeriod) {
+    const char c = kKeypad[code - scan::kKeypad7];
     const bool digits = ((flags & kNumLock) != 0) != shift;
     return (c == '-' || c == '+' || digits) ? word(c) : word(0);
   }
-  if (code >= 0x3B && code <= 0x44) return word(0);      // F1-F10
-  if (code == 0x57 || code == 0x58) return static_cast<uint16_t>((code + 0x2E) << 8);  // F11, F12
-  if (code == 0x56) return word(shift ? '|' : '\\');     // the ISO key
+  if (code >= scan::kF1 && code <= scan::kF10) return word(0);
+  if (code == scan::kF11 || code == scan::kF12) return static_cast<uint16_t>((code + 0x2E) << 8);
+  if (code == scan::kIso) return word(shift ? '|' : '\\');
   if (code >= sizeof kPlain - 1 || kPlain[code] == 0) return 0;
   char c = shift ? kShifted[code] : kPlain[code];
   if ((flags & kCapsLock) && isLetter(c)) c = static_cast<char>(c ^ 0x20);
@@ -123,13 +124,13 @@ uint16_t biosKeyWord(uint8_t code, bool extended, uint8_t flags) {
 
 void biosKeyboardHandler() {
   const uint8_t byte = inp(0x60);
-  if (byte == 0xE0) {
+  if (byte == scan::kExtendedPrefix) {
     extendedPrefix = true;
   } else {
     const bool extended = extendedPrefix;
     extendedPrefix = false;
-    const auto code = static_cast<uint8_t>(byte & 0x7F);
-    const bool released = (byte & 0x80) != 0;
+    const auto code = static_cast<uint8_t>(byte & ~scan::kBreakBit);
+    const bool released = (byte & scan::kBreakBit) != 0;
     if (!updateFlags(code, released, extended) && !released) {
       if (const uint16_t word = biosKeyWord(code, extended, biosByte(kBiosKeyboardFlags))) appendKey(word);
     }

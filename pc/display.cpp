@@ -1,5 +1,7 @@
 // Presents the VGA's picture to the host at each vertical retrace when it changed, and takes
 // the screenshots the host options ask for.
+#include <xxhash.h>
+
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -19,6 +21,10 @@ struct Display {
   int64_t nextRetrace = kNever;
   size_t nextScreenshot = 0;
   std::vector<std::string> atKeyWait;
+  // The frame being presented; kept so each retrace reuses the buffers.
+  IndexImage image;
+  uint32_t colours[256]{};
+  Picture picture;
 };
 
 Display& display() {
@@ -70,14 +76,13 @@ class Fnv {
 
 }  // namespace
 
-std::string pictureHash(const Picture& picture) {
-  Fnv fnv;
-  for (uint32_t pixel : picture.rgb) {
-    fnv.mix(static_cast<uint8_t>(pixel >> 16));
-    fnv.mix(static_cast<uint8_t>(pixel >> 8));
-    fnv.mix(static_cast<uint8_t>(pixel));
-  }
-  return fnv.hex();
+std::string frameHash(const IndexImage& image, const uint32_t colours[256]) {
+  // The indexes' hash seeds the colours'.
+  const XXH64_hash_t indexes = XXH3_64bits(image.pixels.data(), image.pixels.size());
+  const XXH64_hash_t hash = XXH3_64bits_withSeed(colours, 256 * sizeof(uint32_t), indexes);
+  char text[17];
+  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+  return text;
 }
 
 std::string indexImageHash(const IndexImage& image) {
@@ -89,18 +94,28 @@ std::string indexImageHash(const IndexImage& image) {
 void presentIfChanged() {
   if (!vgaGraphics() || !displayChanged()) return;
   markPresented();
-  const Picture picture = renderPicture();
+  Display& d = display();
+  renderIndexImage(d.image);
+  resolvedColours(d.colours);
   if (tracing()) {
-    traceLine("frame " + std::to_string(picture.width) + "x" + std::to_string(picture.height) + " " +
-              pictureHash(picture));
+    traceLine("frame " + std::to_string(d.image.width) + "x" + std::to_string(d.image.height) + " " +
+              frameHash(d.image, d.colours));
   }
-  host().present(picture);
+  // The RGB picture only for a host that shows it.
+  if (host().showsPictures()) {
+    pictureOf(d.image, d.colours, d.picture);
+    host().present(d.picture);
+  }
 }
 
 bool takeScreenshot(const std::string& path) {
-  const Picture picture = renderPicture();
+  Display& d = display();
+  renderIndexImage(d.image);
+  resolvedColours(d.colours);
+  Picture picture;
+  if (!d.image.pixels.empty()) pictureOf(d.image, d.colours, picture);
   const bool ok = !picture.rgb.empty() && host().screenshot(path, picture);
-  if (tracing()) traceLine("screenshot " + path + (ok ? " " + pictureHash(picture) : " failed"));
+  if (tracing()) traceLine("screenshot " + path + (ok ? " " + frameHash(d.image, d.colours) : " failed"));
   if (!ok) std::fprintf(stderr, "pelk: screenshot %s could not be written\n", path.c_str());
   return ok;
 }

@@ -6,9 +6,10 @@
 
 namespace pc {
 
-// FNV-1a over the picture's R, G, B bytes, as 16 hex digits: the trace's frame hash.
-std::string pictureHash(const Picture& picture);
-// The same over the colour indexes: what a screen drawn in a 16-colour mode holds, whatever
+// The trace's frame hash, as 16 hex digits: XXH3 over the colour indexes and the colour each
+// index shows as (`resolvedColours`), so the same picture in the same colours hashes alike.
+std::string frameHash(const IndexImage& image, const uint32_t colours[256]);
+// FNV-1a over the colour indexes, as 16 hex digits: what a screen drawn in a 16-colour mode holds, whatever
 // the palette.
 std::string indexImageHash(const IndexImage& image);
 void presentIfChanged();

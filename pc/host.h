@@ -32,6 +32,8 @@ class Host {
   virtual int64_t nextEvent() const;
   // A graphics mode was set (the window opens at the first one) or text mode came back.
   virtual void modeSet(bool graphics) { (void)graphics; }
+  // True when the host shows pictures: only then are they made and `present`ed.
+  virtual bool showsPictures() const = 0;
   // The shown picture changed at a vertical retrace.
   virtual void present(const Picture& picture) = 0;
   // Writes a screenshot: the headless host the picture itself, the SDL host the window.

@@ -1,5 +1,7 @@
 #include "pc/machine.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -22,11 +24,19 @@ extern char** environ;
 namespace pc {
 namespace {
 
+// The real-time host lets the PC's clock fall this far behind the host's before it gives up
+// catching up event by event and jumps (a stopped process, a stalled desktop).
+constexpr int64_t kLongestLagNs = 50'000'000;
+// The real-time host sleeps once the PC's clock is this far ahead of the host's.
+constexpr int64_t kPaceAheadNs = 1'000'000;
+
 struct Machine {
   bool on = false;
   bool ending = false;
-  bool virtualClock = true;
-  int64_t virtualNow = 0;
+  bool virtualClock = true;  // the headless host: the PC's clock runs free of the host's
+  // The PC's own clock. Headless it is all the time there is; on the real-time host it is kept
+  // paced to the host's clock. Atomic: the audio thread reads it too.
+  std::atomic<int64_t> pcNow{0};
   timespec realStart{};
   int64_t nextDue = kNever;
   bool woken = false;  // an IRQ was raised and waits for the next poll point
@@ -48,7 +58,7 @@ Machine& machine() {
 volatile std::sig_atomic_t signalled = 0;
 void onSignal(int) { signalled = 1; }
 
-int64_t realNow() {
+int64_t hostNow() {
   timespec t{};
   clock_gettime(CLOCK_MONOTONIC, &t);
   const Machine& m = machine();
@@ -192,7 +202,7 @@ void resetForTest(const HostOptions& given) {
   m.on = true;
   m.host = makeHeadlessHost();
   m.virtualClock = true;
-  m.virtualNow = 0;
+  m.pcNow = 0;
   m.closeTaken = false;
   m.woken = false;
   m.closeRequested = false;
@@ -208,20 +218,41 @@ bool virtualTime() {
   return machine().virtualClock;
 }
 
-int64_t now() {
+int64_t now() { return machine().pcNow.load(std::memory_order_relaxed); }
+
+int64_t hostClock() { return hostNow(); }
+
+namespace {
+
+void setNow(int64_t t) { machine().pcNow.store(t, std::memory_order_relaxed); }
+
+// Real time: the PC's clock runs ahead by whole port accesses and steady polls; once it is a
+// millisecond or more ahead of the host's, the host sleeps it back into step.
+void pace() {
   Machine& m = machine();
-  return m.virtualClock ? m.virtualNow : realNow();
+  const int64_t t = now();
+  if (t - hostNow() >= kPaceAheadNs) m.host->waitUntil(t);
 }
+
+}  // namespace
 
 void poll() {
   Machine& m = machine();
   if (!m.on) powerOn();
+  if (!m.virtualClock) pace();
   if (signalled || now() >= m.nextDue) service();
 }
 
-void spend(int64_t ns) {
+void spend(int64_t ns) { setNow(now() + ns); }
+
+void skipSteadyReads(int64_t changeAt, int64_t step) {
   Machine& m = machine();
-  if (m.virtualClock) m.virtualNow += ns;
+  const int64_t t = now();
+  const int64_t limit = std::min(changeAt, m.nextDue);
+  if (limit <= t || step <= 0) return;
+  // The reads one step apart that would answer the same, with nothing falling due before them.
+  const int64_t steps = (limit - 1 - t) / step;
+  if (steps > 0) setNow(t + steps * step);
 }
 
 void addTimedDevice(TimedDevice device) {
@@ -260,16 +291,25 @@ void idle() {
   using namespace pc;
   Machine& m = machine();
   if (!m.on) powerOn();
+  const int64_t t = now();
   if (m.virtualClock) {
     if (m.nextDue == kNever) {
       // Nothing will ever happen again: the run limit ends it (always set in virtual time).
-      m.virtualNow = m.options.runLimitNs;
-    } else if (m.nextDue > m.virtualNow) {
-      m.virtualNow = m.nextDue;
+      setNow(m.options.runLimitNs);
+    } else if (m.nextDue > t) {
+      setNow(m.nextDue);
     }
   } else {
+    // The clock moves to what falls due next, as headless, once the host's clock has got
+    // there; input arriving first ends the wait early. Behind the host's clock it catches up
+    // one event at a time, so every interrupt still comes at its own moment, unless it has
+    // fallen so far behind that the moments no longer matter.
     const int64_t due = m.nextDue;
-    if (due > realNow()) m.host->waitUntil(due);
+    if (due > t) {
+      if (due > hostNow()) m.host->waitUntil(due);
+      setNow(std::max(t, std::min(due, hostNow())));
+    }
+    if (hostNow() - now() > kLongestLagNs) setNow(hostNow());
   }
   service();
 }

@@ -34,12 +34,18 @@ constexpr int64_t kNever = INT64_MAX;
 void powerOn();
 bool poweredOn();
 bool virtualTime();
-// Current time in ns since power-on.
+// The PC's time in ns since power-on. The headless host runs it free; the real-time host keeps
+// it paced to its own clock, sleeping when it runs ahead.
 int64_t now();
+// The host's monotonic clock in ns since power-on: what the real-time host sleeps by.
+int64_t hostClock();
 // A poll point without waiting (port accesses call it).
 void poll();
-// Moves the virtual clock on by `ns` (a port access costs about 1 us); no effect in real time.
+// Moves the PC's clock on by `ns` (a port access costs 1 us).
 void spend(int64_t ns);
+// A program is polling a status that answers the same until `changeAt`: moves the clock on by
+// whole `step`s to its last read before then, or before anything else falls due.
+void skipSteadyReads(int64_t changeAt, int64_t step);
 
 // Devices and hosts with timed events tell the machine when they next need servicing.
 struct TimedDevice {

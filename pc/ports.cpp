@@ -12,7 +12,16 @@ constexpr int64_t kPortAccessNs = 1000;  // the virtual clock's cost of one port
 struct PortHandlers {
   PortReader reader = nullptr;
   PortWriter writer = nullptr;
+  StatusChange nextChange = nullptr;
 };
+
+// The last port access, to tell a program polling a status from one reading it once.
+struct LastAccess {
+  bool read = false;
+  uint16_t port = 0;
+  uint8_t value = 0;
+};
+LastAccess lastAccess;
 
 std::array<PortHandlers, 0x10000>& ports() {
   static auto* table = new std::array<PortHandlers, 0x10000>{};
@@ -27,6 +36,8 @@ void claimPorts(uint16_t first, uint16_t last, PortReader reader, PortWriter wri
   for (uint32_t p = first; p <= last; ++p) ports()[p] = {reader, writer};
 }
 
+void claimTimedStatus(uint16_t port, StatusChange nextChange) { ports()[port].nextChange = nextChange; }
+
 void attachPortLog(void (*log)(const PortAccess&)) { portLog = log; }
 
 }  // namespace pc
@@ -36,6 +47,11 @@ uint8_t inp(uint16_t port) {
   pc::poll();
   const auto& h = pc::ports()[port];
   const uint8_t value = h.reader ? h.reader(port) : 0xFF;
+  pc::LastAccess& last = pc::lastAccess;
+  if (h.nextChange && last.read && last.port == port && last.value == value) {
+    pc::skipSteadyReads(h.nextChange(pc::now()), pc::kPortAccessNs);
+  }
+  last = {true, port, value};
   if (pc::portLog) pc::portLog({false, port, value});
   return value;
 }
@@ -43,6 +59,7 @@ uint8_t inp(uint16_t port) {
 void outp(uint16_t port, uint8_t value) {
   pc::spend(pc::kPortAccessNs);
   pc::poll();
+  pc::lastAccess.read = false;
   if (pc::portLog) pc::portLog({true, port, value});
   const auto& h = pc::ports()[port];
   if (h.writer) h.writer(port, value);

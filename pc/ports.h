@@ -19,6 +19,14 @@ using PortWriter = void (*)(uint16_t port, uint8_t value);
 // Devices claim their ports once at power-on. Unclaimed ports read 0xFF and ignore writes.
 void claimPorts(uint16_t first, uint16_t last, PortReader reader, PortWriter writer);
 
+// A status port whose reading follows the clock alone (the VGA's beam). `nextChange(t)` is the
+// earliest time after `t` at which a read may answer differently. A program polling the port
+// (the same answer twice running, nothing else in between) is moved on at once to its last
+// read before the answer changes or something falls due, instead of reading on a microsecond
+// at a time: it sees the same answers at the same times, without the host spinning.
+using StatusChange = int64_t (*)(int64_t t);
+void claimTimedStatus(uint16_t port, StatusChange nextChange);
+
 // A port access log for tests: every access is appended while a log is attached.
 struct PortAccess {
   bool write;

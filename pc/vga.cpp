@@ -1,5 +1,6 @@
 #include "pc/vga.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <vector>
@@ -12,6 +13,11 @@
 
 namespace pc {
 namespace {
+
+struct Span {
+  uint32_t first;
+  uint32_t length;
+};
 
 struct Vga {
   std::vector<uint8_t> memory = std::vector<uint8_t>(kVramSize, 0);
@@ -32,7 +38,9 @@ struct Vga {
   VideoMode mode = VideoMode::Text03;
   uint64_t generation = 1;  // bumped by every register or DAC change
   uint64_t presentedGeneration = 0;
-  std::vector<uint8_t> presentedMemory;
+  // What the scan-out read at the last present: where (`presentedSpans`) and what.
+  std::vector<Span> presentedSpans;
+  std::vector<uint8_t> presentedScan;
 };
 
 Vga& vga() {
@@ -58,15 +66,51 @@ bool inVerticalRetrace(int64_t t, const BeamTiming& b) {
   return line >= b.retraceStart && line < b.retraceEnd;
 }
 
-uint8_t readStatus() {
-  Vga& v = vga();
-  v.attributeFlipFlop = false;
-  const BeamTiming b = beamTiming();
-  const int64_t t = now();
+uint8_t statusAt(int64_t t, const BeamTiming& b) {
   uint8_t value = 0;
   if (!inShownArea(t, b)) value |= 0x01;
   if (inVerticalRetrace(t, b)) value |= 0x08;
   return value;
+}
+
+uint8_t readStatus() {
+  vga().attributeFlipFlop = false;
+  return statusAt(now(), beamTiming());
+}
+
+// First ns at which the line count reaches `line`.
+int64_t lineStart(int64_t line) {
+  const Wide scaled = static_cast<Wide>(line) * kNsPerSecond;
+  int64_t at = static_cast<int64_t>(scaled / kLineRateHz);
+  if (static_cast<Wide>(at) * kLineRateHz < scaled) ++at;
+  return at;
+}
+
+// The status at the very start of a line: blanked outside the shown lines, and the retrace bit.
+uint8_t statusAtLineStart(int64_t line, const BeamTiming& b) {
+  const int64_t l = line % b.totalLines;
+  return static_cast<uint8_t>((l >= b.shownLines ? 0x01 : 0) | (l >= b.retraceStart && l < b.retraceEnd ? 0x08 : 0));
+}
+
+int64_t nextStatusChange(int64_t t) {
+  const BeamTiming b = beamTiming();
+  const uint8_t current = statusAt(t, b);
+  const Wide scaled = static_cast<Wide>(t) * kLineRateHz;
+  const auto line = static_cast<int64_t>(scaled / kNsPerSecond);
+  if ((current & 0x01) == 0) {
+    // In the shown part of a line: display enable drops where its shown dots end.
+    const Wide shownEnd = (static_cast<Wide>(kNsPerSecond) * b.hShownDots + b.hTotalDots - 1) / b.hTotalDots;
+    const Wide target = static_cast<Wide>(line) * kNsPerSecond + shownEnd;
+    auto at = static_cast<int64_t>(target / kLineRateHz);
+    if (static_cast<Wide>(at) * kLineRateHz < target) ++at;
+    return at > t ? at : t + 1;
+  }
+  // Blanked: the status holds to the end of the line, and over every following line that
+  // starts with the same answer (those are blanked throughout too).
+  for (int64_t next = line + 1; next <= line + b.totalLines; ++next) {
+    if (statusAtLineStart(next, b) != current) return lineStart(next);
+  }
+  return lineStart(line + 1);
 }
 
 uint8_t readDac() {
@@ -177,6 +221,7 @@ void initVga() {
   claimPorts(0x3C0, 0x3CF, readPort, writePort);
   claimPorts(0x3D4, 0x3D5, readPort, writePort);
   claimPorts(0x3DA, 0x3DA, readPort, writePort);
+  claimTimedStatus(0x3DA, nextStatusChange);
   vgaSetMode(VideoMode::Text03);
 }
 
@@ -275,6 +320,9 @@ BeamTiming beamTiming() {
   return b;
 }
 
+int64_t statusChangeAfter(int64_t t) { return nextStatusChange(t); }
+uint8_t inputStatusAt(int64_t t) { return statusAt(t, beamTiming()); }
+
 int64_t nextRetraceAfter(int64_t t) {
   const BeamTiming b = beamTiming();
   const int64_t line = lineCount(t);
@@ -317,10 +365,13 @@ ScanOut scanOut(const Vga& v) {
 
 }  // namespace
 
-IndexImage renderIndexImage() {
+void renderIndexImage(IndexImage& image) {
   const Vga& v = vga();
-  IndexImage image;
-  if (!vgaGraphics()) return image;
+  if (!vgaGraphics()) {
+    image.width = image.height = 0;
+    image.pixels.clear();
+    return;
+  }
   const ScanOut s = scanOut(v);
   image.width = s.columns;
   image.height = s.rows;
@@ -329,8 +380,11 @@ IndexImage renderIndexImage() {
   for (int y = 0; y < s.rows; ++y) {
     uint8_t* out = &image.pixels[static_cast<size_t>(y) * static_cast<size_t>(s.columns)];
     if (s.colour256) {
-      const uint32_t base = s.start * 4 + static_cast<uint32_t>(y) * s.offset * 8;
-      for (int x = 0; x < s.columns; ++x) out[x] = mem[(base + static_cast<uint32_t>(x)) % kVramSize];
+      const uint32_t base = (s.start * 4 + static_cast<uint32_t>(y) * s.offset * 8) % kVramSize;
+      const auto columns = static_cast<uint32_t>(s.columns);
+      const uint32_t first = std::min(columns, kVramSize - base);
+      std::memcpy(out, mem + base, first);
+      if (first < columns) std::memcpy(out + first, mem, columns - first);  // the scan wraps round
     } else {
       // 16 colours: bit p of a pixel's index comes from plane p; the colour plane enable
       // register says which planes take part.
@@ -345,43 +399,105 @@ IndexImage renderIndexImage() {
       }
     }
   }
+}
+
+IndexImage renderIndexImage() {
+  IndexImage image;
+  renderIndexImage(image);
   return image;
 }
 
-Picture renderPicture() {
+void resolvedColours(uint32_t colours[256]) {
   const Vga& v = vga();
+  const bool colour256 = scanOut(v).colour256;
+  // In the 16-colour modes the attribute controller's map picks the DAC entry of each index.
+  for (int i = 0; i < 256; ++i) {
+    const int entry = (colour256 ? i : v.attribute[static_cast<size_t>(i & 0x0F)] & 0x3F) & v.pelMask;
+    const uint8_t* e = &v.dac[static_cast<size_t>(entry * 3)];
+    colours[i] = (uint32_t{dacTo8(e[0])} << 16) | (uint32_t{dacTo8(e[1])} << 8) | dacTo8(e[2]);
+  }
+}
+
+double pixelAspect() { return scanOut(vga()).pixelAspect; }
+
+void pictureOf(const IndexImage& image, const uint32_t colours[256], Picture& picture) {
+  picture.width = image.width;
+  picture.height = image.height;
+  picture.pixelAspect = pixelAspect();
+  picture.rgb.resize(image.pixels.size());
+  for (size_t i = 0; i < image.pixels.size(); ++i) picture.rgb[i] = colours[image.pixels[i]];
+}
+
+Picture renderPicture() {
   Picture p;
   const IndexImage image = renderIndexImage();
   if (image.pixels.empty()) return p;
-  const ScanOut s = scanOut(v);
-  p.width = image.width;
-  p.height = image.height;
-  p.pixelAspect = s.pixelAspect;
-  uint32_t palette[256];
-  for (int i = 0; i < 256; ++i) {
-    const uint8_t* e = &v.dac[static_cast<size_t>(i * 3)];
-    palette[i] = (uint32_t{dacTo8(e[0])} << 16) | (uint32_t{dacTo8(e[1])} << 8) | dacTo8(e[2]);
-  }
-  // In the 16-colour modes the attribute controller's map picks the DAC entry of each index.
   uint32_t colours[256];
-  for (int i = 0; i < 256; ++i) {
-    const int entry = s.colour256 ? i : v.attribute[static_cast<size_t>(i & 0x0F)] & 0x3F;
-    colours[i] = palette[entry & v.pelMask];
-  }
-  p.rgb.resize(image.pixels.size());
-  for (size_t i = 0; i < image.pixels.size(); ++i) p.rgb[i] = colours[image.pixels[i]];
+  resolvedColours(colours);
+  pictureOf(image, colours, p);
   return p;
 }
 
+namespace {
+
+// The stretches of video memory the scan-out reads, in the order it reads them (neighbouring
+// lines merged): all that a change must be looked for in.
+void scannedSpans(const Vga& v, std::vector<Span>& spans) {
+  spans.clear();
+  const ScanOut s = scanOut(v);
+  const auto add = [&spans](uint32_t first, uint32_t length) {
+    while (length > 0) {
+      first %= kVramSize;
+      const uint32_t part = std::min(length, kVramSize - first);
+      if (!spans.empty() && spans.back().first + spans.back().length == first) {
+        spans.back().length += part;
+      } else if (!spans.empty() && first >= spans.back().first &&
+                 first + part <= spans.back().first + spans.back().length) {
+        // a line shown twice (an offset of zero) is looked at once
+      } else {
+        spans.push_back({first, part});
+      }
+      first += part;
+      length -= part;
+    }
+  };
+  for (int y = 0; y < s.rows; ++y) {
+    if (s.colour256) {
+      add(s.start * 4 + static_cast<uint32_t>(y) * s.offset * 8, static_cast<uint32_t>(s.columns));
+    } else {
+      // A planar byte holds eight pixels of each of the four interleaved planes.
+      const uint32_t base = (s.start + static_cast<uint32_t>(y) * s.offset * 2) % kPlaneSize;
+      add(base * 4, static_cast<uint32_t>((s.columns + 7) / 8) * 4);
+    }
+  }
+}
+
+}  // namespace
+
 bool displayChanged() {
-  const Vga& v = vga();
-  return v.generation != v.presentedGeneration || v.presentedMemory != v.memory;
+  Vga& v = vga();
+  if (v.generation != v.presentedGeneration) return true;
+  // The registers are as presented, so the scan-out reads the same stretches as then.
+  const uint8_t* kept = v.presentedScan.data();
+  for (const Span& span : v.presentedSpans) {
+    if (std::memcmp(v.memory.data() + span.first, kept, span.length) != 0) return true;
+    kept += span.length;
+  }
+  return false;
 }
 
 void markPresented() {
   Vga& v = vga();
   v.presentedGeneration = v.generation;
-  v.presentedMemory = v.memory;
+  scannedSpans(v, v.presentedSpans);
+  size_t total = 0;
+  for (const Span& span : v.presentedSpans) total += span.length;
+  v.presentedScan.resize(total);
+  uint8_t* kept = v.presentedScan.data();
+  for (const Span& span : v.presentedSpans) {
+    std::memcpy(kept, v.memory.data() + span.first, span.length);
+    kept += span.length;
+  }
 }
 
 }  // namespace pc

@@ -46,6 +46,11 @@ BeamTiming beamTiming();
 constexpr int64_t kLineRateHz = 31469;
 // Time of the next start of vertical retrace after `t`.
 int64_t nextRetraceAfter(int64_t t);
+// What the input status (port 3DAh) answers at time `t`: display enable (bit 0, set while
+// blanked) and vertical retrace (bit 3).
+uint8_t inputStatusAt(int64_t t);
+// The earliest time after `t` at which the input status answers differently.
+int64_t statusChangeAfter(int64_t t);
 
 // The shown picture as colour indexes before the palette: plane bits 0-3 in the 16-colour
 // modes, the pixel byte in the 256-colour modes (text mode: an empty image).
@@ -55,10 +60,18 @@ struct IndexImage {
   std::vector<uint8_t> pixels;
 };
 IndexImage renderIndexImage();
+// The same into `image`, reusing its buffer.
+void renderIndexImage(IndexImage& image);
+// The colour (0xRRGGBB) each index shows as: the DAC through the pel mask and, in the
+// 16-colour modes, the attribute controller's map.
+void resolvedColours(uint32_t colours[256]);
+// The RGB picture of an index image in these colours, with the current mode's pixel aspect.
+void pictureOf(const IndexImage& image, const uint32_t colours[256], Picture& picture);
 
 // The picture the monitor shows now (text mode: an empty picture).
 Picture renderPicture();
-// True when memory, DAC or registers may have changed since the last `markPresented`.
+// True when the DAC or registers may have changed since the last `markPresented`, or a byte of
+// video memory that the scan-out reads.
 bool displayChanged();
 void markPresented();
 

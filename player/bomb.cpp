@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "effects/death_effects.h"
 #include "engine/back_buffer.h"
-#include "engine/death_effects.h"
-#include "engine/enemy_bullet.h"
+#include "engine/enemy_bullet_marks.h"
 #include "engine/object_list.h"
 #include "engine/palette.h"
 #include "engine/sound_bank.h"

@@ -15,20 +15,12 @@ struct ExhaustFlame : GameObject {
 struct RespawnEffectA : GameObject {
   void update() override;
 
- private:
-  RespawnEffectA() = default;
-  template <class T, class... Args>
-  friend T* spawn(Args&&... args);
-  bool place(int32_t atX, int32_t atY);
+  PELK_SPAWNED_BY_FACTORY(RespawnEffectA, int32_t atX, int32_t atY)
 };
 
 // The streak from the left, reaching leftward from its position and moving right.
 struct RespawnEffectB : GameObject {
   void update() override;
 
- private:
-  RespawnEffectB() = default;
-  template <class T, class... Args>
-  friend T* spawn(Args&&... args);
-  bool place(int32_t atX, int32_t atY);
+  PELK_SPAWNED_BY_FACTORY(RespawnEffectB, int32_t atX, int32_t atY)
 };

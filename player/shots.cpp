@@ -1,6 +1,6 @@
 #include "player/shots.h"
 
-#include "engine/death_effects.h"
+#include "effects/death_effects.h"
 #include "engine/direction.h"
 #include "engine/hud.h"
 #include "engine/object_list.h"

@@ -36,11 +36,7 @@ struct StraightShot : GameObject {
   int32_t damage = 0;
   int32_t owner = 0;
 
- private:
-  StraightShot() = default;
-  template <class T, class... Args>
-  friend T* spawn(Args&&... args);
-  bool place(int32_t atX, int32_t atY, int32_t shotDamage, int32_t shotOwner);
+  PELK_SPAWNED_BY_FACTORY(StraightShot, int32_t atX, int32_t atY, int32_t shotDamage, int32_t shotOwner)
 };
 
 struct AngledShot : GameObject {
@@ -67,11 +63,7 @@ struct AimedShot : GameObject {
   int32_t damage = 0;
   int32_t owner = 0;
 
- private:
-  AimedShot() = default;
-  template <class T, class... Args>
-  friend T* spawn(Args&&... args);
-  bool place(int32_t atX, int32_t atY, int32_t shotOwner);
+  PELK_SPAWNED_BY_FACTORY(AimedShot, int32_t atX, int32_t atY, int32_t shotOwner)
 };
 
 struct HitBurst : GameObject {
@@ -80,9 +72,5 @@ struct HitBurst : GameObject {
   int32_t vx = 0;
   int32_t vy = 0;
 
- private:
-  HitBurst() = default;
-  template <class T, class... Args>
-  friend T* spawn(Args&&... args);
-  bool place(int32_t atX, int32_t atY, int32_t moveX, int32_t moveY);
+  PELK_SPAWNED_BY_FACTORY(HitBurst, int32_t atX, int32_t atY, int32_t moveX, int32_t moveY)
 };

@@ -25,7 +25,7 @@ pelk_install_packages() {
   fi
 }
 
-PELK_BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libgtest-dev libpng-dev zlib1g-dev espeak-ng
+PELK_BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libgtest-dev libpng-dev zlib1g-dev libxxhash-dev espeak-ng
   libsdl2-dev libfluidsynth-dev fluidsynth timgm6mb-soundfont)
 PELK_TEST_PACKAGES=(xvfb xauth xdotool clang libclang-rt-dev)
 PELK_PLAY_PACKAGES=(fluid-soundfont-gm)

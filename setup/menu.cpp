@@ -6,6 +6,7 @@
 #include "pc/interrupts.h"
 #include "pc/machine.h"
 #include "pc/memory.h"
+#include "pc/scan_codes.h"
 #include "setup/ui_kit.h"
 
 namespace {
@@ -15,8 +16,9 @@ constexpr uint8_t kNumLock = 0x20;
 constexpr uint32_t kKeyboardHead = 0x41A;
 constexpr uint32_t kKeyboardTail = 0x41C;
 
-constexpr uint16_t kUp = 0x4800, kLeft = 0x4B00, kDown = 0x5000, kRight = 0x4D00;
-constexpr uint16_t kEsc = 0x011B, kEnter = 0x1C0D;
+constexpr uint16_t kUp = scan::keyWord(scan::kUp), kLeft = scan::keyWord(scan::kLeft);
+constexpr uint16_t kDown = scan::keyWord(scan::kDown), kRight = scan::keyWord(scan::kRight);
+constexpr uint16_t kEsc = scan::keyWord(scan::kEsc, '\x1b'), kEnter = scan::keyWord(scan::kEnter, '\r');
 
 int halfLength(const char* text) { return static_cast<int>(std::strlen(text) / 2); }
 

@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "fonts/setup.h"
 #include "pc/memory.h"
-#include "setup/font.h"
 #include "setup/ui_kit.h"
 #include "setup/vga_registers.h"
 

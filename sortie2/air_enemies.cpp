@@ -1,9 +1,9 @@
 #include "sortie2/air_enemies.h"
 
+#include "effects/death_effects.h"
+#include "enemies/enemy_bullet.h"
+#include "enemies/enemy_rules.h"
 #include "engine/back_buffer.h"
-#include "engine/death_effects.h"
-#include "engine/enemy_bullet.h"
-#include "engine/enemy_rules.h"
 #include "engine/sound_bank.h"
 #include "frames/stage2air.h"
 #include "pc/dos.h"
@@ -33,7 +33,7 @@ bool Diver::place(int32_t atX, int32_t atY) {
 
 void Diver::update() {
   moveBy(sidewaysStep, 4);
-  if (rammedShip()) return;
+  if (rammedShip(*this)) return;
   if (outsideArea(*this)) removeEnemy(this);
 }
 
@@ -53,7 +53,7 @@ bool CenteringDiver::place(int32_t atX, int32_t atY) {
 
 void CenteringDiver::update() {
   moveBy(sidewaysStep, 3);
-  if (rammedShip()) return;
+  if (rammedShip(*this)) return;
   if (outsideArea(*this)) removeEnemy(this);
 }
 
@@ -83,7 +83,7 @@ void SurgingDiver::update() {
     drift *= 2;
   }
   moveBy(drift, kSurgeSpeed[step]);
-  if (rammedShip()) return;
+  if (rammedShip(*this)) return;
   if (outsideArea(*this)) removeEnemy(this);
 }
 
@@ -116,7 +116,7 @@ void Carrier::update() {
   } else if (dosRand() % 20 == 0) {
     launching = 1;
   }
-  if (!wrecked && rammedShip()) return;
+  if (!wrecked && rammedShip(*this)) return;
   if (!outsideArea(*this)) return;
   // A wreck has already left the table.
   if (wrecked) {
@@ -147,7 +147,7 @@ bool Fighter::place(int32_t atX, int32_t atY) {
 
 void Fighter::update() {
   if (step > 7) moveBy(sidewaysSpeed, 0);
-  if (rammedShip()) return;
+  if (rammedShip(*this)) return;
   // No upper bound: it only ever falls.
   if (x < kAreaLeft || x > kAreaRight || y > kAreaBottom) removeEnemy(this);
 }

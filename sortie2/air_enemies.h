@@ -1,6 +1,6 @@
 // Stage 2's air enemies: the divers that cross the view, the surging diver that drops beams,
 // the carrier that hovers and launches fighters, and the fighters themselves. (The gunner is
-// shared with stage 5: engine/gunner.h.)
+// shared with stage 5: enemies/gunner.h.)
 #pragma once
 #include <cstdint>
 
@@ -8,19 +8,13 @@
 #include "engine/target.h"
 
 // Each is made through spawn<T>(x, y) and is null when the target table or the list is full.
-#define PELK_SPAWNED_BY_FACTORY(Class) \
- private:                              \
-  Class() = default;                   \
-  template <class T, class... Args>    \
-  friend T* spawn(Args&&... args);     \
-  bool place(int32_t atX, int32_t atY);
 
 // Dives 4 pixels a frame, drifting toward the middle from either third of the playfield.
 struct Diver : Target {
   void update() override;
   void hit(int32_t damage) override;
   int32_t sidewaysStep = 0;
-  PELK_SPAWNED_BY_FACTORY(Diver)
+  PELK_SPAWNED_BY_FACTORY(Diver, int32_t atX, int32_t atY)
 };
 
 // Dives 3 pixels a frame toward the side of the view's centre it was not born on.
@@ -28,7 +22,7 @@ struct CenteringDiver : Target {
   void update() override;
   void hit(int32_t damage) override;
   int32_t sidewaysStep = 0;
-  PELK_SPAWNED_BY_FACTORY(CenteringDiver)
+  PELK_SPAWNED_BY_FACTORY(CenteringDiver, int32_t atX, int32_t atY)
 };
 
 // Surges down in a 58-frame rhythm, dropping a beam once a cycle; its drift doubles each time.
@@ -36,7 +30,7 @@ struct SurgingDiver : Target {
   void update() override;
   void hit(int32_t damage) override;
   int32_t drift = 0;
-  PELK_SPAWNED_BY_FACTORY(SurgingDiver)
+  PELK_SPAWNED_BY_FACTORY(SurgingDiver, int32_t atX, int32_t atY)
 };
 
 // Descends, hovers launching fighters, descends again; shot down it sinks away as a wreck.
@@ -47,7 +41,7 @@ struct Carrier : Target {
   int32_t launchTimer = 0;
   int32_t age = 0;
   int32_t wrecked = 0;
-  PELK_SPAWNED_BY_FACTORY(Carrier)
+  PELK_SPAWNED_BY_FACTORY(Carrier, int32_t atX, int32_t atY)
 };
 
 // Drops out of a carrier ever faster and, near full speed, veers to one side.
@@ -55,7 +49,5 @@ struct Fighter : Target {
   void update() override;
   void hit(int32_t damage) override;
   int32_t sidewaysSpeed = 0;
-  PELK_SPAWNED_BY_FACTORY(Fighter)
+  PELK_SPAWNED_BY_FACTORY(Fighter, int32_t atX, int32_t atY)
 };
-
-#undef PELK_SPAWNED_BY_FACTORY

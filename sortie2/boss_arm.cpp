@@ -1,6 +1,6 @@
 // The boss's armour arms.
-#include "engine/death_effects.h"
-#include "engine/enemy_rules.h"
+#include "effects/death_effects.h"
+#include "enemies/enemy_rules.h"
 #include "frames/stage2boss.h"
 #include "sortie2/boss_parts.h"
 
@@ -56,7 +56,7 @@ void BossArm::update() {
       ++phase;
     }
   }
-  if (rammedShip()) return;
+  if (rammedShip(*this)) return;
   if (outsideArea(*this, kLowerBound)) leave();
 }
 

@@ -1,6 +1,6 @@
 // The boss's cannons, its eye, and the cannons' spiral shots.
-#include "engine/death_effects.h"
-#include "engine/enemy_rules.h"
+#include "effects/death_effects.h"
+#include "enemies/enemy_rules.h"
 #include "engine/object_list.h"
 #include "engine/sine_table.h"
 #include "engine/sound_bank.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/death_effects.h"
-#include "engine/enemy_rules.h"
+#include "effects/death_effects.h"
+#include "enemies/enemy_rules.h"
 #include "engine/sound_bank.h"
 #include "engine/stage_flow.h"
 #include "frames/stage2boss.h"
@@ -117,7 +117,7 @@ void BossCore::update() {
   carry(bossCannons, stepX, stepY);
   carry(bossGuns, stepX, stepY);
   if (bossEye != nullptr) bossEye->moveBy(stepX, stepY);
-  if (rammedShip()) return;
+  if (rammedShip(*this)) return;
   if (outsideArea(*this, kLowerBound)) removeEnemy(this);
 }
 

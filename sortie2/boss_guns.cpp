@@ -1,8 +1,8 @@
 // The boss's turrets and gun ports.
-#include "engine/death_effects.h"
+#include "effects/death_effects.h"
+#include "enemies/enemy_bullet.h"
+#include "enemies/enemy_rules.h"
 #include "engine/direction.h"
-#include "engine/enemy_bullet.h"
-#include "engine/enemy_rules.h"
 #include "engine/sound_bank.h"
 #include "frames/stage2boss.h"
 #include "player/player.h"

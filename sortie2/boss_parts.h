@@ -60,11 +60,7 @@ struct BossArm : Target {
   int32_t index = 0;
   int32_t broken = 0;
 
- private:
-  BossArm() = default;
-  template <class T, class... Args>
-  friend T* spawn(Args&&... args);
-  bool place(int32_t atX, int32_t atY, int32_t armSide, int32_t armIndex);
+  PELK_SPAWNED_BY_FACTORY(BossArm, int32_t atX, int32_t atY, int32_t armSide, int32_t armIndex)
   // Out of the registry, the table and the list, and deleted. The caller returns at once.
   void leave();
 };
@@ -132,9 +128,5 @@ struct SpiralShot : GameObject {
   int32_t angle = 0;
   int32_t radius = 0;
 
- private:
-  SpiralShot() = default;
-  template <class T, class... Args>
-  friend T* spawn(Args&&... args);
-  bool place(int32_t atX, int32_t atY, int32_t shotAngle);
+  PELK_SPAWNED_BY_FACTORY(SpiralShot, int32_t atX, int32_t atY, int32_t shotAngle)
 };

@@ -7,13 +7,6 @@
 #include "engine/spawn.h"
 #include "engine/target.h"
 
-#define PELK_SPAWNED_BY_FACTORY(Class, ...) \
- private:                                   \
-  Class() = default;                        \
-  template <class T, class... Args>         \
-  friend T* spawn(Args&&... args);          \
-  bool place(__VA_ARGS__);
-
 struct PodLauncher : Target {
   void update() override;
   void hit(int32_t damage) override;
@@ -45,5 +38,3 @@ struct Mine : Target {
   void hit(int32_t damage) override;
   PELK_SPAWNED_BY_FACTORY(Mine, int32_t atX, int32_t atY)
 };
-
-#undef PELK_SPAWNED_BY_FACTORY

@@ -2,8 +2,8 @@
 
 #include <iterator>
 
-#include "engine/death_effects.h"
-#include "engine/enemy_rules.h"
+#include "effects/death_effects.h"
+#include "enemies/enemy_rules.h"
 #include "engine/object_list.h"
 #include "engine/tile_map.h"
 #include "frames/stage2ground.h"
@@ -84,7 +84,7 @@ bool GroundVehicle::place(int32_t atX, int32_t atY) {
 
 void GroundVehicle::update() {
   moveBy(0, tileMap.scrolled);
-  if (rammedShip()) return;
+  if (rammedShip(*this)) return;
   if (outsideArea(*this)) removeEnemy(this);
 }
 

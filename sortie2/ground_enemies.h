@@ -1,18 +1,11 @@
 // Stage 2's ground: the drifting scenery, the buildings and installations that ride the
 // terrain, and the vehicles that wait and then rush down the view. (The ground turret is shared
-// with the later stages: engine/ground_turret.h.)
+// with the later stages: enemies/ground_turret.h.)
 #pragma once
 #include <cstdint>
 
 #include "engine/spawn.h"
 #include "engine/target.h"
-
-#define PELK_SPAWNED_BY_FACTORY(Class, ...) \
- private:                                   \
-  Class() = default;                        \
-  template <class T, class... Args>         \
-  friend T* spawn(Args&&... args);          \
-  bool place(__VA_ARGS__);
 
 // Gulls over the land: they only pass by; nothing hits them and they hit nothing.
 struct Scenery : GameObject {
@@ -41,5 +34,3 @@ struct GroundVehicle : Target {
   void hit(int32_t damage) override;
   PELK_SPAWNED_BY_FACTORY(GroundVehicle, int32_t atX, int32_t atY)
 };
-
-#undef PELK_SPAWNED_BY_FACTORY

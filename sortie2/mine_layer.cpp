@@ -1,5 +1,5 @@
-#include "engine/death_effects.h"
-#include "engine/enemy_rules.h"
+#include "effects/death_effects.h"
+#include "enemies/enemy_rules.h"
 #include "engine/object_list.h"
 #include "frames/stage2ground.h"
 #include "pc/dos.h"
@@ -57,7 +57,7 @@ void MineLayer::update() {
     setFrame(&mineLayerDrop);
     flashCounter = 1;
   }
-  if (rammedShip()) return;
+  if (rammedShip(*this)) return;
   if (outsideArea(*this)) leave();
 }
 
@@ -87,7 +87,7 @@ void Mine::update() {
     removeEnemy(this);
     return;
   }
-  rammedShip();
+  rammedShip(*this);
 }
 
 void Mine::hit(int32_t damage) {

@@ -1,5 +1,5 @@
-#include "engine/death_effects.h"
-#include "engine/enemy_rules.h"
+#include "effects/death_effects.h"
+#include "enemies/enemy_rules.h"
 #include "engine/sound_bank.h"
 #include "frames/stage2ground.h"
 #include "pc/dos.h"
@@ -24,7 +24,7 @@ bool PodLauncher::place(int32_t atX, int32_t atY) {
 }
 
 void PodLauncher::update() {
-  if (rammedShip()) return;
+  if (rammedShip(*this)) return;
   // At its height it runs one step more every frame: it opens a step a frame and then falls
   // twice as fast as its falling frames alone would carry it.
   if (y >= stopHeight) nextAnimStep();
@@ -63,7 +63,7 @@ void Pod::update() {
     removeEnemy(this);
     return;
   }
-  rammedShip();
+  rammedShip(*this);
 }
 
 void Pod::hit(int32_t damage) {

@@ -1,12 +1,7 @@
-// The shared enemies' art in stage 2.
-#include "engine/ground_turret.h"
-#include "engine/gunner.h"
-#include "engine/gunship.h"
+#include "sortie2/stage2_art.h"
+
 #include "frames/stage2air.h"
 #include "frames/stage2ground.h"
-
-const GunnerArt gunnerArt{frames::stage2air::gunnerIdle, frames::stage2air::gunnerAttack, frames::stage2air::gunnerHurt,
-                          frames::stage2air::gunnerShell};
 
 namespace {
 using namespace frames::stage2ground;
@@ -15,5 +10,9 @@ const Frame* const kHeadFrames[kDirections] = {&head0,  &head1,  &head2,  &head3
                                                &head16, &head17, &head18, &head19, &head20, &head21, &head22, &head23};
 }  // namespace
 
-const GunshipArt gunshipArt{gunshipFlight, gunshipTwinBeam, gunshipSideBullet};
-const TurretArt turretArt{turretBase, kHeadFrames, turretShot, &crater};
+const EnemyArt kStage2EnemyArt{
+    .gunner = {frames::stage2air::gunnerIdle, frames::stage2air::gunnerAttack, frames::stage2air::gunnerHurt,
+               frames::stage2air::gunnerShell},
+    .gunship = {gunshipFlight, gunshipTwinBeam, gunshipSideBullet},
+    .turret = {turretBase, kHeadFrames, turretShot, &crater},
+};

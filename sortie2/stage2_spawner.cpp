@@ -1,8 +1,8 @@
 #include "sortie2/stage2_spawner.h"
 
-#include "engine/ground_turret.h"
-#include "engine/gunner.h"
-#include "engine/gunship.h"
+#include "enemies/ground_turret.h"
+#include "enemies/gunner.h"
+#include "enemies/gunship.h"
 #include "engine/tile_map.h"
 #include "sortie2/air_enemies.h"
 #include "sortie2/droppers.h"
@@ -60,5 +60,3 @@ void spawnStage2Object(const SpawnRecord& record) {
       break;
   }
 }
-
-void StageScript::spawnDue() { spawnDue(stageProgress, spawnStage2Object); }

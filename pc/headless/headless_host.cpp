@@ -30,6 +30,7 @@ class HeadlessHost final : public Host {
       e.deliver();
     }
   }
+  bool showsPictures() const override { return false; }
   void present(const Picture&) override {}
   bool screenshot(const std::string& path, const Picture& picture) override {
     return writePngRgb(path, picture.width, picture.height, picture.rgb);

@@ -1,6 +1,6 @@
-// The SDL host: the stand-in PC on the real clock, with a window. Waits sleep (the game's frame
-// loops busy-wait on the tick counter, and on a real PC that cost nothing), the window opens
-// with the first graphics mode, and host events are looked at on the game's own thread.
+// The SDL host: the stand-in PC paced to the real clock, with a window. Waits sleep (the game's
+// frame loops busy-wait on the tick counter, and on a real PC that cost nothing), the window
+// opens with the first graphics mode, and host events are looked at on the game's own thread.
 #include <SDL.h>
 
 #include <algorithm>
@@ -15,7 +15,6 @@
 #include "pc/sdl/sdl_input.h"
 #include "pc/sdl/sdl_screen.h"
 #include "pc/sdl/system_leaks.h"
-#include "pc/vga.h"
 
 namespace pc {
 namespace {
@@ -31,11 +30,6 @@ constexpr int64_t kPollIntervalNs = 4 * kNsPerMs;
 // Waits shorter than this sleep on the clock alone; longer ones sleep in the window system's
 // own wait, so a key or the close button ends them early.
 constexpr int64_t kEventWaitFromNs = 4 * kNsPerMs;
-// A new picture is drawn this long after the retrace that showed it, not inside it: drawing
-// and presenting can take milliseconds without a GPU, and a game waiting for the retrace (a
-// few lines, under 0.6 ms in every mode) would miss it and lose a frame. Later in the frame
-// the same work only makes the PC seem a little slower.
-constexpr int64_t kDrawDelayNs = kNsPerMs;
 // SDL waits in whole milliseconds and may wake a little late; the last part of a wait is
 // slept precisely instead, so timer interrupts come on time.
 constexpr int64_t kPreciseTailNs = kNsPerMs / 2;
@@ -49,11 +43,11 @@ class SdlHost final : public Host {
  public:
   bool realTime() const override { return true; }
   void waitUntil(int64_t deadlineNs) override;
-  // Even with no timer running, the machine comes back to `pump` this often, and sooner when
-  // a picture waits to be drawn.
-  int64_t nextEvent() const override { return std::min(now() + kLongestSleepNs, drawDue_); }
+  // Even with no timer running, the machine comes back to `pump` this often.
+  int64_t nextEvent() const override { return now() + kLongestSleepNs; }
   void pump() override;
   void modeSet(bool graphics) override;
+  bool showsPictures() const override { return true; }
   void present(const Picture& picture) override;
   bool screenshot(const std::string& path, const Picture& picture) override;
   // The audio device lives in sdl_audio.cpp; the machine closes it before `shutdown`.
@@ -62,7 +56,6 @@ class SdlHost final : public Host {
 
  private:
   void openWindow(int width, int height, double pixelAspect);
-  void drawPending();
   // Alt+Enter belongs to the host: it switches fullscreen, and neither its Enter press, nor
   // the repeats, nor the release ever reach the game. True when the event was taken.
   bool takeAltEnter(const SDL_KeyboardEvent& key);
@@ -73,14 +66,12 @@ class SdlHost final : public Host {
   sdl::Input input_;
   bool sdlUp_ = true;
   bool windowFailed_ = false;
-  int64_t nextPoll_ = 0;
-  Picture pending_;  // presented at the last retrace, drawn at `drawDue_`
-  int64_t drawDue_ = kNever;
+  int64_t nextPoll_ = 0;  // on the host's clock
   SDL_Scancode swallowing_ = SDL_SCANCODE_UNKNOWN;
 };
 
 void SdlHost::waitUntil(int64_t deadlineNs) {
-  const int64_t start = now();
+  const int64_t start = hostClock();
   if (deadlineNs <= start) return;
   const int64_t end = std::min(deadlineNs, start + kLongestSleepNs);
   const int64_t waitMs = (end - start - kPreciseTailNs) / kNsPerMs;
@@ -91,13 +82,12 @@ void SdlHost::waitUntil(int64_t deadlineNs) {
       return;
     }
   }
-  const int64_t rest = end - now();
+  const int64_t rest = end - hostClock();
   if (rest > 0) sleepFor(rest);
 }
 
 void SdlHost::pump() {
-  const int64_t t = now();
-  if (t >= drawDue_) drawPending();
+  const int64_t t = hostClock();
   if (t < nextPoll_) return;
   nextPoll_ = t + kPollIntervalNs;
   bool redraw = false;
@@ -159,37 +149,21 @@ void SdlHost::openWindow(int width, int height, double pixelAspect) {
 }
 
 void SdlHost::modeSet(bool graphics) {
-  if (!graphics) {
-    drawDue_ = kNever;
-    screen_.showBlack();
-    return;
-  }
-  // The mode is already set: its picture gives the window its first size.
-  const Picture picture = renderPicture();
-  if (picture.width > 0 && picture.height > 0) {
-    openWindow(picture.width, picture.height, picture.pixelAspect);
-  } else {
-    openWindow(320, 200, 1.2);
-  }
+  // A graphics mode opens the window with its first picture, at the size of the picture the
+  // program has set up by then (a mode set is often followed by registers that reshape it).
+  if (!graphics) screen_.showBlack();
 }
 
 void SdlHost::present(const Picture& picture) {
-  // A copy costs microseconds; a later picture before the draw simply replaces it.
-  pending_ = picture;
-  if (drawDue_ == kNever) drawDue_ = now() + kDrawDelayNs;
-}
-
-void SdlHost::drawPending() {
-  if (drawDue_ == kNever) return;
-  drawDue_ = kNever;
-  openWindow(pending_.width, pending_.height, pending_.pixelAspect);
-  screen_.show(pending_);
+  // Drawn at once: the time it takes is the host's, not the PC's, whose clock only falls a
+  // little behind and sleeps less later.
+  openWindow(picture.width, picture.height, picture.pixelAspect);
+  screen_.show(picture);
 }
 
 bool SdlHost::screenshot(const std::string& path, const Picture& picture) {
   // What the player sees is the window; before it has shown anything, it shows this picture.
-  if (!screen_.isOpen() && drawDue_ == kNever) present(picture);
-  drawPending();
+  if (!screen_.isOpen()) present(picture);
   return screen_.writeScreenshot(path);
 }
 

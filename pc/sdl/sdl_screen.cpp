@@ -1,10 +1,14 @@
 #include "pc/sdl/sdl_screen.h"
 
 #include <SDL_opengl.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string_view>
 
 #include "pc/options.h"
@@ -41,32 +45,46 @@ bool drawsOnTheCpu(SDL_Renderer* renderer) {
   return false;
 }
 
-SDL_Renderer* makeRenderer(SDL_Window* window) {
-  // No vsync: the stand-in PC presents at its own retrace, and presenting must never wait for
-  // the host's monitor or the game's timing would follow it.
-  SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
-  constexpr Uint32 kSoftware = SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE;
-  if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE)) {
-    // Whoever names a driver gets it. Otherwise a GL drawn by the CPU is dropped: SDL's own
-    // software renderer, straight into the window's shared image, does the same with far less
-    // work and without a crowd of threads fighting the game for the processor.
-    if (SDL_GetHint(SDL_HINT_RENDER_DRIVER) || !drawsOnTheCpu(r)) return r;
-    SDL_DestroyRenderer(r);
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (SDL_Renderer* software = SDL_CreateRenderer(window, -1, kSoftware)) return software;
-    // A desktop that cannot take the shared image (Wayland): back to what worked.
-    SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
-    return SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+// A GPU the desktop could draw with. Without one any OpenGL is drawn by the CPU, and probing
+// it only costs the start-up its libraries and threads.
+bool haveGpu() {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
+    if (entry.path().filename().string().rfind("renderD", 0) == 0) return true;
   }
-  if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, kSoftware)) return r;
-  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  return false;
 }
+
+// The window's own image, shared with the window system rather than drawn through a renderer.
+SDL_Surface* windowImage(SDL_Window* window) {
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  return SDL_GetWindowSurface(window);
+}
+
+// Copies a stretched row into the window's image. The image is only written here and read by
+// the window system, so on x86 the copy bypasses the cache: no reading of each line before
+// it is overwritten, and the game's own data stays cached.
+void copyRow(uint8_t* out, const uint32_t* row, size_t bytes) {
+#if defined(__SSE2__)
+  if (reinterpret_cast<uintptr_t>(out) % 16 == 0) {
+    const auto* in = reinterpret_cast<const uint8_t*>(row);
+    size_t i = 0;
+    for (; i + 16 <= bytes; i += 16) {
+      _mm_stream_si128(reinterpret_cast<__m128i*>(out + i), _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i)));
+    }
+    std::memcpy(out + i, in + i, bytes - i);
+    return;
+  }
+#endif
+  std::memcpy(out, row, bytes);
+}
+
+void blackOut(SDL_Surface* surface) { SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0)); }
 
 }  // namespace
 
 bool Screen::open(Size picture, double pixelAspect) {
   if (window_) return true;
-  pictureSize_ = picture;
   corrected_ = correctedSize(picture.width, picture.height, pixelAspect, hostOptions().aspect);
   const Size size = windowedSize();
   Uint32 flags = SDL_WINDOW_RESIZABLE;
@@ -76,33 +94,51 @@ bool Screen::open(Size picture, double pixelAspect) {
     std::fprintf(stderr, "pelk: the window cannot be opened: %s\n", SDL_GetError());
     return false;
   }
-  renderer_ = makeRenderer(window_);
-  if (!renderer_) {
-    std::fprintf(stderr, "pelk: nothing can draw in the window: %s\n", SDL_GetError());
-    close();
-    return false;
-  }
-  SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(renderer_, &info) == 0) {
-    maxTexture_ = {info.max_texture_width, info.max_texture_height};
-    targets_ = (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
+  if (!useRenderer() && !windowImage(window_)) {
+    // A desktop that cannot share the window's image (Wayland): a renderer after all.
+    SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+    renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (!renderer_) {
+      std::fprintf(stderr, "pelk: nothing can draw in the window: %s\n", SDL_GetError());
+      close();
+      return false;
+    }
   }
   redraw();
   return true;
 }
 
+// True when a renderer draws: whoever names a driver other than the software one gets it, and
+// so does a GPU. A GL drawn by the CPU after all (Mesa's llvmpipe under Xvfb, in a virtual
+// machine) is dropped: one stretch into the window's image does the same with far less work
+// and without a crowd of threads fighting the game for the processor.
+bool Screen::useRenderer() {
+  // No vsync: presenting must never wait for the host's monitor, or the game's timing would
+  // follow it.
+  SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+  const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  const bool named = driver && *driver;
+  if (named && std::strcmp(driver, "software") == 0) return false;
+  if (!named && !haveGpu()) return false;
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+  if (renderer_ && !named && drawsOnTheCpu(renderer_)) {
+    SDL_DestroyRenderer(renderer_);
+    renderer_ = nullptr;
+  }
+  return renderer_ != nullptr;
+}
+
 void Screen::close() {
-  if (prescaled_) SDL_DestroyTexture(prescaled_);
-  if (picture_) SDL_DestroyTexture(picture_);
+  if (texture_) SDL_DestroyTexture(texture_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
-  prescaled_ = nullptr;
-  picture_ = nullptr;
+  texture_ = nullptr;
   renderer_ = nullptr;
   window_ = nullptr;
-  pictureSize_ = prescaledSize_ = corrected_ = maxTexture_ = {};
-  targets_ = false;
+  picture_ = {};
   haveFrame_ = false;
+  corrected_ = textureSize_ = surfaceSize_ = mappedPicture_ = {};
+  placed_ = {};
 }
 
 bool Screen::fullscreen() const {
@@ -142,37 +178,36 @@ void Screen::resizeWindow(bool centre) {
   SDL_SetWindowPosition(window_, x, y);
 }
 
-bool Screen::makePictureTexture(Size picture) {
-  if (picture_) SDL_DestroyTexture(picture_);
-  picture_ = SDL_CreateTexture(renderer_, kPixelFormat, SDL_TEXTUREACCESS_STREAMING, picture.width, picture.height);
-  if (!picture_) {
-    std::fprintf(stderr, "pelk: no %dx%d picture in the window: %s\n", picture.width, picture.height, SDL_GetError());
-    pictureSize_ = {};
-    haveFrame_ = false;
-    return false;
-  }
-  SDL_SetTextureScaleMode(picture_, SDL_ScaleModeNearest);
-  pictureSize_ = picture;
-  return true;
-}
-
 void Screen::show(const Picture& picture) {
-  if (!renderer_ || picture.width <= 0 || picture.height <= 0 ||
+  if (!window_ || picture.width <= 0 || picture.height <= 0 ||
       picture.rgb.size() < static_cast<size_t>(picture.width) * static_cast<size_t>(picture.height)) {
     return;
-  }
-  const Size size{picture.width, picture.height};
-  if (!picture_ || size != pictureSize_) {
-    if (!makePictureTexture(size)) return;
   }
   const Size corrected = correctedSize(picture.width, picture.height, picture.pixelAspect, hostOptions().aspect);
   if (corrected != corrected_) {
     corrected_ = corrected;
     resizeWindow(false);
   }
-  SDL_UpdateTexture(picture_, nullptr, picture.rgb.data(), picture.width * static_cast<int>(sizeof(uint32_t)));
+  const size_t width = static_cast<size_t>(picture.width);
+  int first = 0;
+  int end = picture.height;
+  if (haveFrame_ && picture.width == picture_.width && picture.height == picture_.height) {
+    // Only the rows that changed need stretching again (a pause, a menu, the HUD's own rows).
+    const auto same = [&](int row) {
+      const size_t at = static_cast<size_t>(row) * width;
+      return std::memcmp(&picture.rgb[at], &picture_.rgb[at], width * sizeof(uint32_t)) == 0;
+    };
+    while (first < end && same(first)) ++first;
+    while (end > first && same(end - 1)) --end;
+    if (first == end) return;  // nothing to show that is not shown already
+  }
+  picture_.width = picture.width;
+  picture_.height = picture.height;
+  picture_.pixelAspect = picture.pixelAspect;
+  picture_.rgb.assign(picture.rgb.begin(), picture.rgb.end());  // the buffer stays, only the pixels are copied
   haveFrame_ = true;
-  redraw();
+  changedRows_ = {first, end};
+  show();
 }
 
 void Screen::showBlack() {
@@ -180,40 +215,125 @@ void Screen::showBlack() {
   redraw();
 }
 
+void Screen::redraw() {
+  changedRows_ = {0, picture_.height};
+  show();
+}
+
 void Screen::draw() {
-  SDL_SetRenderTarget(renderer_, nullptr);
+  if (renderer_) {
+    drawWithRenderer();
+  } else if (SDL_Surface* surface = windowImage(window_)) {
+    changedRows_ = {0, picture_.height};
+    drawOnSurface(surface);
+  }
+}
+
+SDL_Rect Screen::drawOnSurface(SDL_Surface* surface) {
+  const Size size{surface->w, surface->h};
+  const Rect rect = haveFrame_ ? outputRect(corrected_, size) : Rect{};
+  const SDL_Rect whole{0, 0, size.width, size.height};
+  // The window's image keeps what was drawn: the bars need black only when they change, and
+  // the picture's rows only when they do.
+  bool all = false;
+  if (size != surfaceSize_ || rect != placed_ || !haveFrame_) {
+    blackOut(surface);
+    surfaceSize_ = size;
+    placed_ = rect;
+    all = true;
+  }
+  if (!haveFrame_ || rect.width <= 0 || rect.height <= 0) return whole;
+  const Size picture{picture_.width, picture_.height};
+  if (picture != mappedPicture_ || static_cast<int>(columns_.size()) != rect.width ||
+      static_cast<int>(rows_.size()) != rect.height) {
+    columns_ = nearestMap(picture.width, rect.width);
+    rows_ = nearestMap(picture.height, rect.height);
+    mappedPicture_ = picture;
+  }
+  const SDL_PixelFormat& format = *surface->format;
+  // The picture's own 0x00RRGGBB: stretched straight into place.
+  const bool direct = format.BytesPerPixel == 4 && format.Rmask == 0xFF0000u && format.Gmask == 0xFF00u &&
+                      format.Bmask == 0xFFu;
+  const uint32_t alpha = direct ? format.Amask : 0;
+  if (all) changedRows_ = {0, picture.height};
+  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return {};
+  auto* pixels = static_cast<uint8_t*>(surface->pixels);
+  const size_t rowBytes = static_cast<size_t>(rect.width) * 4;
+  row_.resize(static_cast<size_t>(rect.width));
+  int stretchedRow = -1;
+  int firstY = rect.height;
+  int endY = 0;
+  for (int y = 0; y < rect.height; ++y) {
+    uint8_t* out = pixels + static_cast<ptrdiff_t>(rect.y + y) * surface->pitch +
+                   static_cast<ptrdiff_t>(rect.x) * format.BytesPerPixel;
+    const int sourceRow = rows_[static_cast<size_t>(y)];
+    if (sourceRow < changedRows_.first || sourceRow >= changedRows_.second) continue;
+    firstY = std::min(firstY, y);
+    endY = y + 1;
+    if (sourceRow != stretchedRow) {
+      // Each picture row is stretched once, then copied to every window row that shows it.
+      const uint32_t* in = picture_.rgb.data() + static_cast<size_t>(sourceRow) * static_cast<size_t>(picture.width);
+      for (int x = 0; x < rect.width; ++x) row_[static_cast<size_t>(x)] = in[columns_[static_cast<size_t>(x)]] | alpha;
+      stretchedRow = sourceRow;
+    }
+    if (direct) {
+      copyRow(out, row_.data(), rowBytes);
+    } else {
+      SDL_ConvertPixels(rect.width, 1, kPixelFormat, row_.data(), static_cast<int>(rowBytes), format.format, out,
+                        surface->pitch);
+    }
+  }
+#if defined(__SSE2__)
+  _mm_sfence();
+#endif
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  if (all) return whole;
+  if (endY <= firstY) return {};
+  return {rect.x, rect.y + firstY, rect.width, endY - firstY};
+}
+
+void Screen::drawWithRenderer() {
+  if (haveFrame_) {
+    const Size picture{picture_.width, picture_.height};
+    if (!texture_ || picture != textureSize_) {
+      if (texture_) SDL_DestroyTexture(texture_);
+      texture_ = SDL_CreateTexture(renderer_, kPixelFormat, SDL_TEXTUREACCESS_STREAMING, picture.width, picture.height);
+      textureSize_ = picture;
+      if (!texture_) {
+        std::fprintf(stderr, "pelk: no %dx%d picture in the window: %s\n", picture.width, picture.height,
+                     SDL_GetError());
+        haveFrame_ = false;
+        textureSize_ = {};
+      } else {
+        SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
+      }
+    }
+    if (texture_) {
+      SDL_UpdateTexture(texture_, nullptr, picture_.rgb.data(), picture.width * static_cast<int>(sizeof(uint32_t)));
+    }
+  }
+  // A GPU's back buffer holds nothing reliable after a present: cleared every time.
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
   int width = 0;
   int height = 0;
   SDL_GetRendererOutputSize(renderer_, &width, &height);
   const Rect rect = outputRect(corrected_, {width, height});
   const SDL_Rect dst{rect.x, rect.y, rect.width, rect.height};
-  SDL_Texture* source = picture_;
-  if (haveFrame_ && targets_ && !wholeMultiple(pictureSize_, {rect.width, rect.height})) {
-    // Sharp stretch: whole pixels by nearest into the prescaled texture, then the small
-    // remainder smoothly, so rows neither blur nor come out unevenly tall.
-    const Size factors = prescaleFactors(pictureSize_, {rect.width, rect.height}, maxTexture_);
-    const Size need{pictureSize_.width * factors.width, pictureSize_.height * factors.height};
-    if (!prescaled_ || need != prescaledSize_) {
-      if (prescaled_) SDL_DestroyTexture(prescaled_);
-      prescaled_ = SDL_CreateTexture(renderer_, kPixelFormat, SDL_TEXTUREACCESS_TARGET, need.width, need.height);
-      prescaledSize_ = need;
-      if (prescaled_) SDL_SetTextureScaleMode(prescaled_, SDL_ScaleModeLinear);
-    }
-    if (prescaled_ && SDL_SetRenderTarget(renderer_, prescaled_) == 0) {
-      SDL_RenderCopy(renderer_, picture_, nullptr, nullptr);
-      SDL_SetRenderTarget(renderer_, nullptr);
-      source = prescaled_;
-    }
-  }
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  if (haveFrame_ && source) SDL_RenderCopy(renderer_, source, nullptr, &dst);
+  if (haveFrame_ && texture_) SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
 }
 
-void Screen::redraw() {
-  if (!renderer_) return;
-  draw();
-  SDL_RenderPresent(renderer_);
+void Screen::show() {
+  if (!window_) return;
+  if (renderer_) {
+    draw();
+    SDL_RenderPresent(renderer_);
+    return;
+  }
+  SDL_Surface* surface = windowImage(window_);
+  if (!surface) return;
+  const SDL_Rect changed = drawOnSurface(surface);
+  if (changed.w > 0 && changed.h > 0) SDL_UpdateWindowSurfaceRects(window_, &changed, 1);
 }
 
 void Screen::toggleFullscreen() {
@@ -229,22 +349,41 @@ void Screen::toggleFullscreen() {
   redraw();
 }
 
+bool Screen::readBack(std::vector<uint32_t>& pixels, int& width, int& height) {
+  if (renderer_) {
+    // After a present the back buffer holds nothing reliable: draw the shown frame again and
+    // read it before presenting, so the window keeps showing the same thing.
+    draw();
+    const bool sized = SDL_GetRendererOutputSize(renderer_, &width, &height) == 0 && width > 0 && height > 0;
+    if (sized) pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
+    const bool read = sized && SDL_RenderReadPixels(renderer_, nullptr, kPixelFormat, pixels.data(),
+                                                    width * static_cast<int>(sizeof(uint32_t))) == 0;
+    SDL_RenderPresent(renderer_);
+    return read;
+  }
+  SDL_Surface* surface = windowImage(window_);
+  if (!surface || surface->w <= 0 || surface->h <= 0) return false;
+  draw();
+  width = surface->w;
+  height = surface->h;
+  pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
+  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+  const int converted = SDL_ConvertPixels(width, height, surface->format->format, surface->pixels, surface->pitch,
+                                          kPixelFormat, pixels.data(), width * static_cast<int>(sizeof(uint32_t)));
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  SDL_UpdateWindowSurface(window_);
+  return converted == 0;
+}
+
 bool Screen::writeScreenshot(const std::string& path) {
-  if (!renderer_) return false;
+  if (!window_) return false;
   // A resize the window system has done but SDL has not yet heard of would be read back at
   // the old size; the queued events reach our own pump afterwards all the same.
   SDL_PumpEvents();
-  // After a present the back buffer holds nothing reliable: draw the shown frame again, read
-  // it before presenting, then present it so the window keeps showing the same thing.
-  draw();
+  std::vector<uint32_t> pixels;
   int width = 0;
   int height = 0;
-  if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0 || width <= 0 || height <= 0) return false;
-  std::vector<uint32_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
-  const int read =
-      SDL_RenderReadPixels(renderer_, nullptr, kPixelFormat, pixels.data(), width * static_cast<int>(sizeof(uint32_t)));
-  SDL_RenderPresent(renderer_);
-  if (read != 0) {
+  if (!readBack(pixels, width, height)) {
     std::fprintf(stderr, "pelk: the window cannot be read back: %s\n", SDL_GetError());
     return false;
   }

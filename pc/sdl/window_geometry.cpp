@@ -41,18 +41,10 @@ Rect outputRect(Size corrected, Size output) {
   return {(output.width - width) / 2, (output.height - height) / 2, width, height};
 }
 
-Size prescaleFactors(Size picture, Size rect, Size maxTexture) {
-  if (picture.width <= 0 || picture.height <= 0) return {1, 1};
-  int x = std::max(1, rect.width / picture.width);
-  int y = std::max(1, rect.height / picture.height);
-  if (maxTexture.width > 0) x = std::max(1, std::min(x, maxTexture.width / picture.width));
-  if (maxTexture.height > 0) y = std::max(1, std::min(y, maxTexture.height / picture.height));
-  return {x, y};
-}
-
-bool wholeMultiple(Size picture, Size rect) {
-  return picture.width > 0 && picture.height > 0 && rect.width % picture.width == 0 &&
-         rect.height % picture.height == 0 && rect.width >= picture.width && rect.height >= picture.height;
+std::vector<int> nearestMap(int source, int dest) {
+  std::vector<int> map(static_cast<size_t>(std::max(dest, 0)));
+  for (int d = 0; d < dest; ++d) map[static_cast<size_t>(d)] = static_cast<int>(static_cast<long long>(d) * source / dest);
+  return map;
 }
 
 }  // namespace pc::sdl

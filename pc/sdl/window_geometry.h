@@ -1,7 +1,8 @@
 // The arithmetic of the window: how big a picture looks on a 4:3 monitor, how many times it
-// fits the desktop, where it sits in a larger window and how the "sharp" stretch splits into a
-// whole-pixel part and a smooth part. No SDL here, so it can be tested on its own.
+// fits the desktop, where it sits in a larger window and which picture pixel each window pixel
+// shows. No SDL here, so it can be tested on its own.
 #pragma once
+#include <vector>
 
 namespace pc::sdl {
 
@@ -35,12 +36,10 @@ int windowScale(int option, Size corrected, Size usableDesktop);
 // gets the largest rectangle of the picture's shape instead, so nothing is ever cut off.
 Rect outputRect(Size corrected, Size output);
 
-// Whole-pixel factors for the first (nearest) pass of the sharp stretch of a `picture` onto
-// `rect`: the integer part of the stretch in each direction, at least 1, kept inside
-// `maxTexture` (0 x 0: no limit). The smooth pass then only covers what is left (the 1.2).
-Size prescaleFactors(Size picture, Size rect, Size maxTexture);
-
-// True when a `picture` fills `rect` by whole multiples, so one nearest pass is exact.
-bool wholeMultiple(Size picture, Size rect);
+// The nearest-neighbour stretch of `source` pixels onto `dest`: for each output pixel, the
+// source pixel it shows (`d * source / dest`). Stretching 200 rows to 960 repeats them 4 or 5
+// times in a steady pattern (the tall pixels' row pattern); each source pixel shows at least
+// once when stretching.
+std::vector<int> nearestMap(int source, int dest);
 
 }  // namespace pc::sdl

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "enemies/enemy_rules.h"
 #include "engine/dirty_grid.h"
 #include "engine/object_list.h"
 #include "engine/profile.h"
@@ -24,7 +25,7 @@ double realSeconds() {
 // Drifts down the playfield and back in at the top; never dies of its hits.
 struct Drifter : Target {
   void update() override {
-    if (rammedShip()) return;
+    if (rammedShip(*this)) return;
     if (++y > 210) y = -10;
   }
   void hit(int32_t damage) override { hitPoints -= damage; }

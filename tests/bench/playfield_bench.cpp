@@ -24,6 +24,7 @@
 #include "engine/profile.h"
 #include "engine/tile_map.h"
 #include "player/player.h"
+#include "player/player_tail.h"
 #include "tests/bench/bench_frame_sets.h"
 #include "tests/fixtures/fixture_map.h"
 
@@ -66,6 +67,7 @@ bool openMap(int argc, char** argv, std::string& why) {
 int programMain(int argc, char** argv) {
   const int frames = argc > 1 ? std::atoi(argv[1]) : 20000;
   installEngineProfile(kStage2);
+  installFrameTail(kPlayersWindowTail);
   std::string why;
   HudIcons icons;
   if (!openMap(argc, argv, why) || !installFont(benchHudSet(), why) || !findHudIcons(benchHudSet(), icons, why)) {

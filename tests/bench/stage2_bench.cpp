@@ -1,9 +1,10 @@
 // stage2_bench: sortie2 flown headless through the whole of stage 2, the boss and the end
 // sequence (the program test's game: tests/programs/stage2_clear_run.h), timed by the wall
-// clock. Prints the frames presented, the PC's seconds, the real seconds, frames per real second
-// and how many times faster than real time the stage ran. The trace is written, as in the test.
+// clock, once writing the trace as the test does and once without it. Prints the frames
+// presented, the PC's seconds, the real seconds, frames per real second and how many times
+// faster than real time the stage ran. Pin it to one core for figures that compare:
 //
-//   stage2_bench
+//   taskset -c 7 stage2_bench [copy of the trace]
 #include <unistd.h>
 
 #include <chrono>
@@ -17,32 +18,59 @@
 
 namespace fs = std::filesystem;
 
-int main() {
+namespace {
+
+struct Run {
+  int status = -1;
+  bool cleared = false;
+  double wall = 0;
+  long frames = 0;
+  double pcSeconds = 0;
+};
+
+Run flyStage(bool traced, const std::string& keepTrace) {
   const fs::path dir = fs::temp_directory_path() / ("pelk-stage2-bench-" + std::to_string(getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
   prepareStage2Clear(dir, PELK_ARCHIVE, "", 0);
-  const std::string command = "cd '" + dir.string() +
-                              "' && env PELK_HOST=headless PELK_TRACE=trace.txt PELK_INPUT=input.txt PELK_RUN_LIMIT=" +
-                              std::to_string(kStage2ClearRunLimit) + " " + SORTIE2 + " 15 200 127 ./ >/dev/null 2>&1";
+  const std::string command = "cd '" + dir.string() + "' && env PELK_HOST=headless " +
+                              (traced ? "PELK_TRACE=trace.txt " : "") +
+                              "PELK_INPUT=input.txt PELK_RUN_LIMIT=" + std::to_string(kStage2ClearRunLimit) + " " +
+                              SORTIE2 + " 15 200 127 ./ >/dev/null 2>&1";
+  Run run;
   const auto start = std::chrono::steady_clock::now();
-  const int status = std::system(command.c_str());
-  const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-
-  long frames = 0;
-  double pcSeconds = 0;
+  run.status = std::system(command.c_str());
+  run.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   std::ifstream trace(dir / "trace.txt");
   for (std::string line; std::getline(trace, line);) {
-    if (line.find(" frame ") != std::string::npos) ++frames;
-    if (line.find(" end status ") != std::string::npos) pcSeconds = std::atof(line.c_str());
+    if (line.find(" frame ") != std::string::npos) ++run.frames;
+    if (line.find(" end status ") != std::string::npos) run.pcSeconds = std::atof(line.c_str());
   }
-  const bool cleared = fs::exists(dir / "$$i.$$$");
+  if (traced && !keepTrace.empty()) fs::copy_file(dir / "trace.txt", keepTrace, fs::copy_options::overwrite_existing);
+  run.cleared = fs::exists(dir / "$$i.$$$");
   fs::remove_all(dir);
-  if (status != 0 || !cleared || frames == 0 || wall <= 0) {
-    std::fprintf(stderr, "stage2_bench: the run did not clear the stage (status %d)\n", status);
+  return run;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string keepTrace = argc > 1 ? argv[1] : "";
+  const Run traced = flyStage(true, keepTrace);
+  if (traced.status != 0 || !traced.cleared || traced.frames == 0 || traced.wall <= 0) {
+    std::fprintf(stderr, "stage2_bench: the run did not clear the stage (status %d)\n", traced.status);
     return 1;
   }
-  std::printf("whole stage 2, headless: %ld frames, %.1f PC seconds in %.2f real seconds\n", frames, pcSeconds, wall);
-  std::printf("  %.0f frames per second, %.1f times real time\n", static_cast<double>(frames) / wall, pcSeconds / wall);
+  std::printf("whole stage 2, headless: %ld frames, %.1f PC seconds\n", traced.frames, traced.pcSeconds);
+  std::printf("  trace on:  %.2f real seconds, %.0f frames per second, %.1f times real time\n", traced.wall,
+              static_cast<double>(traced.frames) / traced.wall, traced.pcSeconds / traced.wall);
+  // The same game without the trace: the same frames, as the runs are deterministic.
+  const Run bare = flyStage(false, "");
+  if (bare.status != 0 || !bare.cleared || bare.wall <= 0) {
+    std::fprintf(stderr, "stage2_bench: the run without the trace did not clear the stage (status %d)\n", bare.status);
+    return 1;
+  }
+  std::printf("  trace off: %.2f real seconds, %.0f frames per second, %.1f times real time\n", bare.wall,
+              static_cast<double>(traced.frames) / bare.wall, traced.pcSeconds / bare.wall);
   return 0;
 }

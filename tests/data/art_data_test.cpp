@@ -30,11 +30,15 @@
 #include "frames/ship1.h"
 #include "frames/shipfx.h"
 #include "frames/shots.h"
+#include "frames/stage2air.h"
+#include "frames/stage2boss.h"
 #include "frames/stage2ground.h"
+#include "frames/title.h"
 #include "frames/weapons.h"
 #include "tests/test_root.h"
 #include "tools/art/kit/palette_plan.h"
 #include "tools/art/stage2/ground_checks.h"
+#include "tools/art/stage2/hazard_frames.h"
 
 namespace {
 
@@ -42,9 +46,16 @@ namespace fs = std::filesystem;
 using Bytes = std::vector<uint8_t>;
 
 const FrameSet* const kSets[] = {
-    &frames::ship0::frameSet,      &frames::ship1::frameSet,   &frames::shipfx::frameSet,
-    &frames::explosions::frameSet, &frames::hud::frameSet,     &frames::shots::frameSet,
-    &frames::effects::frameSet,    &frames::weapons::frameSet, &frames::stage2ground::frameSet};
+    &frames::ship0::frameSet,      &frames::ship1::frameSet,      &frames::shipfx::frameSet,
+    &frames::explosions::frameSet, &frames::hud::frameSet,        &frames::shots::frameSet,
+    &frames::effects::frameSet,    &frames::weapons::frameSet,    &frames::stage2ground::frameSet,
+    &frames::stage2air::frameSet,  &frames::stage2boss::frameSet, &frames::title::frameSet};
+
+const FrameSet* setNamed(const char* name) {
+  for (const FrameSet* set : kSets)
+    if (std::string(set->name) == name) return set;
+  return nullptr;
+}
 
 // The frame's pixels as the game draws them, through its compiled stores; 0 where nothing is
 // stored.
@@ -619,6 +630,52 @@ TEST(AllFrames, NoFrameIsAFlatPlaceholder) {
     }
 }
 
+// The title's pictures: the sizes and boxes the menu places them by, a highlighted copy of every
+// word that glows in 249 where the plain word never does, the knob in 249, lettering outlined in
+// ink and lit in several shades, and only the title picture casting a shadow.
+TEST(TitleFrames, EveryPictureHasItsSizeBoxHighlightAndShadow) {
+  namespace t = frames::title;
+  constexpr uint8_t kHighlight = 249, kInk = 224;
+  const struct {
+    const Frame& plain;
+    const Frame* lit;
+    const char* name;
+    Size size;
+  } cases[] = {
+      {t::item0, &t::item0Lit, "item0", {113, 19}},   {t::item1, &t::item1Lit, "item1", {128, 18}},
+      {t::item2, &t::item2Lit, "item2", {94, 18}},    {t::item3, &t::item3Lit, "item3", {65, 19}},
+      {t::label0, &t::label0Lit, "label0", {84, 19}}, {t::label1, &t::label1Lit, "label1", {49, 18}},
+      {t::label2, &t::label2Lit, "label2", {84, 19}}, {t::bar, nullptr, "bar", {114, 11}},
+      {t::picture, nullptr, "picture", {203, 63}},
+  };
+  for (const auto& c : cases) {
+    for (const Frame* f : {&c.plain, c.lit}) {
+      if (!f) continue;
+      const std::string what = std::string(c.name) + (f == c.lit ? " highlighted" : "");
+      EXPECT_EQ(f->width, c.size.width) << what;
+      EXPECT_EQ(f->height, c.size.height) << what;
+      expectCentred(*f, what);
+      const Bytes image = replayed(*f);
+      const std::set<uint8_t> colours(image.begin(), image.end());
+      EXPECT_TRUE(colours.count(kInk)) << what << " has no outline";
+      EXPECT_GE(colours.size(), 5u) << what << " is flat";
+      EXPECT_EQ(colours.count(kHighlight) == 1, f == c.lit) << what;
+      EXPECT_EQ(f->shadowSpans->count > 0, f == &t::picture) << what;
+    }
+  }
+  EXPECT_EQ(t::bar.box[0], -57);
+  EXPECT_EQ(t::bar.box[2], 57);
+  EXPECT_EQ(t::knob.width, 13);
+  EXPECT_EQ(t::knob.height, 13);
+  EXPECT_EQ(t::knob.box[0], -54);
+  EXPECT_EQ(t::knob.box[2], -41);
+  EXPECT_EQ(t::knob.box[3] - t::knob.box[1], 13);
+  EXPECT_EQ(t::knob.drawOffsetX, -54);
+  EXPECT_EQ(t::knob.shadowSpans->count, 0);
+  const Bytes knob = replayed(t::knob);
+  EXPECT_GE(std::count(knob.begin(), knob.end(), kHighlight), 40) << "the knob is not drawn in the highlight";
+}
+
 TEST(Stage2GroundFrames, EveryFrameHasItsSizeAndItsBoxes) {
   namespace g = frames::stage2ground;
   struct Rect {
@@ -795,6 +852,111 @@ TEST_F(BuiltData, NoFrameUsesAnEntryItsSetMayNot) {
   }
 }
 
+// Danger that reads: the enemies' bullets, shells, beams and mines are drawn in the plan's danger
+// ramp, and nothing the player owns comes near it.
+class Danger : public BuiltData {
+ protected:
+  void SetUp() override {
+    BuiltData::SetUp();
+    ramp_ = plan_.range(kDangerRamp);
+    ASSERT_NE(ramp_, nullptr) << "the plan has no ramp " << kDangerRamp;
+    ASSERT_GE(ramp_->indices.size(), 3u);
+    for (int i : ramp_->indices) danger_[static_cast<size_t>(i)] = true;
+    std::string why;
+    ASSERT_TRUE(buildPalette(plan_, "pelk2.pal", colours_, why)) << why;
+  }
+
+  // Every frame of every hazard animation, named set::animation::frame.
+  static std::vector<std::pair<std::string, const Frame*>> hazardFrames() {
+    std::vector<std::pair<std::string, const Frame*>> out;
+    for (const SetAnimation& h : kStage2Hazards) {
+      const FrameSet* set = setNamed(h.set);
+      EXPECT_NE(set, nullptr) << h.set;
+      if (!set) continue;
+      const NamedAnimation* animation = nullptr;
+      for (int32_t a = 0; a < set->animationCount; ++a)
+        if (std::string(set->animations[a].name) == h.animation) animation = &set->animations[a];
+      EXPECT_NE(animation, nullptr) << h.set << "::" << h.animation;
+      if (!animation) continue;
+      for (int32_t s = 0; s < animation->stepCount; ++s)
+        for (int32_t f = 0; f < set->frameCount; ++f)
+          if (set->frames[f].frame == animation->steps[s].frame)
+            out.push_back({std::string(h.set) + "::" + h.animation + "::" + set->frames[f].name, set->frames[f].frame});
+    }
+    return out;
+  }
+
+  const PlanRange* ramp_ = nullptr;
+  std::array<bool, 256> danger_{};
+  std::array<Rgb6, 256> colours_{};
+};
+
+TEST_F(Danger, NothingThePlayerOwnsUsesOrResemblesTheDangerRamp) {
+  // The body of a hazard: the ramp between its dark ring and its white core.
+  std::vector<Rgb6> body;
+  for (size_t k = 1; k + 1 < ramp_->indices.size(); ++k)
+    body.push_back(colours_[static_cast<size_t>(ramp_->indices[k])]);
+  for (const char* name : kPlayerSets) {
+    const FrameSet* set = setNamed(name);
+    ASSERT_NE(set, nullptr) << name;
+    for (int32_t i = 0; i < set->frameCount; ++i) {
+      std::set<uint8_t> entries;
+      for (uint8_t e : replayed(*set->frames[i].frame)) entries.insert(e);
+      entries.erase(0);
+      for (uint8_t e : entries) {
+        EXPECT_FALSE(danger_[e]) << name << "::" << set->frames[i].name << " uses the danger entry " << int{e};
+        // Nor a colour a player could take for one: each is at least a quarter of the
+        // component range away from every body colour of the hazards.
+        for (const Rgb6& c : body) {
+          const Rgb6& own = colours_[e];
+          const int dr = own.r - c.r, dg = own.g - c.g, db = own.b - c.b;
+          EXPECT_GE(dr * dr + dg * dg + db * db, 16 * 16)
+              << name << "::" << set->frames[i].name << " entry " << int{e} << " looks like danger";
+        }
+      }
+    }
+  }
+}
+
+TEST_F(Danger, EveryHazardIsDrawnInTheDangerRampWithADarkRing) {
+  const std::vector<std::pair<std::string, const Frame*>> hazards = hazardFrames();
+  ASSERT_FALSE(hazards.empty());
+  const PlanRange* ink = plan_.range("ink");
+  ASSERT_NE(ink, nullptr);
+  std::array<bool, 256> dark{};
+  for (int i : ink->indices) dark[static_cast<size_t>(i)] = true;
+  dark[static_cast<size_t>(ramp_->indices.front())] = true;
+  for (const auto& [name, frame] : hazards) {
+    const Frame& f = *frame;
+    const Bytes image = replayed(f);
+    auto at = [&](int x, int y) -> uint8_t {
+      if (x < 0 || y < 0 || x >= f.width || y >= f.height) return 0;
+      return image[static_cast<size_t>(y) * static_cast<size_t>(f.width) + static_cast<size_t>(x)];
+    };
+    int inDanger = 0, lit = 0, edges = 0, darkEdges = 0;
+    bool core = false;
+    for (int y = 0; y < f.height; ++y)
+      for (int x = 0; x < f.width; ++x) {
+        const uint8_t e = at(x, y);
+        if (!e) continue;
+        if (danger_[e]) ++inDanger;
+        if (!dark[e]) ++lit;
+        if (e == ramp_->indices.back()) core = true;
+        if (!at(x - 1, y) || !at(x + 1, y) || !at(x, y - 1) || !at(x, y + 1)) {
+          ++edges;
+          if (dark[e]) ++darkEdges;
+        }
+      }
+    // Never dimmer than the frame allows: a white-hot core, and the ramp the most of what is lit.
+    EXPECT_TRUE(core) << name << " has no white-hot core";
+    EXPECT_GT(2 * inDanger, lit) << name << " is drawn mostly outside the danger ramp";
+    // A dark ring holds it apart from bright ground, where the frame is wide enough for one.
+    if (f.width >= 5 && f.height >= 5) {
+      EXPECT_GE(4 * darkEdges, 3 * edges) << name << " has no dark ring";
+    }
+  }
+}
+
 class Stage2Ground : public BuiltData {
  protected:
   void SetUp() override {
@@ -874,9 +1036,9 @@ TEST(ArtTools, TwoRunsWriteIdenticalFiles) {
   const struct {
     const char* tool;
     const char* arguments;  // after the plan
-  } tools[] = {{MAKE_SHIPS, ""},         {MAKE_EXPLOSIONS, ""},     {MAKE_EFFECTS, ""},
-               {MAKE_HUD, ""},           {MAKE_SHOTS, ""},          {MAKE_WEAPONS, ""},
-               {MAKE_STAGE2_GROUND, ""}, {MAKE_STAGE2_ENEMIES, ""}, {PALETTEC, "pelk2.pal"}};
+  } tools[] = {{MAKE_SHIPS, ""},        {MAKE_EXPLOSIONS, ""},     {MAKE_EFFECTS, ""},       {MAKE_HUD, ""},
+               {MAKE_SHOTS, ""},        {MAKE_WEAPONS, ""},        {MAKE_STAGE2_GROUND, ""}, {MAKE_STAGE1_GROUND, ""},
+               {MAKE_TITLE_FRAMES, ""}, {MAKE_STAGE2_ENEMIES, ""}, {PALETTEC, "pelk2.pal"}};
   for (const auto& t : tools)
     for (const char* run : {"a", "b"}) {
       const fs::path folder = base / run;
@@ -925,6 +1087,8 @@ TEST(ArtTools, PaintersRefuseABadStartAndWriteNothing) {
       {MAKE_EXPLOSIONS, "make_explosions", missing, 1, "make_explosions: " + missing + " cannot be read"},
       {MAKE_HUD, "make_hud", missing, 1, "make_hud: " + missing + " cannot be read"},
       {MAKE_STAGE2_GROUND, "make_stage2_ground", missing, 1, "make_stage2_ground: " + missing + " cannot be read"},
+      {MAKE_STAGE1_GROUND, "make_stage1_ground", missing, 1, "make_stage1_ground: " + missing + " cannot be read"},
+      {MAKE_TITLE_FRAMES, "make_title_frames", missing, 1, "make_title_frames: " + missing + " cannot be read"},
       {MAKE_SHIPS, "make_ships", noSteel.string(), 1, "make_ships: the palette plan has no ramp steel"},
       {MAKE_HUD, "make_hud", noSteel.string(), 1, "make_hud: the palette plan has no ramp steel"},
       {MAKE_EFFECTS, "make_effects", noSteel.string(), 1, "make_effects: the palette plan has no ramp steel"},

@@ -1,5 +1,8 @@
 // Sets the game's 256 × 200 mode, paints every colour in bands, fades in, cycles a range,
 // fades out and goes back to text mode: the display path of the game without the game.
+#include <sys/resource.h>
+#include <time.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -12,6 +15,19 @@
 #include "tests/programs/fade_demo_picture.h"
 
 namespace {
+
+double realSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
+double cpuSeconds() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+         static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
 
 void waitTicks(int32_t ticks) {
   const int32_t start = tickCount;
@@ -50,8 +66,13 @@ int programMain(int argc, char** argv) {
   fade_demo::targetPalette(colours);
   palette.setTarget(colours);
   const int32_t fadeStart = tickCount;
+  const int64_t pcStart = pc::now();
+  const double realStart = realSeconds();
+  const double cpuStart = cpuSeconds();
   palette.fadeToTarget(0);
-  std::printf("fade-in ticks %d\n", tickCount - fadeStart);
+  // The fade's length on the PC's clock and on the host's, and the processor time it took.
+  std::printf("fade-in ticks %d, %.4f s of the PC's time, %.4f s real, %.4f s of CPU\n", tickCount - fadeStart,
+              static_cast<double>(pc::now() - pcStart) / 1e9, realSeconds() - realStart, cpuSeconds() - cpuStart);
   std::fflush(stdout);
 
   waitTicks(holdTicks);

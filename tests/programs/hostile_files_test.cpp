@@ -47,7 +47,7 @@ TEST(HostileFiles, AFifoAFolderOrDevZeroInPlaceOfAnInputFileIsRefusedAtOnce) {
       const fs::path dir = gameFolder();
       fs::remove(dir / input.file);
       hostile.make(dir / input.file);
-      const ProgramRun run = play(dir, "", "15 200 127 ./", input.settings, kHangGuard);
+      const ProgramRun run = play("sortie2", dir, "", "15 200 127 ./", input.settings, kHangGuard);
       const std::string label = std::string(input.file) + " as " + hostile.what;
       EXPECT_NE(run.status, 124) << label << ": hangs";
       EXPECT_NE(run.status, 0) << label << "\n" << run.output;
@@ -62,7 +62,7 @@ TEST(HostileFiles, AShipFileThatIsAFifoWarnsAndTheStageStarts) {
   const fs::path dir = gameFolder();
   fs::remove(dir / "$$1.$$$");
   ASSERT_EQ(::mkfifo((dir / "$$1.$$$").c_str(), 0600), 0);
-  const ProgramRun run = play(dir, "4 press esc\n", "15 200 127 ./", {}, kHangGuard);
+  const ProgramRun run = play("sortie2", dir, "4 press esc\n", "15 200 127 ./", {}, kHangGuard);
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_NE(run.output.find("$$1.$$$: not a regular file"), std::string::npos) << run.output;
 }
@@ -74,7 +74,7 @@ TEST(HostileFiles, AHandOverFileThatCannotBeDeletedStopsTheStartUp) {
   const fs::path dir = gameFolder(3, 3, 3);
   fs::remove(dir / "$$2.$$$");
   fs::create_directories(dir / "$$2.$$$" / "inside");
-  const ProgramRun run = play(dir, "4 press esc\n", "15 200 127 ./", {}, kHangGuard);
+  const ProgramRun run = play("sortie2", dir, "4 press esc\n", "15 200 127 ./", {}, kHangGuard);
   EXPECT_EQ(run.status, 1) << run.output;
   EXPECT_NE(run.output.find("./$$2.$$$ cannot be deleted: Is a directory"), std::string::npos) << run.output;
   EXPECT_EQ(readText(dir / "trace.txt").find("mode 13h"), std::string::npos);
@@ -85,7 +85,7 @@ TEST(HostileFiles, AReadOnlyGameFolderStopsTheStartUp) {
   const fs::path dir = gameFolder();
   fs::permissions(dir, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                   fs::perm_options::remove);
-  const ProgramRun run = play(dir, "4 press esc\n", "15 200 127 ./", {{"PELK_TRACE", "/dev/stdout"}}, kHangGuard);
+  const ProgramRun run = play("sortie2", dir, "4 press esc\n", "15 200 127 ./", {{"PELK_TRACE", "/dev/stdout"}}, kHangGuard);
   fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add);
   EXPECT_EQ(run.status, 1) << run.output;
   EXPECT_NE(run.output.find("cannot be deleted: Permission denied"), std::string::npos) << run.output;
@@ -96,7 +96,7 @@ TEST(HostileFiles, AReadOnlyGameFolderStopsTheStartUp) {
 // status instead.
 TEST(HostileFiles, ATraceOnAFullDiskStopsTheProgram) {
   const fs::path dir = gameFolder();
-  const ProgramRun run = play(dir, "", "15 200 127 ./", {{"PELK_TRACE", "/dev/full"}, {"PELK_RUN_LIMIT", "5"}});
+  const ProgramRun run = play("sortie2", dir, "", "15 200 127 ./", {{"PELK_TRACE", "/dev/full"}, {"PELK_RUN_LIMIT", "5"}});
   EXPECT_EQ(run.status, 92) << run.output;
   EXPECT_NE(run.output.find("the trace file /dev/full cannot be written (No space left on device)"),
             std::string::npos)

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <vector>
 
 #include "tests/programs/fade_demo_picture.h"
@@ -98,6 +99,49 @@ TEST(FadeDemoWindow, ShowsThePictureInAnSdlWindow) {
   int lit = 0;
   for (uint32_t p : shot.rgb) lit += p != 0;
   EXPECT_GT(lit, static_cast<int>(shot.rgb.size() / 2));
+}
+
+struct FadeTiming {
+  int ticks = 0;
+  double pcSeconds = 0;
+  double realSeconds = 0;
+  double cpuSeconds = 0;
+};
+
+FadeTiming fadeTiming(const ProgramRun& run) {
+  std::smatch m;
+  FadeTiming f;
+  if (std::regex_search(run.output, m,
+                        std::regex("fade-in ticks (\\d+), ([0-9.]+) s of the PC's time, ([0-9.]+) s real, ([0-9.]+) s of CPU"))) {
+    f = {std::stoi(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4])};
+  }
+  return f;
+}
+
+// A whole-palette fade waits on the input status for every colour. In the window it takes the
+// time it takes headless, at every window size, and sleeps through the waits instead of spinning.
+TEST(FadeDemoWindow, AFadeTakesItsTimeAsHeadlessWithoutSpinning) {
+  if (!PELK_HAVE_SDL_HOST) GTEST_SKIP() << "built without SDL";
+  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  const ProgramRun headless = runProgram(kDemo + " 10", {{"PELK_HOST", "headless"}}, freshDirectory());
+  ASSERT_EQ(headless.status, 0) << headless.output;
+  const FadeTiming designed = fadeTiming(headless);
+  ASSERT_GT(designed.ticks, 0) << headless.output;
+  for (const char* scale : {"1", "0"}) {  // the smallest window and the default, the largest that fits
+    const ProgramRun run = runProgram(
+        "xvfb-run -a -s '-screen 0 1280x1024x24' " + kDemo + " 10",
+        {{"PELK_HOST", "sdl"}, {"PELK_SCALE", scale}, {"LSAN_OPTIONS", "suppressions=" LSAN_SUPPRESSIONS}}, freshDirectory());
+    ASSERT_EQ(run.status, 0) << run.output;
+    const FadeTiming window = fadeTiming(run);
+    ASSERT_GT(window.ticks, 0) << run.output;
+    EXPECT_EQ(window.ticks, designed.ticks) << "scale " << scale;
+    EXPECT_NEAR(window.pcSeconds, designed.pcSeconds, designed.pcSeconds * 0.01) << "scale " << scale;
+    // Real time never runs ahead of the PC's; behind, only as far as a busy machine can starve
+    // the window (the spinning waits took two and a half times the designed length).
+    EXPECT_GE(window.realSeconds, designed.pcSeconds * 0.95) << "scale " << scale;
+    EXPECT_LT(window.realSeconds, designed.pcSeconds * 1.5) << "scale " << scale;
+    EXPECT_LT(window.cpuSeconds, window.realSeconds / 2) << "scale " << scale << ": the waits spin";
+  }
 }
 
 TEST(KitDemoWindow, ShowsTheScreenAt640By480InAnSdlWindow) {

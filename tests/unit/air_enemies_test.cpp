@@ -2,7 +2,7 @@
 #include "effects/explosions.h"
 #include "effects/medals.h"
 #include "effects/small_effects.h"
-#include "engine/gunner.h"
+#include "enemies/gunner.h"
 #include "sortie2/air_enemies.h"
 #include "sortie2/stage2_spawner.h"
 #include "tests/unit/enemy_test_support.h"
@@ -79,7 +79,7 @@ TEST_F(AirEnemyTest, ASurgingDiverDropsOneBeamACycleAndDoublesItsDrift) {
 
 TEST_F(AirEnemyTest, AGunnerFiresOnStepFiveAndOnlyHighUp) {
   Gunner* g = spawn<Gunner>(160, 120);
-  g->setAnimation(gunnerArt.attack);
+  g->setAnimation(enemyArt.gunner.attack);
   int32_t firedAt = -1;
   for (int32_t frame = 1; frame <= 20 && firedAt < 0; ++frame) {
     g->setPosition(160, 120);
@@ -91,17 +91,17 @@ TEST_F(AirEnemyTest, AGunnerFiresOnStepFiveAndOnlyHighUp) {
   }
   EXPECT_EQ(firedAt, 9);  // steps of 2, 2, 2, 2 frames, then step 5
   // Low in the view no attack starts, however long it flies.
-  g->setAnimation(gunnerArt.idle);
+  g->setAnimation(enemyArt.gunner.idle);
   for (int32_t frame = 0; frame < 400; ++frame) {
     g->setPosition(160, 100);
     objectList.runFrame();
-    ASSERT_TRUE(g->animation == gunnerArt.idle) << frame;
+    ASSERT_TRUE(g->animation == enemyArt.gunner.idle) << frame;
   }
 }
 
 TEST_F(AirEnemyTest, AHitCancelsTheGunnersAttack) {
   Gunner* g = spawn<Gunner>(160, 120);
-  g->setAnimation(gunnerArt.attack);
+  g->setAnimation(enemyArt.gunner.attack);
   objectList.runFrame();
   g->hit(10);
   EXPECT_EQ(g->hitFlag, 1);
@@ -111,7 +111,7 @@ TEST_F(AirEnemyTest, AHitCancelsTheGunnersAttack) {
   }
   EXPECT_EQ(bulletCount(), 0);
   EXPECT_EQ(g->hitFlag, 0);
-  EXPECT_TRUE(g->animation == gunnerArt.idle);
+  EXPECT_TRUE(g->animation == enemyArt.gunner.idle);
   const int32_t atX = g->x, atY = g->y;
   g->hit(40);
   // Gone, leaving its wreckage, sparks, blast and a medal.

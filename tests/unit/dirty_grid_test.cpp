@@ -49,7 +49,11 @@ TEST_F(DirtyGridTest, ABoxEndingInViewRowsNineToFifteenMarksRowTwo) {
 
 class ShadowBoxTest : public PlayfieldTest, public ::testing::WithParamInterface<bool> {
  protected:
-  EngineProfile profile() const override { return {SecondPass::blink, 300, GetParam()}; }
+  EngineProfile profile() const override {
+    EngineProfile p = kStage2;
+    p.objects.markShadowBox = GetParam();
+    return p;
+  }
 };
 
 TEST_P(ShadowBoxTest, TheShadowBoxIsMarkedOnlyWhereTheProfileSaysSo) {
@@ -124,7 +128,11 @@ TEST_F(DirtyGridTest, TheRestoreCopiesTheTopRowsAndMarkedCellsUpToTheRingsLastPo
 // HUD of one or two players; scrolls of 0 to 94 lines.
 class ResidueTest : public PlayfieldTest, public ::testing::WithParamInterface<bool> {
  protected:
-  EngineProfile profile() const override { return {SecondPass::blink, 300, GetParam()}; }
+  EngineProfile profile() const override {
+    EngineProfile p = kStage2;
+    p.objects.markShadowBox = GetParam();
+    return p;
+  }
 };
 
 // Stamps a crater now and then, at stamping time: before any sprite or shadow is drawn.

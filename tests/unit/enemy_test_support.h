@@ -9,7 +9,7 @@
 #include "effects/items.h"
 #include "effects/medals.h"
 #include "effects/small_effects.h"
-#include "engine/enemy_rules.h"
+#include "enemies/enemy_rules.h"
 #include "pc/dos.h"
 #include "tests/unit/object_core_support.h"
 

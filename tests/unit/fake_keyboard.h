@@ -6,6 +6,8 @@
 #include <deque>
 #include <functional>
 
+#include "pc/scan_codes.h"
+
 namespace fake_keyboard {
 
 // A key the user strikes: its BIOS word, or for the keypad's 8 and 2 the scan code alone,
@@ -14,9 +16,11 @@ struct Key {
   uint16_t word = 0;
   bool keypad = false;
 };
-constexpr Key kUp{0x4800}, kDown{0x5000}, kLeft{0x4B00}, kRight{0x4D00}, kEsc{0x011B}, kEnter{0x1C0D};
-constexpr Key kKeypad8{0x48, true}, kKeypad2{0x50, true};
-constexpr Key typed(char c, uint8_t scan) { return Key{static_cast<uint16_t>((scan << 8) | static_cast<uint8_t>(c))}; }
+constexpr Key kUp{scan::keyWord(scan::kUp)}, kDown{scan::keyWord(scan::kDown)}, kLeft{scan::keyWord(scan::kLeft)},
+    kRight{scan::keyWord(scan::kRight)}, kEsc{scan::keyWord(scan::kEsc, '\x1b')},
+    kEnter{scan::keyWord(scan::kEnter, '\r')};
+constexpr Key kKeypad8{scan::kKeypad8, true}, kKeypad2{scan::kKeypad2, true};
+constexpr Key typed(char c, uint8_t code) { return Key{scan::keyWord(code, c)}; }
 
 // Thrown when the code under test asks for a key after the last one: a test never hangs.
 struct OutOfKeys {};

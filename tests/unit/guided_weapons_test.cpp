@@ -289,7 +289,7 @@ class HomingLaserBurstTest : public ShipTest {
  protected:
   EngineProfile profile() const override {
     EngineProfile p = kStage2;
-    p.laserBurst = burst_;
+    p.ship.laserBurst = burst_;
     return p;
   }
   LaserBurst burst_ = LaserBurst::full;

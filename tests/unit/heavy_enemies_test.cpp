@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <typeinfo>
 
-#include "engine/enemy_rules.h"
-#include "engine/gunship.h"
+#include "enemies/enemy_rules.h"
+#include "enemies/gunship.h"
 #include "frames/stage2ground.h"
 #include "sortie2/droppers.h"
 #include "tests/unit/enemy_test_support.h"
@@ -60,10 +60,10 @@ TEST_F(HeavyEnemyTest, ABurstIsTwoVolleysTenFramesApart) {
       std::vector<std::pair<int32_t, int32_t>> velocities;
       for (EnemyBullet* b : bullets()) {
         velocities.emplace_back(b->vx, b->vy);
-        if (b->animation == gunshipArt.twinBeam) {
+        if (b->animation == enemyArt.gunship.twinBeam) {
           EXPECT_EQ(b->x, g->x);
         } else {
-          EXPECT_EQ(b->animation, gunshipArt.sideBullet);
+          EXPECT_EQ(b->animation, enemyArt.gunship.sideBullet);
         }
       }
       std::sort(velocities.begin(), velocities.end());

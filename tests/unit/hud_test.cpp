@@ -141,7 +141,7 @@ TEST_F(HudTest, TheMarqueeScrollsOneCharacterEveryFiveFrames) {
   credits = 0;
   for (int frame = 1; frame <= 60; ++frame) {
     std::memset(viewRing, 0, sizeof viewRing);
-    drawHud(0);
+    drawHud(0, playerPresent);
     if (frame == 1) {
       EXPECT_EQ(glyphsAt(4, 2, 12), std::string(12, ' '));
     }
@@ -158,10 +158,10 @@ TEST_F(HudTest, TheMarqueeScrollsOneCharacterEveryFiveFrames) {
   player2 = nullptr;
   credits = 2;
   marqueeFrame = marqueeStart = 0;
-  for (int frame = 1; frame <= 30; ++frame) drawHud(0);
+  for (int frame = 1; frame <= 30; ++frame) drawHud(0, playerPresent);
   EXPECT_EQ(marqueeStart, 12);
   std::memset(viewRing, 0, sizeof viewRing);
-  drawHud(0);  // frame 61 and 62 of the counter: still 12
+  drawHud(0, playerPresent);  // frame 61 and 62 of the counter: still 12
   EXPECT_EQ(glyphsAt(4, 2, 12), "PUSH START B");
   EXPECT_EQ(glyphsAt(164, 2, 12), "PUSH START B");
 
@@ -169,13 +169,31 @@ TEST_F(HudTest, TheMarqueeScrollsOneCharacterEveryFiveFrames) {
   marqueeFrame = 1;
   marqueeStart = 35;
   std::memset(viewRing, 0, sizeof viewRing);
-  drawHud(0);
+  drawHud(0, playerPresent);
   EXPECT_EQ(glyphsAt(4, 2, 12), "NTINUE      ");
   // Past the last start it begins again.
   marqueeFrame = 4;
   marqueeStart = 39;
-  drawHud(0);
+  drawHud(0, playerPresent);
   EXPECT_EQ(marqueeStart, 0);
+}
+
+// The engine knows no ships: the frame tail says which players the HUD shows.
+TEST_F(HudTest, TheFrameTailSaysWhichPlayersTheHudShows) {
+  player1 = presentShip(1);
+  credits = 0;
+  const struct {
+    const char* tail;
+    const FrameTail& installed;
+    const char* player1Part;
+  } cases[] = {{"a program without ships", kWindowTail, "  "}, {"a program with ships", kPlayersWindowTail, "1P"}};
+  for (const auto& c : cases) {
+    std::memset(viewRing, 0, sizeof viewRing);
+    marqueeFrame = marqueeStart = 0;
+    drawHud(0, c.installed.playerPresent);
+    EXPECT_EQ(glyphsAt(4, 2, 2), c.player1Part) << c.tail;
+    EXPECT_EQ(glyphsAt(164, 2, 2), "  ") << c.tail << ": player 2 is not in the game";
+  }
 }
 
 TEST_F(HudTest, ThePlayersPartsArePlacedFromTheWindowsEdge) {
@@ -192,7 +210,7 @@ TEST_F(HudTest, ThePlayersPartsArePlacedFromTheWindowsEdge) {
     p2LifeCounter.setAnimation(icons.life[1]);
     std::memset(viewRing, 0, sizeof viewRing);
     initDirtyGrid(dirtyGrid);
-    drawHud(edge);
+    drawHud(edge, playerPresent);
     EXPECT_EQ(glyphsAt(edge + 4, 2, 2), "1P") << edge;
     EXPECT_EQ(glyphsAt(edge + 28, 2, 9), "000001234");
     EXPECT_EQ(glyphsAt(edge + 164, 2, 2), "2P");

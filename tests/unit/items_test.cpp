@@ -3,6 +3,7 @@
 #include <array>
 
 #include "effects/items.h"
+#include "player/player_tail.h"
 #include "tests/unit/effects_support.h"
 
 namespace {
@@ -200,7 +201,7 @@ TEST_F(ItemsTest, AHugeBombCountGrowsAndTheHudStillDrawsInsideItsBuffer) {
   BombItem::create(100, 100);
   objectList.runFrame();
   EXPECT_EQ(p1BombCounter.count, 1001);
-  drawHud(cameraX);
+  drawHud(cameraX, playerPresent);
   EXPECT_EQ(p1BombCounter.count, 1001);
 }
 

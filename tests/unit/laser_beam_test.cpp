@@ -100,8 +100,8 @@ class LaterBeamTest : public ShipTest {
  protected:
   EngineProfile profile() const override {
     EngineProfile p = kStage2;
-    p.beamHits = BeamHits::everyFrame;
-    p.laserHeight = LaserHeight::tall;
+    p.ship.beamHits = BeamHits::everyFrame;
+    p.ship.laserHeight = LaserHeight::tall;
     return p;
   }
 };

@@ -8,9 +8,10 @@
 #include <set>
 #include <vector>
 
+#include "enemies/enemy_bullet.h"
+#include "enemies/enemy_rules.h"
 #include "engine/back_buffer.h"
 #include "engine/dirty_grid.h"
-#include "engine/enemy_bullet.h"
 #include "engine/game_object.h"
 #include "engine/object_list.h"
 #include "engine/profile.h"
@@ -20,6 +21,7 @@
 #include "pc/machine.h"
 #include "pc/soundkit_probe.h"
 #include "player/player.h"
+#include "sortie2/stage2_art.h"
 
 // A plain object: counts its updates and runs what the test asks of it.
 struct Probe : GameObject {
@@ -44,7 +46,7 @@ struct Dummy : Target {
   }
   void hit(int32_t damage) override { damage_.push_back(damage); }
   void update() override {
-    if (rams && rammedShip()) return;
+    if (rams && rammedShip(*this)) return;
     ++updatesFinished;
   }
   const std::vector<int32_t>& damage() const { return damage_; }
@@ -80,9 +82,10 @@ inline bool tookTouch(Player* ship) {
   return touched;
 }
 
-// Each test starts with the stage-2 profile (or its own), an empty list, table and bullet marks,
-// no ships, a fresh dirty grid, a clear back buffer and no sounds; whatever objects are left
-// listed or registered at its end, and the ships, are unlisted and deleted.
+// Each test starts with the stage-2 profile (or its own) and stage 2's enemy art, an empty list,
+// table and bullet marks, no ships, a fresh dirty grid, a clear back buffer and no sounds;
+// whatever objects are left listed or registered at its end, and the ships, are unlisted and
+// deleted.
 class ObjectCoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -91,6 +94,7 @@ class ObjectCoreTest : public ::testing::Test {
     initTargetTable();
     std::memset(enemyBulletSlots, 0, sizeof enemyBulletSlots);
     installEngineProfile(profile());
+    installEnemyArt(kStage2EnemyArt);
     initDirtyGrid(dirtyGrid);
     std::memset(viewRing, 0, sizeof viewRing);
     scrollLine = 200;

@@ -126,7 +126,11 @@ struct BlinkCase {
 
 class BlinkTest : public ObjectCoreTest, public ::testing::WithParamInterface<BlinkCase> {
  protected:
-  EngineProfile profile() const override { return {GetParam().pass, 300, true}; }
+  EngineProfile profile() const override {
+    EngineProfile p = kStage2;
+    p.objects.secondPass = GetParam().pass;
+    return p;
+  }
 };
 
 TEST_P(BlinkTest, BlinkingObjectsShowEveryOtherFrameAndMarkNothingWhenHidden) {

@@ -139,10 +139,10 @@ class LaterCameraTest : public ShipTest {
  protected:
   EngineProfile profile() const override {
     EngineProfile p = kStage2;
-    p.cameraStep = CameraStep::byTwoHeld;
-    p.shipWindow = ShipWindow::halfCamera;
-    p.secondPass = SecondPass::none;
-    p.shipKeepsShadow = false;
+    p.ship.cameraStep = CameraStep::byTwoHeld;
+    p.ship.shipWindow = ShipWindow::halfCamera;
+    p.objects.secondPass = SecondPass::none;
+    p.ship.keepsShadow = false;
     return p;
   }
 };

@@ -17,6 +17,7 @@
 #include "engine/tile_map.h"
 #include "frames/hudtest.h"
 #include "pc/memory.h"
+#include "player/player_tail.h"
 #include "tests/fixtures/fixture_map.h"
 #include "tests/unit/object_core_support.h"
 
@@ -33,7 +34,7 @@ class PlayfieldTest : public ObjectCoreTest {
     tilesOnHeap = 0;
     std::memset(backgroundRing, 0, sizeof backgroundRing);
     pointAtScrollLine();
-    installFrameTail(kWindowTail);
+    installFrameTail(kPlayersWindowTail);
     for (const Frame*& glyph : digitFrames) glyph = nullptr;
     for (const Frame*& glyph : letterFrames) glyph = nullptr;
     for (HudCounter* counter : {&p1BombCounter, &p2BombCounter, &p1LifeCounter, &p2LifeCounter}) {

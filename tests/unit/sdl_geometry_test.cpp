@@ -1,13 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "pc/sdl/window_geometry.h"
 
 using pc::sdl::correctedSize;
 using pc::sdl::outputRect;
-using pc::sdl::prescaleFactors;
+using pc::sdl::nearestMap;
 using pc::sdl::Rect;
 using pc::sdl::Size;
-using pc::sdl::wholeMultiple;
 using pc::sdl::windowScale;
 
 TEST(WindowGeometry, CorrectedSizeIsWhatTheMonitorShowed) {
@@ -75,22 +77,30 @@ TEST(WindowGeometry, OutputRectIsAWholeMultipleInTheMiddle) {
   EXPECT_EQ(outputRect({256, 240}, {0, 0}), Rect{});  // a minimised window draws nothing
 }
 
-TEST(WindowGeometry, SharpStretchSplitsIntoWholePixelsAndTheRest) {
+TEST(WindowGeometry, NearestStretchRepeatsEachRowInASteadyPattern) {
   const struct {
-    Size picture, rect, maxTexture, factors;
-    bool whole;
+    int source, dest, fewest, most;
   } cases[] = {
-      {{256, 200}, {1024, 960}, {0, 0}, {4, 4}, false},  // 4 x 4.8: nearest to 4, smooth for .8
-      {{256, 200}, {256, 240}, {0, 0}, {1, 1}, false},
-      {{256, 200}, {1280, 1200}, {0, 0}, {5, 6}, true},      // 5 x 6 is exact: one nearest pass
-      {{256, 200}, {1024, 800}, {0, 0}, {4, 4}, true},       // correction off
-      {{256, 200}, {1024, 960}, {512, 512}, {2, 2}, false},  // kept inside the renderer's limit
-      {{640, 480}, {320, 240}, {0, 0}, {1, 1}, false},       // shrinking: no whole part
+      {200, 960, 4, 5},   // the tall pixels at the default window: rows of 4 and 5
+      {200, 240, 1, 2},   // scale 1
+      {256, 1024, 4, 4},  // whole multiples: every pixel alike
+      {480, 480, 1, 1},
+      {480, 240, 0, 1},   // shrinking drops every other row, never two running
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(prescaleFactors(c.picture, c.rect, c.maxTexture), c.factors)
-        << c.picture.width << "x" << c.picture.height << " onto " << c.rect.width << "x" << c.rect.height;
-    EXPECT_EQ(wholeMultiple(c.picture, c.rect), c.whole)
-        << c.picture.width << "x" << c.picture.height << " onto " << c.rect.width << "x" << c.rect.height;
+    const std::vector<int> map = nearestMap(c.source, c.dest);
+    ASSERT_EQ(map.size(), static_cast<size_t>(c.dest));
+    std::vector<int> shown(static_cast<size_t>(c.source), 0);
+    for (size_t d = 0; d < map.size(); ++d) {
+      ASSERT_GE(map[d], 0);
+      ASSERT_LT(map[d], c.source);
+      if (d > 0) {
+        EXPECT_LE(map[d - 1], map[d]) << "in order";
+      }
+      ++shown[static_cast<size_t>(map[d])];
+    }
+    EXPECT_EQ(*std::min_element(shown.begin(), shown.end()), c.fewest) << c.source << " onto " << c.dest;
+    EXPECT_EQ(*std::max_element(shown.begin(), shown.end()), c.most) << c.source << " onto " << c.dest;
   }
+  EXPECT_TRUE(nearestMap(200, 0).empty());  // a minimised window
 }

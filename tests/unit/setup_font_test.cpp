@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "setup/font.h"
+#include "fonts/setup.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <functional>
 #include <string>
 
+#include "fonts/setup.h"
 #include "pc/bios.h"
 #include "pc/machine.h"
 #include "pc/memory.h"
 #include "pc/ports.h"
-#include "setup/font.h"
 #include "setup/ui_kit.h"
 #include "tests/unit/fake_keyboard.h"
 #include "tests/unit/planar_screen.h"

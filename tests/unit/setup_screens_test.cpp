@@ -8,11 +8,11 @@
 #include <functional>
 #include <string>
 
+#include "fonts/setup.h"
 #include "pc/display.h"
 #include "pc/machine.h"
 #include "pc/png.h"
 #include "pc/vga.h"
-#include "setup/font.h"
 #include "setup/ui_kit.h"
 #include "tests/unit/fake_keyboard.h"
 

@@ -34,20 +34,24 @@ struct LoadCase {
 
 TEST(StageScriptLoad, EntriesLoadWholeOrWhatTheyHoldWhole) {
   const std::vector<LoadCase> cases = {
-      {"round trip", encodeStageScript({{0, 40, 8100}, {9, 128, 8200}, {39, -20, 12600}}),
-       {{0, 40, 8100}, {9, 128, 8200}, {39, -20, 12600}}, false},
+      {"round trip",
+       encodeStageScript({{0, 40, 8100}, {9, 128, 8200}, {39, -20, 12600}}),
+       {{0, 40, 8100}, {9, 128, 8200}, {39, -20, 12600}},
+       false},
       {"empty script", le({0}), {}, false},
       {"0 bytes", {}, {}, false},
       {"1 byte", {1}, {}, true},
       {"3 bytes", {1, 0, 0}, {}, true},
       {"negative count", le({-5, 0, 10, 8100}), {}, true},
       {"count past the entry", le({1000, 3, 50, 8100, 8, 60, 8200}), {{3, 50, 8100}, {8, 60, 8200}}, true},
-      {"partial last record", [] {
+      {"partial last record",
+       [] {
          Bytes b = le({2, 1, 70, 8300, 0});
          b.resize(b.size() + 2);
          return b;
        }(),
-       {{1, 70, 8300}}, true},
+       {{1, 70, 8300}},
+       true},
       {"huge x", le({2, 0, INT32_MAX, 8100, 0, INT32_MIN, 8100}), {{0, 32767, 8100}, {0, -32767, 8100}}, true},
   };
   // One archive holds every case, followed by an entry the reads must never reach into.
@@ -89,8 +93,9 @@ TEST(StageScriptLoad, EntriesLoadWholeOrWhatTheyHoldWhole) {
 struct Walk {
   StageScript script;
   std::vector<SpawnRecord> spawned;
+  int32_t lead = 40;  // stage 2's
   void at(int32_t progress) {
-    script.spawnDue(progress, [&](const SpawnRecord& r) { spawned.push_back(r); });
+    script.spawnDue(progress, lead, [&](const SpawnRecord& r) { spawned.push_back(r); });
   }
 };
 
@@ -123,6 +128,18 @@ TEST(StageScriptSpawn, RecordsComeDueFortyLinesAheadInFileOrder) {
   w.at(20001);
   EXPECT_EQ(w.spawned.size(), 5U);
   EXPECT_EQ(w.script.next, 5);
+}
+
+TEST(StageScriptSpawn, EachProgramsLeadDecidesHowFarAheadARecordComesDue) {
+  // Stage 2 spawns 40 lines ahead of the view, the later programs and the title 20.
+  for (const int32_t lead : {40, 20}) {
+    Walk w = walkOf({{0, 10, 8100}});
+    w.lead = lead;
+    w.at(8100 - lead - 1);
+    EXPECT_TRUE(w.spawned.empty()) << lead;
+    w.at(8100 - lead);
+    EXPECT_EQ(w.spawned.size(), 1U) << lead;
+  }
 }
 
 TEST(ScriptText, EachRuleIsRejectedNamingItsLine) {
@@ -165,7 +182,8 @@ TEST(ScriptText, TextToEntryToTextSortsStablyByTrigger) {
   std::vector<SpawnRecord> records;
   std::string error;
   ASSERT_TRUE(compileScriptText(text, records, error)) << error;
-  const std::vector<SpawnRecord> sorted = {{0, 40, 8500}, {8, 200, 8500}, {9, 100, 9000}, {13, 60, 9000}, {6, 70, 9000}};
+  const std::vector<SpawnRecord> sorted = {
+      {0, 40, 8500}, {8, 200, 8500}, {9, 100, 9000}, {13, 60, 9000}, {6, 70, 9000}};
   EXPECT_EQ(records, sorted);
   std::string warning;
   const std::vector<SpawnRecord> back = decodeStageScript(encodeStageScript(records), warning);

@@ -48,7 +48,11 @@ TEST_F(TargetTableTest, EachInsertionSearchesTheListFromItsOwnSlot) {
 
 class LaterTargetInsertionTest : public ObjectCoreTest {
  protected:
-  EngineProfile profile() const override { return {SecondPass::none, 250, false}; }
+  EngineProfile profile() const override {
+    EngineProfile p = kStage2;
+    p.objects = {.secondPass = SecondPass::none, .highTargetFirstSlot = 250, .markShadowBox = false};
+    return p;
+  }
 };
 
 TEST_F(LaterTargetInsertionTest, GroundTargetsAreListedFromTheProfilesSlot) {

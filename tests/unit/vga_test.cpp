@@ -108,12 +108,51 @@ TEST_F(VgaTest, StatusBitsFollowTheBeam) {
     blank += status & 1;
     retrace += (status >> 3) & 1;
     ++samples;
-    pc::spend(1000);
+    // Another port between samples: the same answer twice running would be a poll, which
+    // moves on to the change.
+    inp(0x3CC);
   }
   EXPECT_NEAR(retrace / double(samples), 2.0 / 449, 0.002);
   // Blank: 49 whole lines plus the horizontal blank of 400 (160 of 800 dots).
   EXPECT_NEAR(blank / double(samples), (49 + 400 * 0.2) / 449, 0.01);
   EXPECT_NEAR(1e9 / static_cast<double>(frame), 70.09, 0.01);
+}
+
+// The earliest change after any moment, against the answer nanosecond by nanosecond around
+// it, in both beams (mode 13h at 70 Hz, mode 12h at 60 Hz).
+TEST_F(VgaTest, TheNextStatusChangeIsWhereTheBeamChangesTheAnswer) {
+  for (const uint16_t mode : {uint16_t{0x13}, uint16_t{0x12}}) {
+    setMode(mode);
+    // Moments over two frames, at an odd step so they fall everywhere in the lines.
+    for (int64_t t = 5000; t < 2 * pc::kNsPerSecond / 60; t += 7919) {
+      const int64_t change = pc::statusChangeAfter(t);
+      ASSERT_GT(change, t);
+      const uint8_t before = pc::inputStatusAt(t);
+      for (int64_t x = t; x < change; x += 97) ASSERT_EQ(pc::inputStatusAt(x), before) << "mode " << mode << " at " << x;
+      EXPECT_EQ(pc::inputStatusAt(change - 1), before) << "mode " << mode << " from " << t;
+      EXPECT_NE(pc::inputStatusAt(change), before) << "mode " << mode << " from " << t << ": no change at " << change;
+    }
+  }
+}
+
+// A program polling the status moves on at once, but sees each answer change at the very
+// microsecond it would reading one port access at a time.
+TEST_F(VgaTest, PollingTheStatusSeesTheChangesWhenStepByStepReadsWould) {
+  setMode(0x13);
+  for (int i = 0; i < 200; ++i) {
+    pc::spend(3137);  // somewhere else in the beam each time
+    for (const uint8_t bit : {uint8_t{0x01}, uint8_t{0x08}}) {
+      // Where reads a microsecond apart first see the bit other than at the first read.
+      int64_t expected = pc::now() + 1000;
+      const uint8_t first = pc::inputStatusAt(expected) & bit;
+      while ((pc::inputStatusAt(expected) & bit) == first) expected += 1000;
+      int reads = 1;
+      while ((inp(0x3DA) & bit) == first) ++reads;
+      EXPECT_EQ(pc::now(), expected) << "bit " << int{bit} << " round " << i;
+      // Waiting a whole frame for the retrace takes a few reads a line, not one a microsecond.
+      EXPECT_LT(reads, 2000);
+    }
+  }
 }
 
 TEST_F(VgaTest, WaitVerticalRetraceEndsAtTheStartOfRetrace) {

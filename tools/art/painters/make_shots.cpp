@@ -1,8 +1,8 @@
 // make_shots: the player weapons' frame set. Every shot is a bolt of light painted from its
 // distance to a short stroke: a white-hot core in a coloured glow, brightest at the head, with
 // a dark rim so it still reads over bright ground. Each weapon keeps its own colour, and none
-// of them is the orange of the enemies' fire: the vulcan is gold, the straight shots ice, the
-// fan violet, the aimed shot green. The laser is a column of blue light whose glow narrows
+// of them is the rose of the enemies' hazards (the plan's danger ramp): the vulcan is gold, the
+// straight shots ice, the fan violet, the aimed shot green. The laser is a column of blue light whose glow narrows
 // from the widest frame to a single white line.
 //
 //   make_shots <palette plan> <output folder>

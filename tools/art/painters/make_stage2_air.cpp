@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/art/kit/hazard.h"
 #include "tools/art/kit/painter.h"
 #include "tools/art/kit/palette_plan.h"
 #include "tools/art/kit/raised_parts.h"
@@ -50,10 +51,14 @@ std::vector<Part> saucer(double w, double h, double turn) {
   return parts;
 }
 
-// The surging diver: a blunt heavy hull with two engines whose glow pulses.
+// The surging diver, the divers' heavy sister: a blunt red hull with dark engine nacelles whose
+// glow pulses, a silver spine and a glass nose. Like every craft that flies, it wears a bright
+// livery over silver, never the olive and greys of what drives or floats.
 std::vector<Part> surger(double pulse) {
   return {
-      {poly({{-15, -4}, {-10, -11}, {10, -11}, {15, -4}, {8, 10}, {-8, 10}}), kOlive, 3.5},
+      {poly({{-15, -4}, {-10, -11}, {10, -11}, {15, -4}, {8, 10}, {-8, 10}}), kRed, 3.5},
+      {Shape::ellipse(-9, -6, 3.6, 5.0), kSmoke, 2.5},
+      {Shape::ellipse(9, -6, 3.6, 5.0), kSmoke, 2.5},
       {Shape::ellipse(0, 1, 5, 9.5), kSteel, 3.0},
       {Shape::ellipse(-9, -8, 2.4, 2.8), kFire, 1.2, 0.1 + pulse},
       {Shape::ellipse(9, -8, 2.4, 2.8), kFire, 1.2, 0.1 + pulse},
@@ -61,14 +66,17 @@ std::vector<Part> surger(double pulse) {
   };
 }
 
-// The gunner: a broad armoured pod whose nose gun reaches out as it attacks.
-std::vector<Part> gunner(int h, double gun, int material) {
+// The gunner: a broad silver armoured pod with teal plates on its flanks and a glass dome, whose
+// nose gun reaches out as it attacks. `flash` lights it all when it is hit.
+std::vector<Part> gunner(int h, double gun, double flash = 0.0) {
   const double b = h / 2.0 - 0.6;
   return {
-      {poly({{-16.4, -b * 0.3}, {-12, -b}, {12, -b}, {16.4, -b * 0.3}, {10, b * 0.55}, {-10, b * 0.55}}), material,
-       4.0},
-      {Shape::ellipse(0, -b * 0.2, 7, b * 0.55), kSteel, 3.5},
-      {Shape::capsule({0, b * 0.3}, {0, b * 0.3 + gun}, 2.2), kSteel, 1.5},
+      {poly({{-16.4, -b * 0.3}, {-12, -b}, {12, -b}, {16.4, -b * 0.3}, {10, b * 0.55}, {-10, b * 0.55}}), kSteel,
+       4.0, flash},
+      {poly({{-16.4, -b * 0.3}, {-12, -b}, {-8, -b}, {-8, b * 0.4}, {-10, b * 0.55}}), kTeal, 4.5, flash},
+      {poly({{16.4, -b * 0.3}, {12, -b}, {8, -b}, {8, b * 0.4}, {10, b * 0.55}}), kTeal, 4.5, flash},
+      {Shape::ellipse(0, -b * 0.2, 6, b * 0.5), kIce, 3.5, flash},
+      {Shape::capsule({0, b * 0.3}, {0, b * 0.3 + gun}, 2.2), kSmoke, 1.5, flash},
       {Shape::ellipse(0, b * 0.3 + gun, 2.0, 2.0), kFire, 1.0, gun > 3 ? 0.3 : 0.0},
   };
 }
@@ -97,15 +105,6 @@ std::vector<Part> fighter(int w) {
   };
 }
 
-std::vector<Part> fireball(int w, int h, double turn) {
-  std::vector<Part> parts = {{Shape::ellipse(0, 0, w / 2.0 - 1.2, h / 2.0 - 1.2), kFire, 5.0, 0.25}};
-  for (int k = 0; k < 4; ++k) {
-    const double a = turn + k * kPi / 2.0;
-    parts.push_back({Shape::ellipse(std::cos(a) * w * 0.28, std::sin(a) * h * 0.28, 2.2, 2.2), kFire, 1.5, 0.5});
-  }
-  return parts;
-}
-
 struct SetFrame {
   std::string name;
   IndexedImage image;
@@ -117,8 +116,6 @@ int main(int argc, char** argv) {
   Painter painter;
   if (const int status = startPainter("make_stage2_air", argc, argv, kRamps, painter)) return status;
   const QuantiseOptions& q = kInked;
-  QuantiseOptions bare = q;
-  bare.outline = -1;
 
   std::vector<SetFrame> frames;
   auto add = [&](const std::string& name, int w, int h, const std::vector<Part>& parts, const QuantiseOptions& o) {
@@ -137,14 +134,17 @@ int main(int argc, char** argv) {
     add("centering" + std::to_string(k), w, h, saucer(w, h, k * 2.0 * kPi / 9.0), q);
   }
   for (int k = 0; k < 8; ++k) add("surger" + std::to_string(k), 31, 23, surger(0.45 * std::sin(k * kPi / 8.0)), q);
-  add("beam", 3, 26, {{poly({{-1.5, -13}, {1.5, -13}, {1.5, 13}, {-1.5, 13}}), kIce, 1.0, 0.45}}, bare);
-  add("gunnerIdle0", 34, 33, gunner(33, 0, kOlive), q);
-  add("gunnerIdle1", 34, 39, gunner(39, 0, kOlive), q);
-  add("gunnerA", 34, 27, gunner(27, 2, kOlive), q);
-  add("gunnerB", 34, 28, gunner(28, 4, kOlive), q);
-  add("gunnerC", 34, 28, gunner(28, 6, kOlive), q);
-  add("gunnerHit", 34, 31, gunner(31, 0, kRust), q);
-  for (int k = 0; k < 8; ++k) add("gunnerShot" + std::to_string(k), 19, 17, fireball(19, 17, k * kPi / 16.0), bare);
+  const ::Material& danger = painter.materials[kDanger];
+  frames.push_back({"beam", paintHazardBeam(3, 26, danger)});
+  add("gunnerIdle0", 34, 33, gunner(33, 0), q);
+  add("gunnerIdle1", 34, 39, gunner(39, 0), q);
+  add("gunnerA", 34, 27, gunner(27, 2), q);
+  add("gunnerB", 34, 28, gunner(28, 4), q);
+  add("gunnerC", 34, 28, gunner(28, 6), q);
+  add("gunnerHit", 34, 31, gunner(31, 0, 0.35), q);
+  // The gunner's shell spins its four rays a quarter turn in eight frames.
+  for (int k = 0; k < 8; ++k)
+    frames.push_back({"gunnerShot" + std::to_string(k), paintHazardOrb(19, 17, danger, 4, k * kPi / 16.0, 0.0)});
   add("carrier", 69, 73, carrier(kSteel, 0.0), q);
   add("carrierHit", 69, 73, carrier(kIce, 0.35), q);
   add("carrierWreck", 69, 73, carrier(kSmoke, -0.15), q);

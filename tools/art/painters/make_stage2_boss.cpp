@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "tools/art/kit/frame_set_file.h"
+#include "tools/art/kit/hazard.h"
 #include "tools/art/kit/painter.h"
 #include "tools/art/kit/palette_plan.h"
 #include "tools/art/kit/raised_parts.h"
@@ -134,12 +135,6 @@ std::vector<Part> eye(double glare) {
           {Shape::ellipse(-3.5, -2.5, 1.6, 1.3), kIce, 1.0, 0.5}};
 }
 
-std::vector<Part> orb(int size, double glow) {
-  const double r = size / 2.0 - 1.2;
-  return {{Shape::ellipse(0, 0, r, r), kFire, r, glow},
-          {Shape::ellipse(-r * 0.3, -r * 0.3, r * 0.35, r * 0.35), kIce, 1.0, 0.5}};
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -168,14 +163,17 @@ int main(int argc, char** argv) {
   for (int k = 0; k < 6; ++k) add("cannon" + std::to_string(k), 18, 14, cannon(k));
   add("eye", 34, 29, eye(0.0));
   add("eyeHit", 34, 29, eye(0.4));
-  add("spiral0", 15, 15, orb(15, 0.35));
-  add("spiral1", 7, 7, orb(7, 0.2));
-  add("spiral2", 9, 9, orb(9, 0.3));
-  for (int k = 0; k < 2; ++k) {
-    std::vector<Part> shell = orb(7, 0.15 + 0.2 * k);
-    shell.push_back({Shape::ellipse(0, 0, 1.2 + k, 1.2 + k), kRed, 1.0, 0.3});
-    add("gunShot" + std::to_string(k), 7, 7, shell);
-  }
+  // The shots, in the hazards' colours: the spiral gun's glow at the muzzle, then its shot
+  // flickering between two sizes; the gun ports' shells pulsing.
+  const ::Material& danger = painter.materials[kDanger];
+  auto hazard = [&](const std::string& name, const IndexedImage& image) {
+    frames.push_back({name, image, centredBox(image.width, image.height, "box")});
+  };
+  hazard("spiral0", paintHazardOrb(15, 15, danger, 8, 0.0, 0.5));
+  hazard("spiral1", paintHazardOrb(7, 7, danger, 0, 0.0, 0.0));
+  hazard("spiral2", paintHazardOrb(9, 9, danger, 0, 0.0, 0.5));
+  hazard("gunShot0", paintHazardOrb(7, 7, danger, 0, 0.0, 0.0));
+  hazard("gunShot1", paintHazardOrb(7, 7, danger, 0, 0.0, 1.0));
 
   std::ostringstream animations;
   // The animations the parts run: dx dy frame shown next. A held step leads to itself.

@@ -16,6 +16,7 @@
 
 #include "formats/direction_steps.h"
 #include "tools/art/kit/frame_set_file.h"
+#include "tools/art/kit/hazard.h"
 #include "tools/art/kit/painter.h"
 #include "tools/art/kit/palette_plan.h"
 #include "tools/art/stage2/enemy_models.h"
@@ -57,7 +58,8 @@ std::array<int, 2> headSize(int d) {
 int main(int argc, char** argv) {
   const char* ramps[kEnemyMaterialCount] = {"steel", "concrete", "metal", "roof",  "paint", "asphalt", "olive",
                                             "rust",  "red",      "fire",  "ice",   "smoke", "soil",    "rock",
-                                            "teal",  "blue",     "tan",   "green", "gold"};
+                                            "teal",  "blue",     "tan",   "green", "gold",
+                                            "danger"};
   Painter painter;
   if (const int status = startPainter("make_stage2_enemies", argc, argv, ramps, painter)) return status;
   ReliefLight light;
@@ -126,30 +128,16 @@ int main(int argc, char** argv) {
     m.paint(scorch);
     render("crater", 28, 29, m, bare);
   }
-  // The turret's shot: a muzzle flash, then a spinning shell.
-  auto glowBall = [&](int w, int h, int material) {
-    ReliefModel m;
-    ReliefPart p;
-    p.shape = Shape::ellipse(0, 0, w / 2.0 - 0.7, h / 2.0 - 0.7);
-    p.material = material;
-    p.height = 2;
-    p.round = 2;
-    p.glow = 0.4;
-    m.add(p);
-    ReliefPart ring = p;
-    ring.shape = Shape::ellipse(0, 0, w / 3.0, h / 3.0);
-    ring.glow = 0.7;
-    m.add(ring);
-    ReliefPart core = p;
-    core.shape = Shape::ellipse(0, 0, w / 6.0, h / 6.0);
-    core.glow = 1.0;
-    m.add(core);
-    return m;
+  // The hazards, in their own colours (tools/art/kit/hazard.h).
+  const Material& danger = painter.materials[kDanger];
+  auto hazard = [&](const std::string& name, const IndexedImage& image) {
+    frames.push_back({name, image, centredBox(image.width, image.height, "box")});
   };
-  render("turretShot0", 13, 11, glowBall(13, 11, kFire), bare);
-  render("turretShot1", 5, 9, glowBall(5, 9, kFire), bare);
-  render("turretShot2", 7, 7, glowBall(7, 7, kFire), bare);
-  render("turretShot3", 9, 5, glowBall(9, 5, kFire), bare);
+  // The turret's shot: a muzzle flash flaring six rays, then a shell that turns end over end.
+  hazard("turretShot0", paintHazardOrb(13, 11, danger, 6, 0.0, 0.5));
+  hazard("turretShot1", paintHazardOrb(5, 9, danger, 0, 0.0, 0.0));
+  hazard("turretShot2", paintHazardOrb(7, 7, danger, 0, 0.0, 0.0));
+  hazard("turretShot3", paintHazardOrb(9, 5, danger, 0, 0.0, 0.0));
 
   // The gunship: its three hit rectangles follow the wings, the hull and the cockpit.
   render("gunship", 89, 43, gunshipModel(false), inked,
@@ -159,32 +147,21 @@ int main(int argc, char** argv) {
          "box -44 -21 45 22 hit " + box(-20, -9, 23, 7) + " " + box(-30, 0, 30, 22) + " " + box(-44, -21, 45, 1) +
              " offset -44 -21");
   {
-    // Two beams 35 pixels apart, 10 to 27 pixels below the bullet that carries them.
-    ReliefModel m;
-    for (double cx : {-21.5, 22.5}) {
-      ReliefPart p;
-      p.shape = Shape::polygon({{cx - 3.5, -7.5}, {cx + 3.5, -7.5}, {cx + 2.0, 7.5}, {cx - 2.0, 7.5}});
-      p.material = kIce;
-      p.height = 2;
-      p.round = 2;
-      p.glow = 0.75;
-      m.add(p);
-      ReliefPart core = p;
-      core.shape = Shape::polygon({{cx - 1.2, -7.5}, {cx + 1.2, -7.5}, {cx + 0.6, 7.5}, {cx - 0.6, 7.5}});
-      core.glow = 1.0;
-      m.add(core);
-    }
-    // Rendered about the frame's middle; the catalogue hangs it below the bullet.
-    const ReliefRenderer renderer(m);
-    ReliefView view = centredView(53, 17, 0.0);
-    view.originX = 26.0;
-    frames.push_back({"twinBeam", quantise(renderer.render(view, light), painter.materials, bare),
+    // Two beams 35 pixels apart, 10 to 27 pixels below the bullet that carries them, each filling
+    // its hit rectangle.
+    IndexedImage beams;
+    beams.width = 53;
+    beams.height = 17;
+    beams.pixels.assign(53 * 17, 0);
+    pasteIndexed(beams, paintHazardBeam(9, 17, danger), 0, 0);
+    pasteIndexed(beams, paintHazardBeam(9, 17, danger), 44, 0);
+    frames.push_back({"twinBeam", beams,
                       "box -26 10 27 27 hit " + box(-26, 10, -17, 27) + " " + box(18, 10, 27, 27) + " " +
                           box(18, 10, 27, 27) + " offset -26 10"});
   }
+  // The side bullets pulse, their core swelling and shrinking.
   for (int k = 0; k < 4; ++k)
-    render("sideBullet" + std::to_string(k), 5, 5, glowBall(5 - (k % 2), 5 - ((k + 1) % 2), k < 2 ? kFire : kGold),
-           bare);
+    hazard("sideBullet" + std::to_string(k), paintHazardOrb(5, 5, danger, 0, 0.0, k % 2 ? 1.0 : 0.0));
 
   const int launcherWidths[5] = {22, 23, 25, 27, 29};
   for (int k = 0; k < 5; ++k)

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "setup/font.h"
+#include "fonts/setup.h"
 #include "tools/files/indexed_png.h"
 #include "tools/files/output_file.h"
 

@@ -386,7 +386,7 @@ ReliefModel mineLayerModel(int w, int h, bool hatchOpen) {
   const double hw = w / 2.0 - 1.0, hh = (hatchOpen ? 30 : h) / 2.0 - 1.0;
   const double dy = hatchOpen ? -1.0 : 0.0;
   const double s = hw / 29.5;  // 1 when fully surfaced
-  const int skin = s < 0.45 ? kBlue : s < 0.8 ? kTeal : kOlive;
+  const int skin = s < 0.45 ? kBlue : s < 0.8 ? kTeal : kMetal;
   m.add(part(Shape::polygon({{-hw, -hh * 0.2 + dy},
                              {-hw * 0.6, -hh + dy},
                              {hw * 0.6, -hh + dy},
@@ -394,14 +394,14 @@ ReliefModel mineLayerModel(int w, int h, bool hatchOpen) {
                              {hw * 0.45, hh + dy},
                              {-hw * 0.45, hh + dy}}),
              skin, 0, 4 * s + 1, 4 * s + 1, EdgeProfile::round, 0.25));
-  m.add(part(Shape::ellipse(0, -hh * 0.2 + dy, hw * 0.25, hh * 0.45), s < 0.45 ? kBlue : kSteel, 3 * s + 1, 2 * s + 0.5,
+  m.add(part(Shape::ellipse(0, -hh * 0.2 + dy, hw * 0.25, hh * 0.45), s < 0.45 ? kBlue : kRust, 3 * s + 1, 2 * s + 0.5,
              2 * s + 0.5, EdgeProfile::round, 0.4));
   if (s > 0.5) {
     for (double sx : {-1.0, 1.0}) m.add(lamp(Shape::ellipse(sx * hw * 0.7, -hh * 0.45 + dy, 2, 1.5), kFire, 2, 0.7));
   }
   if (hatchOpen) {
     m.add(part(rect(-5, hh - 1 + dy, 5, hh + 2 + dy), kAsphalt, 0, 1, 0.5, EdgeProfile::flat));
-    m.add(part(Shape::ellipse(0, hh + 1.5 + dy, 3.5, 2.5), kRust, 0, 2, 1.5));
+    m.add(part(Shape::ellipse(0, hh + 1.5 + dy, 3.5, 2.5), kDanger, 0, 2, 1.5));  // the mine coming out
   }
   return m;
 }
@@ -409,11 +409,11 @@ ReliefModel mineLayerModel(int w, int h, bool hatchOpen) {
 ReliefModel mineModel() {
   ReliefModel m;
   m.underside = 0.4;
-  m.add(part(Shape::ellipse(0, 0, 3.6, 3.0), kRust, 0, 2.5, 2.5, EdgeProfile::round, 0.4));
+  m.add(part(Shape::ellipse(0, 0, 3.6, 3.0), kDanger, 0, 2.5, 2.5, EdgeProfile::round, 0.4));
   for (int k = 0; k < 4; ++k) {
     const double a = k * kPi / 2 + kPi / 4;
     m.add(part(Shape::capsule({0, 0}, {std::cos(a) * 4.6, std::sin(a) * 3.2}, 0.7), kSteel, 0, 1.5, 0.6));
   }
-  m.add(lamp(Shape::ellipse(0, 0, 1.0, 1.0), kFire, 2.5, 0.9));
+  m.add(lamp(Shape::ellipse(0, 0, 1.0, 1.0), kDanger, 2.5, 0.9));
   return m;
 }

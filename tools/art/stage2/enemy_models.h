@@ -25,6 +25,7 @@ enum EnemyMaterial {
   kTan,
   kGreen,
   kGold,
+  kDanger,  // the hazards' own ramp: the mine
   kEnemyMaterialCount
 };
 
@@ -45,6 +46,8 @@ ReliefModel podLauncherModel(int open, int w);
 // The spent launcher falling, with its trail `trail` pixels long above it.
 ReliefModel fallingLauncherModel(int trail);
 ReliefModel podModel(int w);
-// The mine layer surfacing (depth 1 deep … 0 up) in a w × h frame.
+// The mine layer surfacing (depth 1 deep … 0 up) in a w × h frame: a grey boat with a rust
+// deckhouse, as what floats and drives is drab.
 ReliefModel mineLayerModel(int w, int h, bool hatchOpen);
+// The mine: a spiked ball in the hazards' colours.
 ReliefModel mineModel();

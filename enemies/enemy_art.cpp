@@ -1,0 +1,5 @@
+#include "enemies/enemy_art.h"
+
+EnemyArt enemyArt;
+
+void installEnemyArt(const EnemyArt& art) { enemyArt = art; }

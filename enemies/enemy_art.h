@@ -1,0 +1,41 @@
+// The frames the enemies that several programs share draw with. Each program has its own look
+// for them, so the enemies draw what `enemyArt` holds, and each program installs its own
+// record at start-up (installEnemyArt), before the first enemy is made, as it installs the
+// ships' and the effects' frames.
+#pragma once
+#include "engine/direction.h"
+#include "formats/frame.h"
+
+// The gunner's animations.
+struct GunnerArt {
+  const AnimStep* idle = nullptr;    // two steps, 3 pixels down a frame
+  const AnimStep* attack = nullptr;  // nine steps; step 5 fires, step 8 ends it
+  const AnimStep* hurt = nullptr;    // step 0 for 2 frames, then step 1
+  const AnimStep* shell = nullptr;   // the shell: 4 pixels down a frame
+};
+
+// The gunship's animations.
+struct GunshipArt {
+  const AnimStep* flight = nullptr;      // step 0 flying, 1 hit (2 frames), 2 and 3 the sinking wreck
+  const AnimStep* twinBeam = nullptr;    // the volley's two beams: 4 pixels down a frame
+  const AnimStep* sideBullet = nullptr;  // the volley's side bullets
+};
+
+// The ground turret's art.
+struct TurretArt {
+  const AnimStep* base = nullptr;            // steps 0 and 1 sinking with the ground, 2 and 3 hit
+  const Frame* const* headFrames = nullptr;  // one a direction, kDirections of them
+  const AnimStep* shot = nullptr;            // the head's shot
+  const Frame* crater = nullptr;             // stamped into the ground where the turret stood
+};
+
+struct EnemyArt {
+  GunnerArt gunner;
+  GunshipArt gunship;
+  TurretArt turret;
+};
+
+// What the program installed; empty until then.
+extern EnemyArt enemyArt;
+
+void installEnemyArt(const EnemyArt& art);

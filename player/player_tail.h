@@ -1,0 +1,9 @@
+// The frame tail of the programs that fly ships: the window tail, with the HUD showing each
+// player while that player's ship is in the game (player1 / player2 set).
+#pragma once
+#include "engine/frame_tail.h"
+
+// Player 1 (0) or player 2 (1) has a ship in the game.
+bool playerPresent(int player);
+
+extern const FrameTail kPlayersWindowTail;
