@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "enemies/enemy_bullet.h"
+#include "enemies/ground_turret.h"
 #include "engine/back_buffer.h"
 #include "engine/dirty_grid.h"
-#include "engine/enemy_bullet.h"
-#include "engine/ground_turret.h"
 #include "engine/object_list.h"
 #include "engine/profile.h"
 #include "engine/stage_script.h"
@@ -77,8 +77,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int32_t before = stageScript.next;
     // The progress at which the walk hands this record over (the game's never comes near the
     // ends of the int32 range, a damaged script's triggers may).
-    const int32_t progress = static_cast<int32_t>(std::max<int64_t>(int64_t{due.trigger} - kSpawnLead, INT32_MIN));
-    stageScript.spawnDue(progress, [&handed](const SpawnRecord& r) {
+    const int32_t progress = static_cast<int32_t>(std::max<int64_t>(int64_t{due.trigger} - kStage2SpawnLead, INT32_MIN));
+    stageScript.spawnDue(progress, kStage2SpawnLead, [&handed](const SpawnRecord& r) {
       ++handed;
       spawnStage2Object(r);
     });
