@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "enemies/enemy_art.h"
 #include "enemies/enemy_bullet.h"
 #include "enemies/ground_turret.h"
 #include "engine/back_buffer.h"
@@ -20,6 +21,7 @@
 #include "engine/target.h"
 #include "engine/tile_map.h"
 #include "pc/machine.h"
+#include "sortie2/stage2_art.h"
 #include "sortie2/stage2_spawner.h"
 
 namespace {
@@ -49,6 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const bool booted = [] {
     pc::resetForTest();
     installEngineProfile(kStage2);
+    installEnemyArt(kStage2EnemyArt);
     return true;
   }();
   (void)booted;
