@@ -75,8 +75,8 @@ Player::Player(int32_t number, int32_t type, int32_t look)
   objectList.addFrom(0, this);
   setBlinking(1);
   setPosition(kParkedX, kParkedY);
-  // A list without a blink pass steps the blink while drawing, which only shadowless objects do.
-  if (!engineProfile().ship.keepsShadow) setShadow(0);
+  // Its shadow flag is the profile's for every new object: off where the list has no blink
+  // pass, so the ship steps its blink while drawing.
 }
 
 void Player::setKeys(int32_t up, int32_t down, int32_t left, int32_t right, int32_t fire, int32_t bombKey) {
