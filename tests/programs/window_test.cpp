@@ -302,12 +302,25 @@ TEST(OpenerWindow, ShowsTheMenuAndTheOptions) {
     }
   EXPECT_GT(top, menu.width * menu.height / 40);
   EXPECT_LT(bottom, menu.width / 10);
-  // The options rows are not the menu's items: one of the shots shows them.
-  bool options = false;
+  // The menu's items are gold, the options' labels and bars steel: below the picture, one of
+  // the later shots has lost the gold.
+  const auto goldBelowPicture = [](const RgbImage& shot) {
+    int n = 0;
+    for (int y = shot.height * 95 / 200; y < shot.height * 185 / 200; ++y)
+      for (int x = 0; x < shot.width; ++x) {
+        const uint32_t p = shot.rgb[static_cast<size_t>(y * shot.width + x)];
+        const int r = static_cast<int>(p >> 16 & 255), g = static_cast<int>(p >> 8 & 255), b = static_cast<int>(p & 255);
+        n += r > b + 80 && g > 100;
+      }
+    return n;
+  };
+  const int menuGold = goldBelowPicture(menu);
+  EXPECT_GT(menuGold, menu.width * menu.height / 100);
+  int leastGold = menuGold;
   for (const char* name : {"options-a.png", "options-b.png", "options-c.png"}) {
     RgbImage shot;
     ASSERT_TRUE(readPng((dir / name).string(), shot));
-    options = options || shot.rgb != menu.rgb;
+    leastGold = std::min(leastGold, goldBelowPicture(shot));
   }
-  EXPECT_TRUE(options);
+  EXPECT_LT(leastGold, menuGold / 10);
 }
