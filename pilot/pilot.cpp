@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <deque>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -24,6 +25,7 @@
 namespace {
 
 constexpr int64_t kLookEveryNs = 1'000'000;  // the pilot looks for a new frame every millisecond
+constexpr int64_t kSameFrameNs = 15'000'000;     // changes closer than this belong to one frame
 constexpr int32_t kPlayStarts = 8000;         // progress where the ships are handed their keys
 constexpr int32_t kLinesPerRow = 500;         // the report's rows of progress
 constexpr int kHorizon = 16;                  // frames the pilot looks ahead
@@ -107,10 +109,14 @@ struct Pilot {
   uint32_t seed = 1;
   std::string reportPath;
   int64_t nextLook = 0;
-  int32_t lastFrame = -1;
+  uint64_t lastPrint = 0;
+  int64_t lastFrameNs = -kSameFrameNs;
   int64_t frames = 0;       // frames seen since play started
   int64_t playStartNs = -1;
-  std::vector<Tracked> seen;
+  std::vector<Tracked> seen;      // this frame's playfield
+  std::deque<std::vector<Tracked>> history;  // earlier frames', newest first
+  int reaction = 6;               // frames between seeing and steering
+  std::vector<Tracked> noticed;   // what the pilot steers by
   std::array<ShipState, 2> ships;
   std::vector<Loss> losses;
   int32_t bossAppearProgress = -1, bossDieProgress = -1;
@@ -175,7 +181,21 @@ void lookAround() {
     }
     now.push_back(t);
   }
-  pilot().seen = std::move(now);
+  Pilot& p = pilot();
+  p.history.push_front(p.seen);
+  if (p.history.size() > static_cast<size_t>(p.reaction)) p.history.pop_back();
+  p.seen = std::move(now);
+  // A person sees with a delay: what appeared since then is not yet noticed, and what was
+  // moving is expected to have moved on in a straight line.
+  p.noticed.clear();
+  const std::vector<Tracked>& then = p.history.size() == static_cast<size_t>(p.reaction) ? p.history.back() : p.seen;
+  const int32_t gap = p.history.size() == static_cast<size_t>(p.reaction) ? p.reaction : 0;
+  for (Tracked t : then) {
+    t.x += t.vx * gap;
+    t.y += t.vy * gap;
+    t.box = t.box.moved(t.vx * gap, t.vy * gap);
+    p.noticed.push_back(t);
+  }
 }
 
 int32_t towardZero(int32_t v) { return v > 0 ? v - 1 : v < 0 ? v + 1 : 0; }
@@ -196,7 +216,7 @@ Outcome fly(const Player& ship, const Course& c) {
   Outcome out;
   const Box shipBox = hitBox(ship);
   int32_t x = ship.x, y = ship.y, vx = ship.vx, vy = ship.vy;
-  std::vector<bool> met(pilot().seen.size(), false);
+  std::vector<bool> met(pilot().noticed.size(), false);
   for (int f = 1; f <= kHorizon; ++f) {
     const bool steering = f <= c.holdFrames;
     if (steering && c.dx != 0 && vx * c.dx < ship.maxSpeed) vx += 2 * c.dx;
@@ -206,8 +226,8 @@ Outcome fly(const Player& ship, const Course& c) {
     x = std::clamp(x + vx, cameraX + 16, cameraX + 240);
     y = std::clamp(y + vy, 12, 188);
     const Box me = shipBox.moved(x - ship.x, y - ship.y).grown(f <= 3 ? 2 : 4);
-    for (size_t i = 0; i < pilot().seen.size(); ++i) {
-      const Tracked& t = pilot().seen[i];
+    for (size_t i = 0; i < pilot().noticed.size(); ++i) {
+      const Tracked& t = pilot().noticed[i];
       if (met[i] || !isThreat(t.seen)) continue;
       if (me.meets(t.box.moved(t.vx * f, t.vy * f))) {
         met[i] = true;
@@ -227,7 +247,7 @@ void goal(const Player& ship, const ShipState& state, int32_t& gx, int32_t& gy) 
   gx = cameraX + 128;
   gy = state.preferredY;
   int32_t best = INT32_MAX;
-  for (const Tracked& t : pilot().seen) {
+  for (const Tracked& t : pilot().noticed) {
     if (t.seen == Seen::item) {
       const int32_t d = std::abs(t.x - ship.x) + std::abs(t.y - ship.y);
       if (d < 120 && d < best) {
@@ -358,6 +378,39 @@ void frame() {
   }
 }
 
+// What changes whenever the game runs a frame: every listed object's place and animation, the
+// progress and the counters. The game's frames take almost no time on the PC's clock, so between
+// two looks a millisecond apart the picture is either the same or one frame on.
+uint64_t fingerprint() {
+  uint64_t h = 1469598103934665603ull;
+  auto mix = [&h](int64_t v) { h = (h ^ static_cast<uint64_t>(v)) * 1099511628211ull; };
+  mix(stageProgress);
+  mix(credits);
+  for (int32_t slot = 0; slot < kObjectSlots; ++slot) {
+    const GameObject* o = objectList.slots[slot];
+    if (o == nullptr) continue;
+    mix(slot);
+    mix(o->x);
+    mix(o->y);
+    mix(o->step);
+    mix(o->stepTicks);
+    mix(o->blinkPhase);
+  }
+  return h;
+}
+
+void look(int64_t now) {
+  Pilot& p = pilot();
+  p.nextLook = now + kLookEveryNs;
+  const uint64_t print = fingerprint();
+  if (print == p.lastPrint) return;
+  p.lastPrint = print;
+  // A frame spread over two looks by its port accesses is still one frame.
+  if (now - p.lastFrameNs < kSameFrameNs) return;
+  p.lastFrameNs = now;
+  frame();
+}
+
 uint32_t environmentNumber(const char* name, uint32_t fallback) {
   const char* v = std::getenv(name);
   if (v == nullptr || *v == 0) return fallback;
@@ -376,7 +429,8 @@ std::string report(int status) {
   const int shipsFlown = pilot().ships[1].wasFlying ? 2 : 1;
   add("pilot report: seed %u, %d ship%s\n", pilot().seed, shipsFlown, shipsFlown == 2 ? "s" : "");
   add("%-13s %5s %6s %5s %5s %5s %5s\n", "progress", "lost", "bullet", "body", "mine", "beam", "other");
-  const int32_t last = std::max(pilot().maxProgress, kPlayStarts);
+  // The rows end with the boss's death: the fly-out after it is no fighting.
+  const int32_t last = pilot().bossDieProgress >= 0 ? pilot().bossDieProgress : std::max(pilot().maxProgress, kPlayStarts);
   for (int32_t from = kPlayStarts; from <= last; from += kLinesPerRow) {
     std::map<std::string, int> n;
     int total = 0;
@@ -399,7 +453,7 @@ std::string report(int status) {
     add("boss appears: progress %d, frame %lld, %.1f s", pilot().bossAppearProgress,
         static_cast<long long>(pilot().bossAppearFrame), pilot().bossAppearSeconds);
     for (int p = 0; p < shipsFlown; ++p)
-      add("; ship %d with %d ships left (flying one included) after %d continues", p + 1, pilot().livesAtBoss[p],
+      add("; ship %d has %d ships (the flying one included) after %d continues", p + 1, pilot().livesAtBoss[p],
           pilot().continuesAtBoss[p]);
     out += "\n";
   } else {
@@ -433,14 +487,9 @@ void startPilot(Classifier classify) {
   pilot().random.seed(pilot().seed);
   if (const char* path = std::getenv("PILOT_REPORT")) pilot().reportPath = path;
   // The seed moves where each ship likes to wait, so runs differ as players do.
+  pilot().reaction = std::uniform_int_distribution<int>(5, 8)(pilot().random);
   for (ShipState& s : pilot().ships) s.preferredY = std::uniform_int_distribution<int32_t>(135, 170)(pilot().random);
   readConfiguredKeys();
-  pc::addTimedDevice({[] { return pilot().nextLook; },
-                      [](int64_t now) {
-                        pilot().nextLook = now + kLookEveryNs;
-                        if (marqueeFrame == pilot().lastFrame) return;
-                        pilot().lastFrame = marqueeFrame;
-                        frame();
-                      }});
+  pc::addTimedDevice({[] { return pilot().nextLook; }, look});
   pc::atEnd(atProgramEnd);
 }

@@ -7,6 +7,7 @@
 #include "enemies/ground_turret.h"
 #include "enemies/gunner.h"
 #include "enemies/gunship.h"
+#include "frames/stage2air.h"
 #include "pilot/pilot.h"
 #include "sortie2/air_enemies.h"
 #include "sortie2/boss_core.h"
@@ -22,7 +23,9 @@ bool isOneOf(const GameObject& o) {
 }
 
 Seen stage2Kind(const GameObject& o) {
-  if (isOneOf<EnemyBullet, SpiralShot>(o)) return Seen::bullet;
+  // The surging divers' falling beam is an enemy bullet of its own look.
+  if (isOneOf<EnemyBullet>(o)) return o.animation == frames::stage2air::surgerBeamFall ? Seen::beam : Seen::bullet;
+  if (isOneOf<SpiralShot>(o)) return Seen::bullet;
   if (isOneOf<Mine>(o)) return Seen::mine;
   if (isOneOf<BossCore>(o)) return Seen::boss;
   // Everything that calls a ship it touches a hit.
