@@ -9,6 +9,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/back_buffer.h"
@@ -29,6 +30,7 @@ constexpr int64_t kSameFrameNs = 15'000'000;     // changes closer than this bel
 constexpr int32_t kPlayStarts = 8000;         // progress where the ships are handed their keys
 constexpr int32_t kLinesPerRow = 500;         // the report's rows of progress
 constexpr int kHorizon = 16;                  // frames the pilot looks ahead
+constexpr int32_t kKeepUnder = 110;           // how far under a ramming enemy the pilot keeps out
 constexpr int kBombWithin = 4;                // a hit this close on every course calls the bomb
 
 enum Key { kUp, kDown, kLeft, kRight, kFire, kBomb, kKeys };
@@ -70,6 +72,7 @@ struct Tracked {
   int32_t x, y;
   Box box;
   int32_t vx = 0, vy = 0;
+  const char* kind = "";  // the object's class, for the report's details
 };
 
 bool isThreat(Seen s) { return s == Seen::bullet || s == Seen::body || s == Seen::mine || s == Seen::beam || s == Seen::boss; }
@@ -170,6 +173,7 @@ void lookAround() {
         std::find(std::begin(targetTable.slots), std::end(targetTable.slots), o) == std::end(targetTable.slots))
       continue;
     Tracked t{slot, o, s, o->x, o->y, hitBox(*o)};
+    t.kind = typeid(*o).name();
     for (const Tracked& before : pilot().seen) {
       if (before.slot != slot || before.object != o || before.seen != s) continue;
       const int32_t dx = o->x - before.x, dy = o->y - before.y;
@@ -238,6 +242,9 @@ Outcome fly(const Player& ship, const Course& c) {
   }
   out.endX = x;
   out.endY = y;
+  // A person keeps out from right under an enemy that rams: its next move may be a rush.
+  for (const Tracked& t : pilot().noticed)
+    if (t.seen == Seen::body && std::abs(x - t.x) < 24 && y - t.y > 0 && y - t.y < kKeepUnder) out.danger += 3000.0;
   return out;
 }
 
@@ -256,7 +263,7 @@ void goal(const Player& ship, const ShipState& state, int32_t& gx, int32_t& gy) 
         gy = std::clamp(t.y, 90, 180);
       }
     } else if (t.seen == Seen::body || t.seen == Seen::target || t.seen == Seen::boss) {
-      if (t.y > ship.y - 30 || t.y < -10) continue;
+      if (t.y > ship.y - (t.seen == Seen::body ? kKeepUnder : 30) || t.y < -10) continue;
       const int32_t d = std::abs(t.x - ship.x) + (ship.y - t.y) / 2;
       if (d < best) {
         best = d;
@@ -314,6 +321,7 @@ void recordLoss(int p, const Player& ship) {
   // The threat that met the ship: the nearest one as last seen, moved on by a frame.
   const Box me = hitBox(ship);
   Seen cause = Seen::nothing;
+  const Tracked* by = nullptr;
   int32_t nearest = 48;
   for (const Tracked& t : pilot().seen) {
     if (!isThreat(t.seen)) continue;
@@ -321,8 +329,10 @@ void recordLoss(int p, const Player& ship) {
     if (g < nearest) {
       nearest = g;
       cause = t.seen;
+      by = &t;
     }
   }
+  if (std::getenv("PILOT_DEBUG") && by) std::fprintf(stderr, "loss at %d by %s at %d,%d ship %d,%d\n", stageProgress, by->kind, by->x, by->y, ship.x, ship.y);
   pilot().losses.push_back({stageProgress, pilot().frames, p + 1, causeName(cause)});
 }
 
@@ -446,6 +456,11 @@ std::string report(int status) {
   for (const Loss& l : pilot().losses) ++all[l.cause];
   add("ships lost: %zu (bullet %d, body %d, mine %d, beam %d, other %d)\n", pilot().losses.size(), all["bullet"],
       all["body"], all["mine"], all["beam"], all["other"]);
+  if (!pilot().losses.empty()) {
+    out += "each loss (progress cause ship):";
+    for (const Loss& l : pilot().losses) add(" %d %s %d,", l.progress, l.cause.c_str(), l.ship);
+    out.back() = '\n';
+  }
   for (int p = 0; p < shipsFlown; ++p)
     add("ship %d: bombs used %d, continues %d, score %d\n", p + 1, pilot().ships[p].bombs, pilot().ships[p].continues,
         p == 0 ? p1Score : p2Score);
