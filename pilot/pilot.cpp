@@ -122,6 +122,7 @@ struct Pilot {
   std::vector<Tracked> noticed;   // what the pilot steers by
   std::array<ShipState, 2> ships;
   std::vector<Loss> losses;
+  std::vector<int32_t> bombsAt;  // the progress of each bomb either ship used
   int32_t bossAppearProgress = -1, bossDieProgress = -1;
   int64_t bossAppearFrame = -1, bossDieFrame = -1;
   double bossAppearSeconds = -1, bossDieSeconds = -1;
@@ -251,7 +252,10 @@ Outcome fly(const Player& ship, const Course& c) {
 // Where the ship would like to be: under the nearest enemy to shoot, on an item nearby, else
 // low in the middle.
 void goal(const Player& ship, const ShipState& state, int32_t& gx, int32_t& gy) {
-  gx = cameraX + 128;
+  // Two ships share the view as two players do: each keeps to its own half and its targets.
+  const bool pair = player1 != nullptr && player2 != nullptr;
+  const int32_t home = pair ? (ship.playerNumber == 1 ? -48 : 48) : 0;
+  gx = cameraX + 128 + home;
   gy = state.preferredY;
   int32_t best = INT32_MAX;
   for (const Tracked& t : pilot().noticed) {
@@ -264,7 +268,8 @@ void goal(const Player& ship, const ShipState& state, int32_t& gx, int32_t& gy) 
       }
     } else if (t.seen == Seen::body || t.seen == Seen::target || t.seen == Seen::boss) {
       if (t.y > ship.y - (t.seen == Seen::body ? kKeepUnder : 30) || t.y < -10) continue;
-      const int32_t d = std::abs(t.x - ship.x) + (ship.y - t.y) / 2;
+      const bool theirs = pair && (t.x - (cameraX + 128)) * home < 0;
+      const int32_t d = std::abs(t.x - ship.x) + (ship.y - t.y) / 2 + (theirs ? 80 : 0);
       if (d < best) {
         best = d;
         gx = t.x;
@@ -371,7 +376,10 @@ void frame() {
     Player* ship = p == 0 ? player1 : player2;
     ShipState& state = pilot().ships[p];
     const HudCounter& bombs = p == 0 ? p1BombCounter : p2BombCounter;
-    if (ship != nullptr && state.lastBombs >= 0 && bombs.count == state.lastBombs - 1) ++state.bombs;
+    if (ship != nullptr && state.lastBombs >= 0 && bombs.count == state.lastBombs - 1) {
+      ++state.bombs;
+      pilot().bombsAt.push_back(stageProgress);
+    }
     state.lastBombs = ship != nullptr ? bombs.count : -1;
     if (ship == nullptr) {
       // Out of lives: the bomb key continues while credits last (and joins the second player
@@ -438,7 +446,7 @@ std::string report(int status) {
   };
   const int shipsFlown = pilot().ships[1].wasFlying ? 2 : 1;
   add("pilot report: seed %u, %d ship%s\n", pilot().seed, shipsFlown, shipsFlown == 2 ? "s" : "");
-  add("%-13s %5s %6s %5s %5s %5s %5s\n", "progress", "lost", "bullet", "body", "mine", "beam", "other");
+  add("%-13s %5s %6s %5s %5s %5s %5s %6s\n", "progress", "lost", "bullet", "body", "mine", "beam", "other", "bombs");
   // The rows end with the boss's death: the fly-out after it is no fighting.
   const int32_t last = pilot().bossDieProgress >= 0 ? pilot().bossDieProgress : std::max(pilot().maxProgress, kPlayStarts);
   for (int32_t from = kPlayStarts; from <= last; from += kLinesPerRow) {
@@ -449,8 +457,10 @@ std::string report(int status) {
         ++n[l.cause];
         ++total;
       }
-    add("%5d-%-7d %5d %6d %5d %5d %5d %5d\n", from, from + kLinesPerRow - 1, total, n["bullet"], n["body"], n["mine"],
-        n["beam"], n["other"]);
+    const auto bombed = std::count_if(pilot().bombsAt.begin(), pilot().bombsAt.end(),
+                                      [from](int32_t at) { return at >= from && at < from + kLinesPerRow; });
+    add("%5d-%-7d %5d %6d %5d %5d %5d %5d %6d\n", from, from + kLinesPerRow - 1, total, n["bullet"], n["body"], n["mine"],
+        n["beam"], n["other"], static_cast<int>(bombed));
   }
   std::map<std::string, int> all;
   for (const Loss& l : pilot().losses) ++all[l.cause];
