@@ -13,6 +13,7 @@ constexpr EffectArt gatherEffectArt() {
   a.debris[1] = fx::debris1;
   a.debris[2] = fx::debris2;
   a.debris[3] = fx::debris3;
+  a.debrisLanding = fx::debrisLanding;
   a.spark = fx::spark;
   a.particle = fx::particle;
   a.trailPuff = fx::trailPuff;
@@ -23,6 +24,7 @@ constexpr EffectArt gatherEffectArt() {
   a.explosionD = ex::explosionD;
   a.explosionE = ex::explosionE;
   a.explosionF = ex::explosionF;
+  a.explosionDLater = ex::explosionDLater;
   a.weaponItemA = fx::weaponItemA;
   a.weaponItemB = fx::weaponItemB;
   a.bombItem = fx::bombItem;
@@ -32,6 +34,8 @@ constexpr EffectArt gatherEffectArt() {
   a.shieldItem = fx::shieldItem;
   a.medal5000 = fx::medal5000;
   a.medal10000 = fx::medal10000;
+  a.medal5000Walk = fx::medal5000Walk;
+  a.medal10000Walk = fx::medal10000Walk;
   a.bonusCarrier = fx::bonusCarrier;
   a.carrierBurst = fx::carrierBurst;
   a.carrierSpark = fx::carrierSpark;

@@ -6,6 +6,8 @@
 struct EffectArt {
   // The four pieces of wreckage, each with its large, medium and small loop.
   const AnimStep* debris[4] = {};
+  // The later chunk's burst as it strikes the ground.
+  const AnimStep* debrisLanding = nullptr;
   const AnimStep* spark = nullptr;
   const AnimStep* particle = nullptr;
   const AnimStep* trailPuff = nullptr;
@@ -18,6 +20,8 @@ struct EffectArt {
   const AnimStep* explosionD = nullptr;
   const AnimStep* explosionE = nullptr;
   const AnimStep* explosionF = nullptr;
+  // The later programs' ExplosionD: a quicker blast, 20 frames.
+  const AnimStep* explosionDLater = nullptr;
 
   const AnimStep* weaponItemA = nullptr;
   const AnimStep* weaponItemB = nullptr;
@@ -29,6 +33,9 @@ struct EffectArt {
 
   const AnimStep* medal5000 = nullptr;
   const AnimStep* medal10000 = nullptr;
+  // The later medals: the same coins, walking as they turn.
+  const AnimStep* medal5000Walk = nullptr;
+  const AnimStep* medal10000Walk = nullptr;
 
   const AnimStep* bonusCarrier = nullptr;
   const AnimStep* carrierBurst = nullptr;

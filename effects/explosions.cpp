@@ -10,25 +10,28 @@ constexpr int32_t kFirstSlot = 50;
 constexpr int32_t kBangSound = 16;  // "pang1.wav"
 constexpr int32_t kBangVoice = 5;
 
-const ExplosionKind kA{&effectArt.explosionA, 7, ExplosionBlink::fromCreation, true};
-const ExplosionKind kB{&effectArt.explosionB, 10, ExplosionBlink::everyFrameOfStep7, true};
-const ExplosionKind kC{&effectArt.explosionC, 9, ExplosionBlink::secondFrameOfStep6, true};
-const ExplosionKind kD{&effectArt.explosionD, 7, ExplosionBlink::never, true};
-const ExplosionKind kE{&effectArt.explosionE, 8, ExplosionBlink::never, false};
-const ExplosionKind kF{&effectArt.explosionF, 4, ExplosionBlink::never, false};
+const ExplosionKind kA{&effectArt.explosionA, nullptr, 7, ExplosionBlink::fromCreation, true, true};
+const ExplosionKind kB{&effectArt.explosionB, nullptr, 10, ExplosionBlink::everyFrameOfStep7, true, true};
+const ExplosionKind kC{&effectArt.explosionC, nullptr, 9, ExplosionBlink::secondFrameOfStep6, true, true};
+const ExplosionKind kD{&effectArt.explosionD, &effectArt.explosionDLater, 7, ExplosionBlink::never, true, true};
+const ExplosionKind kE{&effectArt.explosionE, nullptr, 8, ExplosionBlink::never, false, false};
+const ExplosionKind kF{&effectArt.explosionF, nullptr, 4, ExplosionBlink::never, false, false};
 
 // Explosions live a little further out than sparks: a big blast half off the top still shows.
 bool insideBlastArea(int32_t x, int32_t y) { return x >= -20 && x <= 340 && y >= -50 && y <= 220; }
 }  // namespace
 
 bool Explosion::place(int32_t atX, int32_t atY, int32_t moveX, int32_t moveY) {
+  const bool later = engineProfile().effects.build == EffectsBuild::later;
   vx = moveX;
   vy = moveY;
-  setAnimation(*kind_.animation);
+  setAnimation(later && kind_.laterAnimation ? *kind_.laterAnimation : *kind_.animation);
   setPosition(atX, atY);
-  if (!engineProfile().airborneShadows) setShadow(0);
+  if (!kind_.airborne || !engineProfile().effects.airborneShadows) setShadow(0);
   if (kind_.blink == ExplosionBlink::fromCreation) setBlinking(1);
-  if (!insideBlastArea(atX, atY) || objectList.addFrom(kFirstSlot, this) == 0) return false;
+  // The later build does not look where it is made: the update removes it if it is outside.
+  if (!later && !insideBlastArea(atX, atY)) return false;
+  if (objectList.addFrom(kFirstSlot, this) == 0) return false;
   if (kind_.bangs) soundBank.playOn(kBangSound, kBangVoice);
   return true;
 }

@@ -3,7 +3,9 @@
 // bang as they appear. One class does the work; the six designed names choose its look.
 //
 // `create` returns null when the explosion is not shown: made outside x −20 … 340, y −50 … 220
-// (then it is not heard either), or no list slot from 50 was free. Do not keep the pointer.
+// (then it is not heard either), or no list slot from 50 was free. The later build lists an
+// explosion wherever it is made (one made outside that area goes in its first update) and plays
+// D's own quicker blast. Do not keep the pointer.
 #pragma once
 #include <cstdint>
 
@@ -20,10 +22,14 @@ enum class ExplosionBlink {
 
 // The look and the timing of one kind of explosion.
 struct ExplosionKind {
-  const AnimStep* const* animation;  // its place in effectArt, filled when the frames are installed
+  const AnimStep* const* animation;  // its place in effectArt
+  const AnimStep* const* laterAnimation;  // the later build's, where it has one of its own
   int32_t endStep;  // reached after the last shown frame; the explosion goes before it is drawn
   ExplosionBlink blink;
   bool bangs;  // sound 16 on voice 5 when it appears
+  // Whether it stands above the ground (A-D) and may keep its shadow flag where the profile lets
+  // airborne things cast shadows; the burning fragments and the flash (E, F) never do.
+  bool airborne;
 };
 
 struct Explosion : GameObject {
@@ -73,7 +79,7 @@ struct ExplosionC final : Explosion {
   friend T* spawn(Args&&... args);
 };
 
-// A small, quick blast: 21 frames.
+// A small, quick blast: 21 frames (the later build's: 20).
 struct ExplosionD final : Explosion {
   static ExplosionD* create(int32_t x, int32_t y, int32_t vx, int32_t vy);
 

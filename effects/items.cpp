@@ -10,7 +10,10 @@ namespace {
 constexpr int32_t kLifetime = 300;
 constexpr int32_t kBlinkFrom = 100;  // the last 100 frames blink
 constexpr int32_t kPickupSound = 8;  // "item1.wav"
-constexpr int32_t kPickupVoice = 4;
+constexpr int32_t kShieldSound = 10;
+
+// The five power-ups sound on voice 4 in the first build and on voice 7 in the later one.
+int32_t pickupVoice() { return engineProfile().effects.build == EffectsBuild::later ? 7 : 4; }
 
 const PowerUpLook kOverEnemies{2, 2, false};
 const PowerUpLook kExtraLifeLook{3, 2, false};
@@ -21,7 +24,7 @@ bool PowerUp::place(int32_t atX, int32_t atY) {
   lifetime = kLifetime;
   setAnimation(firstAnimation());
   if (objectList.addFrom(look_.firstSlot, this) == 0) return false;
-  if (!engineProfile().airborneShadows) setShadow(0);
+  if (!engineProfile().effects.airborneShadows) setShadow(0);
   setPosition(atX, atY);
   vy = look_.speed;
   vx = dosRand() % 2 != 0 ? look_.speed : -look_.speed;
@@ -79,7 +82,7 @@ void WeaponItem::age() {
 }
 
 void WeaponItem::giveTo(Player& ship, HudCounter&, HudCounter&) {
-  soundBank.playOn(kPickupSound, kPickupVoice);
+  soundBank.playOn(kPickupSound, pickupVoice());
   if (phase)
     ship.collectWeaponA();
   else
@@ -91,7 +94,7 @@ BombItem* BombItem::create(int32_t x, int32_t y) { return spawn<BombItem>(x, y);
 const AnimStep* BombItem::firstAnimation() { return effectArt.bombItem; }
 
 void BombItem::giveTo(Player&, HudCounter& bombs, HudCounter&) {
-  soundBank.playOn(kPickupSound, kPickupVoice);
+  soundBank.playOn(kPickupSound, pickupVoice());
   ++bombs.count;
 }
 
@@ -111,7 +114,7 @@ MissileItem* MissileItem::create(int32_t x, int32_t y) { return spawn<MissileIte
 const AnimStep* MissileItem::firstAnimation() { return effectArt.missileItem; }
 
 void MissileItem::giveTo(Player& ship, HudCounter&, HudCounter&) {
-  soundBank.playOn(kPickupSound, kPickupVoice);
+  soundBank.playOn(kPickupSound, pickupVoice());
   ship.collectMissile();
 }
 
@@ -120,7 +123,7 @@ HomingItem* HomingItem::create(int32_t x, int32_t y) { return spawn<HomingItem>(
 const AnimStep* HomingItem::firstAnimation() { return effectArt.homingItem; }
 
 void HomingItem::giveTo(Player& ship, HudCounter&, HudCounter&) {
-  soundBank.playOn(kPickupSound, kPickupVoice);
+  soundBank.playOn(kPickupSound, pickupVoice());
   ship.collectHoming();
 }
 
@@ -129,7 +132,7 @@ ShieldItem* ShieldItem::create(int32_t x, int32_t y) { return spawn<ShieldItem>(
 const AnimStep* ShieldItem::firstAnimation() { return effectArt.shieldItem; }
 
 void ShieldItem::giveTo(Player& ship, HudCounter&, HudCounter&) {
-  soundBank.playOn(10, 4);
+  soundBank.playOn(kShieldSound, pickupVoice());
   ship.collectShield();
 }
 

@@ -13,10 +13,32 @@ namespace {
 constexpr int32_t kFirstSlot = 350;
 constexpr int32_t kPickupSound = 9;  // "item2.wav"
 constexpr int32_t kPickupVoice = 4;
+constexpr int32_t kLaterPickupVoice = 7;
 constexpr int32_t kFallenOut = 220;
+constexpr int32_t kLaterLifetime = 300;
+constexpr int32_t kLaterBlinkFrom = 100;
 
-const MedalLook kSmall{&effectArt.medal5000, 5000, 1};
-const MedalLook kBig{&effectArt.medal10000, 10000, 0};
+const MedalLook kSmall{&effectArt.medal5000, &effectArt.medal5000Walk, 5000, 1};
+const MedalLook kBig{&effectArt.medal10000, &effectArt.medal10000Walk, 10000, 0};
+
+bool laterBuild() { return engineProfile().effects.build == EffectsBuild::later; }
+
+// The later medal's height over its shadow by walk step: it comes in from 20 to 12 over the
+// first three steps and goes back out to 20 over the last two.
+int32_t hopHeight(int32_t step, int32_t stepTicks) {
+  switch (step) {
+    case 0:
+      return 20 - stepTicks;
+    case 1:
+      return 16 - stepTicks;
+    case 2:
+      return 12;
+    case 3:
+      return 13 + stepTicks;
+    default:
+      return 17 + stepTicks;
+  }
+}
 }  // namespace
 
 void sineFall(GameObject& object, int32_t& phase) {
@@ -27,30 +49,57 @@ void sineFall(GameObject& object, int32_t& phase) {
 
 bool Medal::place(int32_t atX, int32_t atY) {
   if (objectList.addFrom(kFirstSlot, this) == 0) return false;
-  if (!engineProfile().airborneShadows) setShadow(0);
-  setAnimation(*look_.animation);
+  if (!engineProfile().effects.airborneShadows) setShadow(0);
+  if (laterBuild()) {
+    phase = kLaterLifetime;
+    setAnimation(*look_.walk);
+  } else {
+    setAnimation(*look_.animation);
+  }
   setPosition(atX, atY);
   return true;
 }
 
 void Medal::update() {
+  if (laterBuild())
+    updateLater();
+  else
+    updateFirst();
+}
+
+void Medal::updateFirst() {
   sineFall(*this, phase);
-  if (player1 && collidesWith(*player1)) {
-    soundBank.playOn(kPickupSound, kPickupVoice);
-    p1Score += look_.points;
-    ++medalCounts[look_.countIndex];
-    leaveList(this);
-    return;
-  }
-  if (player2 && collidesWith(*player2)) {
-    soundBank.playOn(kPickupSound, kPickupVoice);
-    p2Score += look_.points;
-    ++medalCounts[look_.countIndex + 2];
-    leaveList(this);
-    return;
-  }
+  if (pickedUp(kPickupVoice)) return;
   // No lifetime and no sideways bound: a medal is gone only when it has fallen off the bottom.
   if (y > kFallenOut) leaveList(this);
+}
+
+// The walk animation moves the medal; there is no sine fall.
+void Medal::updateLater() {
+  const int32_t height = hopHeight(step, stepTicks);
+  setShadowOffset(height, height);
+  if (--phase == kLaterBlinkFrom) setBlinking(1);
+  if (phase == 0) {
+    leaveList(this);
+    return;
+  }
+  if (pickedUp(kLaterPickupVoice)) return;
+  if (y > kFallenOut) leaveList(this);
+}
+
+bool Medal::pickedUp(int32_t voice) {
+  if (player1 && collidesWith(*player1)) {
+    p1Score += look_.points;
+    ++medalCounts[look_.countIndex];
+  } else if (player2 && collidesWith(*player2)) {
+    p2Score += look_.points;
+    ++medalCounts[look_.countIndex + 2];
+  } else {
+    return false;
+  }
+  soundBank.playOn(kPickupSound, voice);
+  leaveList(this);
+  return true;
 }
 
 Medal5000::Medal5000() : Medal(kSmall) {}

@@ -1,6 +1,8 @@
 // Score pickups: a medal hops up, hangs for a moment and falls away ever faster; a ship that
 // touches it on the way gains 5000 or 10000 points and one medal in its tally, which the
-// stage-clear tally counts out.
+// stage-clear tally counts out. The later build's medal walks instead (its animation moves it:
+// down 20 pixels and 8 to the right and back every 20 frames), hops over its shadow, blinks
+// through its last 100 frames and is gone after 300.
 //
 // `create` returns null when the object list had no slot. Do not keep the pointer.
 #pragma once
@@ -18,6 +20,7 @@ constexpr int32_t kSineFallStart = 350;
 
 struct MedalLook {
   const AnimStep* const* animation;  // its place in effectArt
+  const AnimStep* const* walk;       // the later build's
   int32_t points;
   int32_t countIndex;  // its player-1 entry of medalCounts (engine/stage_flow.h); player 2's is two further on
 };
@@ -25,6 +28,7 @@ struct MedalLook {
 struct Medal : GameObject {
   void update() override;
 
+  // The sine curve's phase; the later build counts its lifetime here instead.
   int32_t phase = kSineFallStart;
 
   // Used by spawn: lists and places the medal.
@@ -34,6 +38,11 @@ struct Medal : GameObject {
   explicit Medal(const MedalLook& look) : look_(look) {}
 
  private:
+  void updateFirst();
+  void updateLater();
+  // True when a ship touched the medal (it is then gone).
+  bool pickedUp(int32_t voice);
+
   const MedalLook& look_;
 };
 

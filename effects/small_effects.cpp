@@ -4,6 +4,7 @@
 #include "effects/effect_art.h"
 #include "effects/explosions.h"
 #include "engine/direction.h"
+#include "engine/profile.h"
 #include "engine/sound_bank.h"
 #include "engine/target.h"
 #include "pc/dos.h"
@@ -19,6 +20,8 @@ constexpr int32_t kStrikeDamage = 10;
 constexpr int32_t kMediumLoop = 4;
 constexpr int32_t kSmallLoop = 8;
 constexpr int32_t kPuffEndStep = 8;
+// The ground burst's last step: a landed chunk is gone when it gets there, 20 frames on.
+constexpr int32_t kBurstEndStep = 5;
 
 // Wreckage or shrapnel striking a target: a crash, a spark and a particle thrown up, a flash
 // carried along, and 10 damage. Each effect is skipped alone when it finds no slot; the damage
@@ -30,6 +33,8 @@ void strike(Target* target, int32_t x, int32_t y, int32_t vx, int32_t vy) {
   ExplosionF::create(x, y, vx, vy);
   target->hit(kStrikeDamage);
 }
+
+bool laterBuild() { return engineProfile().effects.build == EffectsBuild::later; }
 
 // The end of a spark's life: true when the object is gone.
 template <class Effect>
@@ -57,10 +62,15 @@ DebrisChunk* DebrisChunk::create(int32_t x, int32_t y) { return spawn<DebrisChun
 
 bool DebrisChunk::place(int32_t atX, int32_t atY) {
   const AnimStep* table = effectArt.debris[dosRand() % 4];
-  vx = dosRand() % 9 - 4;
-  vy = dosRand() % 9 - 4;
-  // A chunk never starts level or barely rising: it is thrown clear of the wreck.
-  if (vy == 0 || vy == 1) vy = 2;
+  if (laterBuild()) {
+    vx = dosRand() % 11 - 5;
+    vy = dosRand() % 11 - 5;
+  } else {
+    vx = dosRand() % 9 - 4;
+    vy = dosRand() % 9 - 4;
+    // A chunk never starts level or barely rising: it is thrown clear of the wreck.
+    if (vy == 0 || vy == 1) vy = 2;
+  }
   timer = timerPeriod = dosRand() % 4;
   if (objectList.addFrom(kDebrisFirstSlot, this) == 0) return false;
   setAnimation(table);
@@ -69,13 +79,23 @@ bool DebrisChunk::place(int32_t atX, int32_t atY) {
 }
 
 void DebrisChunk::update() {
-  if (step < kSmallLoop) {
-    if (Target* target = targetTable.findHit(*this)) {
-      strike(target, x, y, vx, vy);
-      leaveList(this);
-      return;
-    }
-  }
+  if (laterBuild())
+    updateLater();
+  else
+    updateFirst();
+}
+
+bool DebrisChunk::struckTarget() {
+  if (step >= kSmallLoop) return false;
+  Target* target = targetTable.findHit(*this);
+  if (!target) return false;
+  strike(target, x, y, vx, vy);
+  leaveList(this);
+  return true;
+}
+
+void DebrisChunk::updateFirst() {
+  if (struckTarget()) return;
   // Thrown over the top edge, a chunk drops straight back.
   if (y < 0 && vy < 0) {
     vy = -vy;
@@ -90,16 +110,35 @@ void DebrisChunk::update() {
   sink();
 }
 
-void DebrisChunk::sink() {
-  if (timer != 0) {
-    --timer;
+void DebrisChunk::updateLater() {
+  if (landed) {
+    // The burst sinks with the ground for 20 frames.
+    if (step == kBurstEndStep) leaveList(this);
     return;
   }
+  if (struckTarget()) return;
+  moveBy(vx, vy);
+  if (!insideEffectArea(x, y)) {
+    leaveList(this);
+    return;
+  }
+  if (sink()) {
+    landed = 1;
+    setAnimation(effectArt.debrisLanding);
+  }
+}
+
+bool DebrisChunk::sink() {
+  if (timer != 0) {
+    --timer;
+    return false;
+  }
   timer = timerPeriod;
-  if (shadowOffsetX == 0) return;
+  if (shadowOffsetX == 0) return true;
   setShadowOffset(shadowOffsetX - 2, shadowOffsetY - 2);
   if (shadowOffsetX == 20) setAnimStep(kMediumLoop);
   if (shadowOffsetX == 10) setAnimStep(kSmallLoop);
+  return false;
 }
 
 // --- sparks -----------------------------------------------------------------------------------
@@ -112,7 +151,7 @@ WobbleSpark* WobbleSpark::createFalling(int32_t x, int32_t y, int32_t yOffset) {
 bool WobbleSpark::place(int32_t atX, int32_t atY) {
   vx = dosRand() % 9 - 4;
   vy = -(dosRand() % 3) - 2;
-  lifetime = dosRand() % 10 + 10;
+  lifetime = laterBuild() ? dosRand() % 20 + 20 : dosRand() % 10 + 10;
   return listSpark(this, effectArt.spark, atX, atY);
 }
 
@@ -124,8 +163,8 @@ bool WobbleSpark::place(int32_t atX, int32_t atY, int32_t yOffset) {
 }
 
 void WobbleSpark::update() {
-  // Two speeds 4 apart, taken in turn: the spark zig-zags.
-  vx += lifetime % 2 != 0 ? -4 : 4;
+  // Two speeds 4 apart, taken in turn: the spark zig-zags; the later one flies straight.
+  if (!laterBuild()) vx += lifetime % 2 != 0 ? -4 : 4;
   moveBy(vx, vy);
   spentOrOut(this);
 }

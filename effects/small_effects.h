@@ -12,7 +12,9 @@
 
 struct DebrisChunk : GameObject {
   // One of four pieces at random, flying out at random; its height (the shadow offsets, 30 at
-  // first) falls by 2 at each expiry of its timer.
+  // first) falls by 2 at each expiry of its timer. The first build's chunk is thrown clear
+  // (never level or barely rising), bounces off the top edge and stays on at height 0; the
+  // later build's flies out at −5 … 5 on both axes and lands in a ground burst.
   static DebrisChunk* create(int32_t x, int32_t y);
   void update() override;
 
@@ -20,12 +22,19 @@ struct DebrisChunk : GameObject {
   int32_t vy = 0;
   int32_t timer = 0;
   int32_t timerPeriod = 0;
+  int32_t landed = 0;  // the later build's: 1 once the chunk has struck the ground
 
   PELK_SPAWNED_BY_FACTORY(DebrisChunk, int32_t atX, int32_t atY)
-  void sink();
+  // True when the chunk struck a target and is gone.
+  bool struckTarget();
+  void updateFirst();
+  void updateLater();
+  // One timer step; true when it expired with the chunk already at height 0.
+  bool sink();
 };
 
-// A spark that zig-zags as it flies.
+// A spark that zig-zags as it flies (the later build's flies straight and lives 20 to 39 frames
+// from either constructor).
 struct WobbleSpark : GameObject {
   // Rising 2 to 4 pixels a frame, for 10 to 19 frames.
   static WobbleSpark* create(int32_t x, int32_t y);

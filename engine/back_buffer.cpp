@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr uint32_t kScreen = 0xA0000;
-
 // The ring position of the view's top row, as the ground pointer names it.
 int64_t topPosition() { return (backgroundLine - backgroundRing) / kPlayfieldWidth; }
 
@@ -24,6 +22,7 @@ int32_t scrollLine = kFirstScrollLine;
 uint8_t* viewOrigin = viewRing + ptrdiff_t{kFirstScrollLine} * kViewLineBytes;
 uint8_t* backgroundLine = backgroundRing + ptrdiff_t{kFirstScrollLine} * kPlayfieldWidth;
 int32_t cameraX = 0;
+SpriteRows spriteRows = SpriteRows::byAddress;
 
 void pointAtScrollLine() {
   assert(scrollLine >= 0 && scrollLine < kRingHalf && "the view's top row lies in the ring's first half");
@@ -34,14 +33,20 @@ void pointAtScrollLine() {
 void drawSprite(int32_t x, int32_t y, const CompiledSprite* sprite) {
   assert(sprite && "an object is drawn only after a frame is set");
   if (!sprite) return;
-  const int64_t destination = (viewOrigin - viewRing) + int64_t{y} * kViewLineBytes + x + kViewCorner + kSpriteBias;
-  replaySprite(*sprite, {viewRing, kViewLines}, destination);
+  // By address, an image whose corner lies past either side of its line starts on the line beside
+  // it; by line and column it keeps to its own lines.
+  const int64_t origin = (viewOrigin - viewRing) + kViewCorner;
+  const SpriteTarget view = {viewRing, kViewLines};
+  if (spriteRows == SpriteRows::byAddress)
+    replaySprite(*sprite, view, origin + int64_t{y} * kViewLineBytes + x + kSpriteBias);
+  else
+    replaySpriteAt(*sprite, view, origin / kViewLineBytes + y, origin % kViewLineBytes + x);
 }
 
 void presentFrame(const uint8_t* view, int32_t camera) {
   // The camera never shows more than the playfield: cameraX + 256 stays within 320.
   assert(camera >= 0 && camera + kScreenWidth <= kPlayfieldWidth);
-  uint8_t* screen = linear(kScreen);
+  uint8_t* screen = linear(kScreenAddress);
   const uint8_t* source = view + kViewCorner + camera;
   for (int32_t row = 0; row < kViewRows; ++row)
     copyDwords(screen + row * kScreenWidth, source + ptrdiff_t{row} * kViewLineBytes, kScreenWidth / 4);
@@ -54,19 +59,31 @@ void copyDwords(void* destination, const void* source, int32_t count) {
 
 void drawShadowSpans(int32_t x, int32_t y, const ShadowSpanList* spans) {
   if (!spans) return;
-  constexpr int64_t kViewBytes = int64_t{kViewLines} * kViewLineBytes;
-  constexpr int64_t kGroundBytes = int64_t{kRingPositions} * kPlayfieldWidth;
-  int64_t destination = (viewOrigin - viewRing) + kViewCorner + int64_t{y} * kViewLineBytes + x;
-  int64_t source = (backgroundLine - backgroundRing) + int64_t{y} * kPlayfieldWidth + x;
+  // Where the shadow's origin lies, by line and column, in each ring.
+  const int64_t origin = (viewOrigin - viewRing) + kViewCorner;
+  const int64_t viewLine = origin / kViewLineBytes + y, viewColumn = origin % kViewLineBytes + x;
+  const int64_t groundOrigin = backgroundLine - backgroundRing;
+  const int64_t groundLine = groundOrigin / kPlayfieldWidth + y, groundColumn = groundOrigin % kPlayfieldWidth + x;
+  // Offsets from the origin in the 400-byte view and the 320-byte ground. The same pixel lies
+  // rows × 400 + column and rows × 320 + column on, so the two offsets name its row and column:
+  // each pixel is placed on its own line, and one past either end of it is skipped instead of
+  // landing on the line beside it.
+  int64_t destination = 0, source = 0;
+  constexpr int64_t kLineDifference = kViewLineBytes - kPlayfieldWidth;
   for (int32_t i = 0; i < spans->count; ++i) {
     const ShadowSpan& span = spans->spans[i];
     destination += span.destSkip;
     source += span.sourceSkip;
     for (int32_t k = 0; k < span.length; ++k) {
       const int64_t d = destination + k, s = source + k;
-      // A shadow low on the screen, or left of the ring's first line, would reach past the rings.
-      if (d < 0 || d >= kViewBytes || s < 0 || s >= kGroundBytes) continue;
-      viewRing[d] = static_cast<uint8_t>(backgroundRing[s] + 2);
+      int64_t rows = (d - s) / kLineDifference;
+      if ((d - s) % kLineDifference < 0) --rows;  // floor, for spans above the origin
+      const int64_t vLine = viewLine + rows, vColumn = viewColumn + d - rows * kViewLineBytes;
+      const int64_t gLine = groundLine + rows, gColumn = groundColumn + s - rows * kPlayfieldWidth;
+      if (vLine < 0 || vLine >= kViewLines || vColumn < 0 || vColumn >= kViewLineBytes) continue;
+      if (gLine < 0 || gLine >= kRingPositions || gColumn < 0 || gColumn >= kPlayfieldWidth) continue;
+      viewRing[vLine * kViewLineBytes + vColumn] =
+          static_cast<uint8_t>(backgroundRing[gLine * kPlayfieldWidth + gColumn] + 2);
     }
     destination += span.length;
     source += span.length;

@@ -12,6 +12,7 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/profile.h"
 #include "formats/frame.h"
 
 constexpr int32_t kViewLineBytes = kSpriteLineBytes;
@@ -21,6 +22,8 @@ constexpr int32_t kViewCorner = 100 * kViewLineBytes + 40;
 constexpr int32_t kPlayfieldWidth = 320;
 constexpr int32_t kViewRows = 200;
 constexpr int32_t kScreenWidth = 256;
+// The screen: 256 × 200 bytes at this linear address.
+constexpr uint32_t kScreenAddress = 0xA0000;
 constexpr int32_t kRingPositions = 416;
 constexpr int32_t kRingHalf = 208;
 // The view's top row sits at this ring position when the program starts.
@@ -40,9 +43,15 @@ extern int32_t cameraX;
 // viewOrigin and backgroundLine from scrollLine.
 void pointAtScrollLine();
 
-// Draws a compiled sprite with its top-left corner at playfield column x, view row y. The stores
-// are clipped to viewRing, so an image far outside the margins touches nothing; one inside them
-// draws exactly as its routine says.
+// How drawSprite places runs that reach past the ends of their view lines; installed with the
+// engine profile, stage 2's until then.
+extern SpriteRows spriteRows;
+
+// Draws a compiled sprite with its top-left corner at playfield column x, view row y. Nothing is
+// stored outside viewRing. Cut at line ends, each run is cut at the ends of its own 400-byte
+// view line, so an image past the margins touches only its own rows and one far outside touches
+// nothing; placed by address, a run past a line's end goes on in the line beside it. An image
+// inside the margins draws exactly as its routine says either way.
 void drawSprite(int32_t x, int32_t y, const CompiledSprite* sprite);
 
 // The 256 × 200 window from playfield column `camera` of the view at `view` (viewOrigin) to the
@@ -53,8 +62,9 @@ void presentFrame(const uint8_t* view, int32_t camera);
 void copyDwords(void* destination, const void* source, int32_t count);
 
 // The shadow of an image at playfield x, view row y: each span's pixels become the clean
-// ground under them + 2 (wrapping past 255), whatever sprite lies there. Pixels whose ground
-// would lie outside backgroundRing, or whose place outside viewRing, are skipped.
+// ground under them + 2 (wrapping past 255), whatever sprite lies there. A pixel is skipped when
+// its view column lies outside 0-399 of its line or its line outside viewRing, or when its ground
+// column lies outside 0-319 of its line or its line outside backgroundRing.
 void drawShadowSpans(int32_t x, int32_t y, const ShadowSpanList* spans);
 
 // View rows first … last (inclusive) into the same rows of the ground. Rows outside the ring

@@ -6,7 +6,6 @@
 #include "engine/object_list.h"
 
 void runObjectList() { objectList.runFrame(); }
-int32_t cameraEdge() { return cameraX; }
 void presentWindow() { presentFrame(viewOrigin, cameraX); }
 bool noPlayerPresent(int) { return false; }
 
@@ -15,6 +14,9 @@ const FrameTail kWindowTail = {runObjectList, cameraEdge, presentWindow, noPlaye
 namespace {
 FrameTail installed = kWindowTail;
 }  // namespace
+
+int32_t cameraEdge() { return cameraX; }
+int32_t halfWindowEdge() { return cameraX / 2 + 16; }
 
 void installFrameTail(const FrameTail& tail) { installed = tail; }
 

@@ -19,7 +19,11 @@ struct FrameTail {
 
 // The pieces of kWindowTail, for tails that change only some of them.
 void runObjectList();
+// The HUD's edges. cameraEdge: cameraX, where presentFrame's window starts. halfWindowEdge:
+// cameraX / 2 + 16, where a window that follows half the camera starts (16 … 47 for cameraX
+// 0 … 63), for a playfield whose ground and sprites are seen that way.
 int32_t cameraEdge();
+int32_t halfWindowEdge();
 void presentWindow();
 bool noPlayerPresent(int player);
 

@@ -106,7 +106,7 @@ void GameObject::animate() {
 void GameObject::draw() {
   if (!visible) return;
   if (blinking) {
-    // Objects with a shadow had their blink stepped by the list's second pass.
+    // Objects with a shadow had their blink stepped by the list's second pass (blink or shadows).
     if (!castsShadow()) toggleBlinkPhase();
     if (blinkPhase) return;
   }
@@ -120,6 +120,15 @@ void GameObject::drawAt(int32_t newX, int32_t newY) {
 
 void GameObject::stepBlink() {
   if (visible && castsShadow() && blinking) toggleBlinkPhase();
+}
+
+void GameObject::drawShadow() {
+  if (!visible || !castsShadow()) return;
+  if (blinking) {
+    toggleBlinkPhase();
+    if (blinkPhase) return;
+  }
+  drawShadowSpans(x + shadowDrawOffsetX + shadowOffsetX, y + shadowDrawOffsetY + shadowOffsetY, shadowSpans);
 }
 
 bool GameObject::collidesWith(const GameObject& other) const {

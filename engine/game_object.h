@@ -55,6 +55,10 @@ struct GameObject {
   void drawAt(int32_t newX, int32_t newY);
   // The blink step of objects whose shadow flag is set, taken by the object list's blink pass.
   void stepBlink();
+  // The shadow pass's step for one object: a visible object whose shadow flag is set steps its
+  // blink (when blinking) and, unless now hidden, darkens the ground under its shadow spans at
+  // the shadow offset from the half-scale image origin. Nothing for any other object.
+  void drawShadow();
   // Whether any hit rectangle of this object touches any of the other's; edges included.
   bool collidesWith(const GameObject& other) const;
 

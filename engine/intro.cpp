@@ -5,7 +5,6 @@
 #include "engine/sound_bank.h"
 #include "engine/stage_flow.h"
 #include "engine/stage_signs.h"
-#include "engine/tile_map.h"
 
 int32_t ReadyBanner::gone = 0;
 
@@ -16,16 +15,11 @@ void ReadyBanner::update() {
   delete this;
 }
 
-namespace {
-
-void introFrame() {
-  palette.fadeStep();
-  tileMap.scrollFrameBy(2);
-}
-
-}  // namespace
-
-void runIntro(int32_t framePeriod, int32_t readySound) {
+void runIntro(int32_t framePeriod, int32_t readySound, void (*scroll)()) {
+  const auto introFrame = [scroll] {
+    palette.fadeStep();
+    scroll();
+  };
   auto* banner = new ReadyBanner;
   ReadyBanner::gone = 0;
   banner->setAnimation(stageSigns.readyBanner);

@@ -1,5 +1,5 @@
 // The intro: the "READY" banner sweeps in over the first screen while the stage palette fades
-// in from dark blue and the map scrolls two lines a frame.
+// in and the map scrolls by the program's intro frame.
 #pragma once
 #include <cstdint>
 
@@ -13,6 +13,7 @@ struct ReadyBanner : GameObject {
   static int32_t gone;
 };
 
-// The whole intro, each frame lasting at least `framePeriod` ticks. Plays "ready.wav" (sound
-// `readySound`) on voice 5 when the banner stops in the middle.
-void runIntro(int32_t framePeriod, int32_t readySound);
+// The whole intro, each frame a fade step and the program's `scroll` (stage 2's scrolls two
+// lines), lasting at least `framePeriod` ticks. Plays "ready.wav" (sound `readySound`) on
+// voice 5 when the banner stops in the middle.
+void runIntro(int32_t framePeriod, int32_t readySound, void (*scroll)());

@@ -45,9 +45,19 @@ void ObjectList::runFrame() {
     if (slots[i]) slots[i]->animate();
     if (slots[i]) slots[i]->update();
   }
-  if (engineProfile().secondPass == SecondPass::blink) {
-    for (GameObject* object : slots)
-      if (object) object->stepBlink();
+  switch (engineProfile().objects.secondPass) {
+    case SecondPass::blink:
+      for (GameObject* object : slots)
+        if (object) object->stepBlink();
+      break;
+    case SecondPass::shadows:
+      // Every shadow before any sprite, from the clean ground: no sprite lies under a shadow and
+      // overlapping shadows do not darken each other.
+      for (GameObject* object : slots)
+        if (object) object->drawShadow();
+      break;
+    case SecondPass::none:
+      break;
   }
   for (int32_t i = kObjectSlots - 1; i >= 0; --i) {
     GameObject* object = slots[i];

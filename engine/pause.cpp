@@ -5,11 +5,10 @@
 #include "engine/object_list.h"
 #include "engine/sound_bank.h"
 #include "engine/stage_signs.h"
-#include "engine/tile_map.h"
 #include "pc/machine.h"
 #include "pc/scan_codes.h"
 
-void pauseGame(int pauseSound, void (*whileWaiting)()) {
+void pauseGame(int pauseSound, void (*frame)(), const std::function<void()>& whileWaiting) {
   GameObject sign;
   sign.setAnimated(0);
   if (stageSigns.pauseSign != nullptr) sign.setFrame(stageSigns.pauseSign);
@@ -17,9 +16,9 @@ void pauseGame(int pauseSound, void (*whileWaiting)()) {
   objectList.add(&sign);
   soundBank.playOn(pauseSound, 4);
   soundBank.playOn(pauseSound, 5);
-  tileMap.scrollFrame();
+  frame();
   while (takeKeyPress(scan::kP) == 0) {
-    if (whileWaiting != nullptr) whileWaiting();
+    if (whileWaiting) whileWaiting();
     idle();
   }
   objectList.remove(&sign);

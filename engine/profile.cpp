@@ -2,6 +2,8 @@
 
 #include <cassert>
 
+#include "engine/back_buffer.h"
+#include "engine/game_object.h"
 #include "engine/object_list.h"
 
 namespace {
@@ -14,6 +16,10 @@ void installEngineProfile(const EngineProfile& profile) {
   assert(objectList.empty() && "the engine profile is installed before any object exists");
   installed = profile;
   wasInstalled = true;
+  // Objects built before main (the tally objects) were made with the flag on whatever this
+  // says; harmless, none of them blinks.
+  shadowDefault = profile.objects.shadowAtCreation ? 1 : 0;
+  spriteRows = profile.objects.spriteRows;
 }
 
 const EngineProfile& engineProfile() {

@@ -6,8 +6,18 @@
 
 // What the object list does between its update pass and its draw pass.
 enum class SecondPass {
-  blink,  // blinking objects with their shadow flag set step their blink phase
-  none,   // nothing: every object that blinks steps its phase while drawing
+  blink,    // blinking objects with their shadow flag set step their blink phase
+  shadows,  // every object with its shadow flag set steps its blink and draws its shadow, rising
+  none,     // nothing: every object that blinks steps its phase while drawing
+};
+
+// How a sprite's runs are placed in the back buffer's 400-byte view lines.
+enum class SpriteRows {
+  // By the image's byte address: a run past either end of its line goes on in the line beside
+  // it. Stage 2's sliding banners reach past the margins this way and its picture shows it.
+  byAddress,
+  // Each run on its own line, placed by x and y, cut at the ends of that line.
+  cutAtLineEnds,
 };
 
 // How a ship's sideways control moves the camera.
@@ -45,33 +55,112 @@ enum class LaserBurst {
 // addition to the same classes, chosen here.
 enum class EffectsBuild {
   first,  // stage 2 and the title
+  later,  // stages 5 and 6
 };
 
-struct EngineProfile {
-  SecondPass secondPass;
+// What the object list and the target table do.
+struct ObjectSwitches {
+  SecondPass secondPass = SecondPass::blink;
   // The first object-list slot searched when a ground target is registered (TargetTable::addHigh).
-  int32_t highTargetFirstSlot;
+  int32_t highTargetFirstSlot = 300;
   // Whether markDirty also marks the shadow box of an object whose shadow flag is set (the
   // later build marks the image box only).
-  bool markShadowBox;
-  // The ship and its weapons, stage 2's by default.
+  bool markShadowBox = true;
+  // The shadow flag every object is made with. Off where the object list has no blink pass:
+  // there every blinking object, the ship included, steps its blink while drawing.
+  bool shadowAtCreation = true;
+  SpriteRows spriteRows = SpriteRows::byAddress;
+};
+
+// The ship and its weapons.
+struct ShipSwitches {
   CameraStep cameraStep = CameraStep::byOne;
   ShipWindow shipWindow = ShipWindow::camera;
-  // Whether a ship keeps the shadow flag it was built with (an object list without a blink pass
-  // needs it off, or a blinking ship would never step its blink).
-  bool shipKeepsShadow = true;
   BeamHits beamHits = BeamHits::oncePerSegment;
   LaserHeight laserHeight = LaserHeight::even;
   LaserBurst laserBurst = LaserBurst::full;
-  EffectsBuild effects = EffectsBuild::first;
-  // Whether explosions, items and medals, which fly above the ground, keep the shadow flag
-  // every object is made with; off, they clear it as they are made.
+};
+
+// The explosions, items and medals.
+struct EffectSwitches {
+  EffectsBuild build = EffectsBuild::first;
+  // Whether explosions A-D, items and medals, which fly above the ground, keep the shadow flag
+  // they were made with; off, they clear it as they are made.
   bool airborneShadows = false;
 };
 
+// The enemies that several programs share; none of them differs by program yet.
+struct EnemySwitches {};
+
+// Every switch has stage 2's value unless a profile names it, so a new switch changes no
+// program that does not ask for it.
+struct EngineProfile {
+  ObjectSwitches objects;
+  ShipSwitches ship;
+  EffectSwitches effects;
+  EnemySwitches enemies;
+};
+
 inline constexpr EngineProfile kStage2{
-    SecondPass::blink, 300, true, CameraStep::byOne, ShipWindow::camera, true, BeamHits::oncePerSegment,
-    LaserHeight::even, LaserBurst::full, EffectsBuild::first, false};
+    .objects = {.secondPass = SecondPass::blink,
+                .highTargetFirstSlot = 300,
+                .markShadowBox = true,
+                .shadowAtCreation = true,
+                .spriteRows = SpriteRows::byAddress},
+    .ship = {.cameraStep = CameraStep::byOne,
+             .shipWindow = ShipWindow::camera,
+             .beamHits = BeamHits::oncePerSegment,
+             .laserHeight = LaserHeight::even,
+             .laserBurst = LaserBurst::full},
+    .effects = {.build = EffectsBuild::first, .airborneShadows = false},
+    .enemies = {},
+};
+
+// Stage 5 draws shadows: its flying things keep their shadow flag and the list draws their
+// shadows before any sprite; its ship is stage 2's with the tall beam and the lighter burst.
+inline constexpr EngineProfile kStage5{
+    .objects = {.secondPass = SecondPass::shadows,
+                .highTargetFirstSlot = 300,
+                .markShadowBox = true,
+                .shadowAtCreation = true,
+                .spriteRows = SpriteRows::cutAtLineEnds},
+    .ship = {.cameraStep = CameraStep::byOne,
+             .shipWindow = ShipWindow::camera,
+             .beamHits = BeamHits::oncePerSegment,
+             .laserHeight = LaserHeight::tall,
+             .laserBurst = LaserBurst::reduced},
+    .effects = {.build = EffectsBuild::later, .airborneShadows = true},
+    .enemies = {},
+};
+
+// Stage 6: no shadows and no blink pass, the box-only marking, ground targets from slot 250, the
+// camera that moves by two under a window following half of it, the beam that hits every frame.
+inline constexpr EngineProfile kStage6{
+    .objects = {.secondPass = SecondPass::none,
+                .highTargetFirstSlot = 250,
+                .markShadowBox = false,
+                .shadowAtCreation = false,
+                .spriteRows = SpriteRows::cutAtLineEnds},
+    .ship = {.cameraStep = CameraStep::byTwoHeld,
+             .shipWindow = ShipWindow::halfCamera,
+             .beamHits = BeamHits::everyFrame,
+             .laserHeight = LaserHeight::tall,
+             .laserBurst = LaserBurst::full},
+    .effects = {.build = EffectsBuild::later, .airborneShadows = false},
+    .enemies = {},
+};
+
+// The title's attract stage: stage 2's objects over the stage-5 list pass that draws shadows.
+inline constexpr EngineProfile kTitle{
+    .objects = {.secondPass = SecondPass::shadows,
+                .highTargetFirstSlot = 300,
+                .markShadowBox = true,
+                .shadowAtCreation = true,
+                .spriteRows = SpriteRows::cutAtLineEnds},
+    .ship = {},
+    .effects = {.build = EffectsBuild::first, .airborneShadows = false},
+    .enemies = {},
+};
 
 // Only while no object is listed.
 void installEngineProfile(const EngineProfile& profile);

@@ -11,7 +11,6 @@
 
 #include "engine/config.h"
 #include "engine/sound_bank.h"
-#include "engine/stage_effects.h"
 
 struct MidiSongPair {
   const char* once;     // played once at master volume 0 while start-up waits: sets the synth up
@@ -27,9 +26,6 @@ struct SoundProgram {
   int32_t loopLimit;                     // plays of the looping song
   int32_t framePeriodDivisor;            // frames count MIDI ticks once the looping song plays
 };
-
-inline constexpr SoundProgram kStage2Sound{
-    kStageEffects, "st2_8k.wav", 100000, {"st2m.mid", "st2.mid"}, {"st2m_p.mid", "st2_p.mid"}, 65535, 3};
 
 struct SoundSettings {
   const Config& config;  // devices and the Sound Blaster's port, IRQ and DMA

@@ -7,9 +7,6 @@
 
 #include "formats/stage_script.h"
 
-// A record comes due this far ahead of the view, so its object enters from above.
-constexpr int32_t kSpawnLead = 40;
-
 struct StageScript {
   std::vector<SpawnRecord> records;
   int32_t count = 0;
@@ -21,17 +18,16 @@ struct StageScript {
   void load(const char* name);
   // Hands every record that has come due at this progress to `create`, in record order, and
   // moves past it, also when its type creates nothing. Stops at the first record not yet due.
+  // A record comes due `lead` lines ahead of the view (each program has its own), so its
+  // object enters from above.
   template <class Create>
-  void spawnDue(int32_t progress, Create&& create) {
-    while (next < count && records[static_cast<size_t>(next)].trigger <= progress + kSpawnLead) {
+  void spawnDue(int32_t progress, int32_t lead, Create&& create) {
+    while (next < count && records[static_cast<size_t>(next)].trigger <= progress + lead) {
       const SpawnRecord record = records[static_cast<size_t>(next)];
       ++next;
       create(record);
     }
   }
-  // The walk at the current stageProgress with the program's own type table; each program
-  // that spawns from its script defines it (stage 2: sortie2/stage2_spawner.cpp).
-  void spawnDue();
 };
 
 extern StageScript stageScript;

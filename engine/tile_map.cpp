@@ -29,6 +29,7 @@ constexpr int kFailedLoad = 1;
 
 Ring viewRingLines() { return {viewRing + kViewCorner, kViewLineBytes}; }
 Ring groundRingLines() { return {backgroundRing, kPlayfieldWidth}; }
+Ring TileMap::upperRingLines() { return {upperRing.data(), kPlayfieldWidth}; }
 
 void writeTileLine(const TileLayer& layer, int32_t row, int32_t tileLine, const Ring& ring, int32_t position) {
   assert(position >= 0 && position < kRingHalf);
@@ -52,20 +53,40 @@ bool decodeMapEntry(std::span<const uint8_t> bytes, int32_t tileCount, const cha
   return true;
 }
 
-bool readMapEntry(const char* name, int32_t tileCount, const char* tilesName, MapCells& map, std::string& why) {
+namespace {
+
+// The whole archive entry `name`; false, naming it, when it is missing or cannot be read.
+bool readWholeEntry(const char* name, std::vector<uint8_t>& bytes, std::string& why) {
   const int32_t index = openArchiveEntry(name);
   if (index < 0) {
     why = std::string(name) + ": missing from the archive";
     return false;
   }
   // The archive reader has checked that the entry lies inside the file.
-  std::vector<uint8_t> bytes(archiveEntrySize(index));
+  bytes.resize(archiveEntrySize(index));
   seekArchiveEntry(index, 0, 0);
   if (readArchiveEntry(bytes.data(), 1, bytes.size(), index) != bytes.size()) {
     why = std::string(name) + ": could not be read whole";
     return false;
   }
-  return decodeMapEntry(bytes, tileCount, name, tilesName, map, why);
+  return true;
+}
+
+}  // namespace
+
+bool readMapEntry(const char* name, int32_t tileCount, const char* tilesName, MapCells& map, std::string& why) {
+  std::vector<uint8_t> bytes;
+  return readWholeEntry(name, bytes, why) && decodeMapEntry(bytes, tileCount, name, tilesName, map, why);
+}
+
+bool readMapLayers(const char* mainName, const char* upperName, int32_t tileCount, const char* tilesName,
+                   MapCells& main, MapCells& upper, std::string& why) {
+  std::vector<uint8_t> mainBytes, upperBytes;
+  if (!readWholeEntry(mainName, mainBytes, why) || !readWholeEntry(upperName, upperBytes, why)) return false;
+  why = checkTileLayers(mainName, mainBytes.data(), mainBytes.size(), upperName, upperBytes.data(), upperBytes.size(),
+                        tilesName, uint64_t(tileCount < 0 ? 0 : tileCount) * kTileBytes);
+  return why.empty() && decodeMapEntry(mainBytes, tileCount, mainName, tilesName, main, why) &&
+         decodeMapEntry(upperBytes, tileCount, upperName, tilesName, upper, why);
 }
 
 bool TileBlock::read(const char* name, std::string& why) {
@@ -107,10 +128,16 @@ void TileBlock::release() {
 }
 
 bool TileMap::tryLoad(const char* mapName, const char* tilesName, std::string& why) {
+  return tryLoadLayers(mapName, nullptr, tilesName, why);
+}
+
+bool TileMap::tryLoadLayers(const char* mapName, const char* upperName, const char* tilesName, std::string& why) {
   if (!tileBlock.read(tilesName, why)) return false;
   tilesOnHeap = tileBlock.onHeap() ? 1 : 0;
-  MapCells map;
-  if (!readMapEntry(mapName, tileBlock.tileCount(), tilesName, map, why)) {
+  MapCells map, upper;
+  const bool read = upperName ? readMapLayers(mapName, upperName, tileBlock.tileCount(), tilesName, map, upper, why)
+                              : readMapEntry(mapName, tileBlock.tileCount(), tilesName, map, why);
+  if (!read) {
     tileBlock.release();
     return false;
   }
@@ -118,14 +145,22 @@ bool TileMap::tryLoad(const char* mapName, const char* tilesName, std::string& w
   height = map.height;
   cells = std::move(map.cells);
   row = height - 1;
+  upperWidth = upper.width;
+  upperHeight = upper.height;
+  upperCells = std::move(upper.cells);
+  upperRow = upperHeight - 1;
+  upperScrollLine = 0;
+  upperRing.assign(upperName ? size_t{kRingPositions} * kPlayfieldWidth : 0, 0);
   pointAtScrollLine();
   stageProgress = 0;
   return true;
 }
 
-void TileMap::load(const char* mapName, const char* tilesName) {
+void TileMap::load(const char* mapName, const char* tilesName) { loadLayers(mapName, nullptr, tilesName); }
+
+void TileMap::loadLayers(const char* mapName, const char* upperName, const char* tilesName) {
   std::string why;
-  if (tryLoad(mapName, tilesName, why)) return;
+  if (tryLoadLayers(mapName, upperName, tilesName, why)) return;
   std::fprintf(stderr, "%s\n", why.c_str());
   endProgram(kFailedLoad);
 }
@@ -140,24 +175,41 @@ void TileMap::lineStep() {
   writeTileLine(layer(), row, tileLine, viewRingLines(), scrollLine);
 }
 
+void TileMap::upperLineStep() {
+  if (--upperScrollLine < 0) upperScrollLine = kRingHalf - 1;
+  // A new upper row begins; the top row, once reached, repeats for the rest of the stage.
+  if (upperScrollLine % kTileSize == kTileSize - 1 && upperRow > 0) --upperRow;
+  writeTileLine(upperLayer(), upperRow, upperScrollLine % kTileSize, upperRingLines(), upperScrollLine);
+}
+
 void TileMap::fillScreen() {
-  for (int32_t i = 0; i < kFillLines; ++i) lineStep();
+  for (int32_t i = 0; i < kFillLines; ++i) {
+    lineStep();
+    // One upper line per ground line here: the first screen shows both layers' first 200 lines.
+    if (twoLayers()) upperLineStep();
+  }
   stageProgress = kFillLines;
 }
 
-void TileMap::scrollFrame() {
-  scrolled = 1;
-  lineStep();
+void TileMap::frame(int32_t lines) {
+  scrolled = lines;
+  for (int32_t i = 0; i < lines; ++i) lineStep();
+  // The nearer layer passes at twice the ground's speed. Only the composer reads its ring, so
+  // scrolling it before the objects run shows the same frame as scrolling it after.
+  if (twoLayers())
+    for (int32_t i = 0; i < 2 * lines; ++i) upperLineStep();
   runFrameTail();
-  stageProgress += 1;
+  stageProgress += lines;
 }
 
-void TileMap::scrollFrameBy(int32_t n) {
-  scrolled = n;
-  for (int32_t i = 0; i < n; ++i) lineStep();
-  runFrameTail();
-  stageProgress += n;
+void TileMap::scrollFrame() { frame(1); }
+
+void TileMap::stillFrame() {
+  pointAtScrollLine();
+  frame(0);
 }
+
+void TileMap::scrollFrameBy(int32_t n) { frame(n); }
 
 void TileMap::scrollFrameHalf() {
   halfStep = halfStep ? 0 : 1;
@@ -169,6 +221,10 @@ void TileMap::scrollFrameHalf() {
     scrolled = 0;
   }
   runFrameTail();
+}
+
+const uint8_t* TileMap::upperTop() const {
+  return upperRing.data() + ptrdiff_t{upperScrollLine} * kPlayfieldWidth;
 }
 
 int32_t TileMap::tileAt(int32_t x, int32_t y) const {

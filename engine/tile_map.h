@@ -5,6 +5,12 @@
 // heights, so this holds across the wrap). The map starts at its bottom row, height − 1, and
 // climbs; after row 1 it continues with row height − 1, so row 0 is never shown.
 //
+// A two-layer playfield adds an upper map, the nearer of two parallax planes: drawn over
+// everything at the moment the frame goes to the screen (engine/compose_frame.h), colour 0
+// transparent. It has its own ring of 2 × 208 lines of 320 bytes and scrolls two lines for the
+// ground's one; its row climbs from height − 2 to 0 and then stays at 0, so row 0 repeats for
+// the rest of the stage. Both maps have one size and share the tile entry.
+//
 // ".map" entries: width and height as little-endian int32 (in tiles), then width × height int32
 // tile numbers, row 0 first. ".til" entries: 256-byte tiles, 16 rows of 16 palette indexes.
 #pragma once
@@ -52,6 +58,10 @@ bool decodeMapEntry(std::span<const uint8_t> bytes, int32_t tileCount, const cha
                     MapCells& map, std::string& why);
 // The same for the archive entry `name`, and false when the archive has none.
 bool readMapEntry(const char* name, int32_t tileCount, const char* tilesName, MapCells& map, std::string& why);
+// Both layers of a two-layer playfield: each as readMapEntry reads it, and false as well when
+// the upper map's size is not the main map's.
+bool readMapLayers(const char* mainName, const char* upperName, int32_t tileCount, const char* tilesName,
+                   MapCells& main, MapCells& upper, std::string& why);
 
 // Tile graphics in a DOS memory block, or on the heap when DPMI has none to give.
 class TileBlock {
@@ -80,11 +90,20 @@ struct TileMap {
   void load(const char* mapName, const char* tilesName);
   // The same without ending the program: false with the message in `why`.
   bool tryLoad(const char* mapName, const char* tilesName, std::string& why);
-  // The first screen: 200 lines into the rings without running a frame; stageProgress = 200.
+  // A two-layer playfield: the main map `mapName` and the upper map `upperName` (the same
+  // size, or the load fails), one tile entry for both. A null `upperName` loads one layer.
+  void loadLayers(const char* mapName, const char* upperName, const char* tilesName);
+  bool tryLoadLayers(const char* mapName, const char* upperName, const char* tilesName, std::string& why);
+  // The first screen: 200 lines into the rings without running a frame, and as many upper
+  // lines into the upper ring; stageProgress = 200.
   void fillScreen();
-  // One frame that scrolls one line.
+  // One frame that scrolls one line (and two upper lines).
   void scrollFrame();
-  // One frame that scrolls n lines (none when n ≤ 0); stageProgress moves by n.
+  // One frame that scrolls neither layer: the objects run and the picture is shown again from
+  // the same lines; stageProgress stays.
+  void stillFrame();
+  // One frame that scrolls n lines (none when n ≤ 0), and 2n upper lines; stageProgress moves
+  // by n.
   void scrollFrameBy(int32_t n);
   // One frame that scrolls a line on every other call, the first call included; the progress
   // is counted before the objects run.
@@ -94,7 +113,14 @@ struct TileMap {
   int32_t tileAt(int32_t x, int32_t y) const;
   // One new line at the top of the view.
   void lineStep();
+  // One new line at the top of the upper ring.
+  void upperLineStep();
   TileLayer layer() const { return {cells.data(), width, tileBlock.bytes()}; }
+  TileLayer upperLayer() const { return {upperCells.data(), upperWidth, tileBlock.bytes()}; }
+  Ring upperRingLines();
+  bool twoLayers() const { return !upperCells.empty(); }
+  // The upper ring's newest line: the top line of the upper layer as composed.
+  const uint8_t* upperTop() const;
 
   int32_t width = 0;
   int32_t height = 0;
@@ -103,6 +129,19 @@ struct TileMap {
   int32_t row = 0;       // the map row whose lines are being scrolled in
   int32_t scrolled = 0;  // lines scrolled in this frame: ground objects move down by it
   int32_t halfStep = 0;  // scrollFrameHalf's toggle, 0 at program start
+
+  // The upper layer: empty unless loaded with loadLayers.
+  int32_t upperWidth = 0;
+  int32_t upperHeight = 0;
+  std::vector<int32_t> upperCells;
+  int32_t upperRow = 0;              // the upper map row whose lines are being scrolled in
+  std::vector<uint8_t> upperRing;    // 416 lines of 320 bytes, two copies of 208
+  int32_t upperScrollLine = 0;       // the upper ring's newest line, 0-207; 0 at the load
+
+ private:
+  // `lines` ground lines and twice as many upper lines, then the frame's objects, HUD, picture
+  // and restore; stageProgress moves by `lines`.
+  void frame(int32_t lines);
 };
 
 extern TileMap tileMap;

@@ -12,15 +12,19 @@ void replaySprite(const CompiledSprite& sprite, const SpriteTarget& target, int6
     cornerColumn += kSpriteLineBytes;
     --cornerLine;
   }
+  replaySpriteAt(sprite, target, cornerLine, cornerColumn);
+}
+
+void replaySpriteAt(const CompiledSprite& sprite, const SpriteTarget& target, int64_t line, int64_t column) {
   for (int32_t r = 0; r < sprite.runCount; ++r) {
     const SpriteRun& run = sprite.runs[r];
-    const int64_t line = cornerLine + run.row;
-    if (line < 0 || line >= target.lines) continue;
-    const int64_t first = cornerColumn + run.column;
+    const int64_t runLine = line + run.row;
+    if (runLine < 0 || runLine >= target.lines) continue;
+    const int64_t first = column + run.column;
     const int64_t begin = std::max<int64_t>(first, 0);
     const int64_t end = std::min<int64_t>(first + run.length, kSpriteLineBytes);
     if (begin >= end) continue;
-    std::memcpy(target.pixels + line * kSpriteLineBytes + begin, sprite.pixels + run.first + (begin - first),
+    std::memcpy(target.pixels + runLine * kSpriteLineBytes + begin, sprite.pixels + run.first + (begin - first),
                 static_cast<size_t>(end - begin));
   }
 }

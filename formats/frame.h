@@ -105,3 +105,8 @@ struct SpriteTarget {
 // stored outside the target and no run wraps into the next line. An image that lies inside the
 // target is drawn exactly.
 void replaySprite(const CompiledSprite& sprite, const SpriteTarget& target, int64_t destination);
+// Replays `sprite` with its top-left corner at `line`, `column` of the target, each placed on
+// its own: a corner past either end of a line does not move the image to another line. Every
+// run is cut at the ends of its own line and lines outside the target are skipped. Inside the
+// target this stores exactly what the byte-addressed replay stores for the same corner.
+void replaySpriteAt(const CompiledSprite& sprite, const SpriteTarget& target, int64_t line, int64_t column);

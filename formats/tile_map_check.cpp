@@ -26,3 +26,19 @@ std::string checkTileMap(const std::string& mapName, const uint8_t* map, uint64_
   }
   return {};
 }
+
+std::string checkTileLayers(const std::string& mainName, const uint8_t* main, uint64_t mainSize,
+                            const std::string& upperName, const uint8_t* upper, uint64_t upperSize,
+                            const std::string& tilesName, uint64_t tilesSize) {
+  std::string why = checkTileMap(mainName, main, mainSize, tilesName, tilesSize);
+  if (why.empty()) why = checkTileMap(upperName, upper, upperSize, tilesName, tilesSize);
+  if (!why.empty()) return why;
+  const auto size = [](const uint8_t* map) {
+    return std::to_string(static_cast<int32_t>(readLittle32(map))) + " x " +
+           std::to_string(static_cast<int32_t>(readLittle32(map + 4)));
+  };
+  if (readLittle32(main) != readLittle32(upper) || readLittle32(main + 4) != readLittle32(upper + 4))
+    return upperName + " is " + size(upper) + " tiles, but " + mainName + " is " + size(main) +
+           "; the two layers must be the same size";
+  return {};
+}

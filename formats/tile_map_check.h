@@ -14,6 +14,14 @@
 std::string checkTileMap(const std::string& mapName, const uint8_t* map, uint64_t mapSize, const std::string& tilesName,
                          uint64_t tilesSize);
 
+// The two layers of a two-layer playfield, one tile entry for both: each map passes
+// checkTileMap, and the upper map has exactly the main map's width and height (the scroller
+// walks both with one row count, so a smaller upper map would be read past its cells). Empty
+// when all three may be used, else the first fault found.
+std::string checkTileLayers(const std::string& mainName, const uint8_t* main, uint64_t mainSize,
+                            const std::string& upperName, const uint8_t* upper, uint64_t upperSize,
+                            const std::string& tilesName, uint64_t tilesSize);
+
 // Tiles are 16 × 16 bytes; the smallest map the scroller draws from is 20 tiles wide (a line is
 // drawn from 20 columns) and 2 rows high (one row to show and the row 0 the loop skips).
 constexpr int32_t kTileSize = 16;

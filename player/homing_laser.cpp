@@ -19,7 +19,7 @@ constexpr int32_t kBurstFrames = 5;
 
 // What a burning laser leaves at its head each frame; stage 5 makes do with less.
 void burstEffects(int32_t x, int32_t y, int32_t vx, int32_t vy) {
-  switch (engineProfile().laserBurst) {
+  switch (engineProfile().ship.laserBurst) {
     case LaserBurst::full:
       explosionF(x, y, vx, vy);
       wobbleSparks(x, y, 1);

@@ -75,8 +75,8 @@ Player::Player(int32_t number, int32_t type, int32_t look)
   objectList.addFrom(0, this);
   setBlinking(1);
   setPosition(kParkedX, kParkedY);
-  // A list without a blink pass steps the blink while drawing, which only shadowless objects do.
-  if (!engineProfile().shipKeepsShadow) setShadow(0);
+  // Its shadow flag is the profile's for every new object: off where the list has no blink
+  // pass, so the ship steps its blink while drawing.
 }
 
 void Player::setKeys(int32_t up, int32_t down, int32_t left, int32_t right, int32_t fire, int32_t bombKey) {
@@ -228,7 +228,7 @@ void Player::readControls() {
 }
 
 void Player::move() {
-  const bool byOne = engineProfile().cameraStep == CameraStep::byOne;
+  const bool byOne = engineProfile().ship.cameraStep == CameraStep::byOne;
   if (held(keys[kLeft]) && x > 16) {
     movingX = 1;
     if (vx > -maxSpeed) vx -= 2;
@@ -271,7 +271,7 @@ void Player::move() {
   moveBy(vx, vy);
   // Only sideways is the ship held inside the window: the acceleration tests above keep it
   // near 16 and 184, and what speed is left may carry it a few pixels past.
-  const bool half = engineProfile().shipWindow == ShipWindow::halfCamera;
+  const bool half = engineProfile().ship.shipWindow == ShipWindow::halfCamera;
   const int32_t left = half ? cameraX / 2 + 32 : cameraX + 16;
   x = std::clamp(x, left, left + 224);
 }

@@ -60,5 +60,3 @@ void spawnStage2Object(const SpawnRecord& record) {
       break;
   }
 }
-
-void StageScript::spawnDue() { spawnDue(stageProgress, spawnStage2Object); }

@@ -8,6 +8,7 @@
 #include "engine/tile_map.h"
 #include "pc/dos.h"
 #include "player/player.h"
+#include "stage/joins.h"
 
 Star* stars[kStars] = {};
 
@@ -71,6 +72,7 @@ void handBack(Stage2Run& run) {
   });
   palette.setColors(run.shownColours);
   run.handBackPending = 0;
+  run.controlsTaken = false;
 }
 
 void buildStars() {

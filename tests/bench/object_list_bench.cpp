@@ -1,10 +1,13 @@
 // The object list at a busy moment of a stage: two ships, a full target table of 50 targets that
 // may ram them, and 248 shots that look for a target to hit every frame: 300 objects that
-// animate, update, draw real frames and mark their cells. Prints frames per second.
+// animate, update, draw real frames and mark their cells. The same scene runs under the stage-2,
+// stage-6 and stage-5 profiles; under stage 5 all 300 cast shadows, which the list draws in its
+// second pass. Prints frames per second for each.
 #include <time.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 
 #include "enemies/enemy_rules.h"
 #include "engine/dirty_grid.h"
@@ -40,12 +43,10 @@ struct Shot : GameObject {
   }
 };
 
-}  // namespace
-
-// Arguments: number of frames (default 20000).
-int programMain(int argc, char** argv) {
-  const int frames = argc > 1 ? std::atoi(argv[1]) : 20000;
-  installEngineProfile(kStage2);
+// One run of the scene under `profile`, its figures printed under `name`.
+void runScene(const char* name, const EngineProfile& profile, int frames) {
+  installEngineProfile(profile);
+  const bool shadows = profile.objects.secondPass == SecondPass::shadows;
 
   // The ships list themselves; out of their protection they fly on the spot.
   Player ships[2] = {{1, 1, 0}, {2, 2, 1}};
@@ -60,30 +61,56 @@ int programMain(int argc, char** argv) {
   for (int i = 0; i < kTargetSlots; ++i) {
     drifters[i].setAnimation(i % 2 ? frames::objects::pulse : frames::objects::stillBlock);
     drifters[i].setPosition(40 + (i * 37) % 240, (i * 53) % 200);
+    drifters[i].setShadow(profile.objects.shadowAtCreation ? 1 : 0);
     targetTable.add(&drifters[i]);
   }
   static Shot shots[248];
   for (int i = 0; i < 248; ++i) {
-    shots[i].setAnimation(frames::objects::bullet);
-    shots[i].setShadow(0);
+    shots[i].setAnimation(frames::objects::still);
+    shots[i].setShadow(shadows ? 1 : 0);
     shots[i].setPosition(40 + (i * 13) % 240, (i * 29) % 200);
     objectList.addFrom(100, &shots[i]);
   }
 
-  int listed = 0;
-  for (const GameObject* slot : objectList.slots) listed += slot != nullptr;
+  int listed = 0, casting = 0;
+  for (const GameObject* slot : objectList.slots) {
+    listed += slot != nullptr;
+    casting += slot != nullptr && shadows && slot->castsShadow();
+  }
   const double start = realSeconds();
   for (int frame = 0; frame < frames; ++frame) {
     objectList.runFrame();
     initDirtyGrid(dirtyGrid);  // stands in for the restore, which consumes the marks
   }
   const double seconds = realSeconds() - start;
-  std::printf("object list: %d objects, %d frames in %.3f s: %.0f frames/s\n", listed, frames, seconds,
-              frames / seconds);
+  std::printf("object list, %s: %d objects (%d casting shadows), %d frames in %.3f s: %.0f frames/s\n", name, listed,
+              casting, frames, seconds, frames / seconds);
 
-  // The objects are statics and locals: out of the list before they go.
+  // The scene's objects are statics and locals: out of the list before they go. What the ships
+  // dropped when rammed was made on the heap.
+  const auto within = [](const void* object, const void* begin, const void* end) {
+    return std::less_equal<>{}(begin, object) && std::less<>{}(object, end);
+  };
+  for (GameObject*& slot : objectList.slots) {
+    GameObject* object = slot;
+    slot = nullptr;
+    if (!object || within(object, &ships[0], &ships[2]) || within(object, &drifters[0], &drifters[kTargetSlots]) ||
+        within(object, &shots[0], &shots[248]))
+      continue;
+    delete object;
+  }
   initObjectList();
   initTargetTable();
   player1 = player2 = nullptr;
+}
+
+}  // namespace
+
+// Arguments: number of frames for each profile (default 20000).
+int programMain(int argc, char** argv) {
+  const int frames = argc > 1 ? std::atoi(argv[1]) : 20000;
+  runScene("stage 2", kStage2, frames);
+  runScene("stage 6", kStage6, frames);
+  runScene("stage 5", kStage5, frames);
   return 0;
 }

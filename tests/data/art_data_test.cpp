@@ -20,6 +20,7 @@
 #include "engine/archive.h"
 #include "engine/font.h"
 #include "engine/hud.h"
+#include "engine/tile_map.h"
 #include "formats/frame.h"
 #include "formats/little_endian.h"
 #include "formats/tile_map_check.h"
@@ -33,11 +34,15 @@
 #include "frames/stage2air.h"
 #include "frames/stage2boss.h"
 #include "frames/stage2ground.h"
+#include "frames/stage6boss.h"
+#include "frames/title.h"
 #include "frames/weapons.h"
 #include "tests/test_root.h"
 #include "tools/art/kit/palette_plan.h"
 #include "tools/art/stage2/ground_checks.h"
 #include "tools/art/stage2/hazard_frames.h"
+#include "tools/art/stage6/ground.h"
+#include "tools/script/script_text.h"
 
 namespace {
 
@@ -45,10 +50,11 @@ namespace fs = std::filesystem;
 using Bytes = std::vector<uint8_t>;
 
 const FrameSet* const kSets[] = {
-    &frames::ship0::frameSet,      &frames::ship1::frameSet,   &frames::shipfx::frameSet,
-    &frames::explosions::frameSet, &frames::hud::frameSet,     &frames::shots::frameSet,
-    &frames::effects::frameSet,    &frames::weapons::frameSet, &frames::stage2ground::frameSet,
-    &frames::stage2air::frameSet,  &frames::stage2boss::frameSet};
+    &frames::ship0::frameSet,      &frames::ship1::frameSet,      &frames::shipfx::frameSet,
+    &frames::explosions::frameSet, &frames::hud::frameSet,        &frames::shots::frameSet,
+    &frames::effects::frameSet,    &frames::weapons::frameSet,    &frames::stage2ground::frameSet,
+    &frames::stage2air::frameSet,  &frames::stage2boss::frameSet, &frames::title::frameSet,
+    &frames::stage6boss::frameSet};
 
 const FrameSet* setNamed(const char* name) {
   for (const FrameSet* set : kSets)
@@ -385,6 +391,12 @@ TEST(ExplosionFrames, EverySetHasItsSizesTimingsAndEndStep) {
        std::size(frames::explosions::explosionD),
        {{21, 21}, {32, 31}, {33, 33}, {31, 31}, {31, 31}, {31, 31}, {27, 27}},
        {3, 3, 3, 3, 3, 3, 3}},
+      // The later programs' D: quicker, 20 frames in all.
+      {"DLater",
+       frames::explosions::explosionDLater,
+       std::size(frames::explosions::explosionDLater),
+       {{22, 22}, {31, 28}, {33, 29}, {31, 27}, {27, 24}, {21, 19}, {17, 16}},
+       {2, 4, 3, 3, 3, 3, 2}},
       {"E",
        frames::explosions::explosionE,
        std::size(frames::explosions::explosionE),
@@ -616,6 +628,79 @@ TEST(EffectFrames, EveryAnimationHasItsSizesTimingsAndLoop) {
   }
 }
 
+// The later builds' moving animations: the ground burst sinks a pixel a frame and holds its last
+// step; the medals walk over the coin frames, sinking 20 pixels and swaying back each turn. Each
+// frame is centred, hits with its box and casts a shadow (stage 5 draws them).
+TEST(EffectFrames, TheLaterBurstAndWalksMoveByTheirSteps) {
+  namespace fx = frames::effects;
+  const struct {
+    const char* name;
+    const AnimStep* steps;
+    size_t count;
+    std::vector<Size> sizes;
+    std::vector<int32_t> shown, next, dx, dy;
+    const AnimStep* frameSource;  // the animation whose frames these are, or null
+  } animations[] = {
+      {"debrisLanding",
+       fx::debrisLanding,
+       std::size(fx::debrisLanding),
+       {{8, 6}, {8, 6}, {8, 6}, {8, 6}, {8, 9}, {8, 9}},
+       {4, 4, 4, 4, 4, 4},
+       {1, 2, 3, 4, 5, 5},
+       {0, 0, 0, 0, 0, 0},
+       {1, 1, 1, 1, 1, 1},
+       nullptr},
+      {"medal5000Walk",
+       fx::medal5000Walk,
+       std::size(fx::medal5000Walk),
+       {{14, 19}, {11, 19}, {7, 18}, {7, 18}, {12, 19}},
+       {4, 4, 4, 4, 4},
+       {1, 2, 3, 4, 0},
+       {1, 1, 0, -1, -1},
+       {2, 2, 1, 0, 0},
+       fx::medal5000},
+      {"medal10000Walk",
+       fx::medal10000Walk,
+       std::size(fx::medal10000Walk),
+       {{27, 37}, {23, 37}, {13, 37}, {13, 37}, {23, 37}},
+       {4, 4, 4, 4, 4},
+       {1, 2, 3, 4, 0},
+       {1, 1, 0, -1, -1},
+       {2, 2, 1, 0, 0},
+       fx::medal10000},
+  };
+  for (const auto& a : animations) {
+    ASSERT_EQ(a.count, a.sizes.size()) << a.name;
+    std::set<const Frame*> frames;
+    int32_t sink = 0, sway = 0;
+    for (size_t k = 0; k < a.count; ++k) {
+      const AnimStep& s = a.steps[k];
+      const std::string what = std::string(a.name) + " step " + std::to_string(k);
+      EXPECT_EQ(s.frame->width, a.sizes[k].width) << what;
+      EXPECT_EQ(s.frame->height, a.sizes[k].height) << what;
+      EXPECT_EQ(s.ticks + 1, a.shown[k]) << what;
+      EXPECT_EQ(s.next, a.next[k]) << what;
+      EXPECT_EQ(s.dx, a.dx[k]) << what;
+      EXPECT_EQ(s.dy, a.dy[k]) << what;
+      expectCentred(*s.frame, what);
+      expectHitsAreTheBox(*s.frame, what);
+      ASSERT_NE(s.frame->shadowSpans, nullptr) << what;
+      EXPECT_GT(s.frame->shadowSpans->count, 0) << what;
+      if (a.frameSource) {
+        EXPECT_EQ(s.frame, a.frameSource[k].frame) << what << ": the coin's own frame";
+      }
+      frames.insert(s.frame);
+      sink += s.dy * a.shown[k];
+      sway += s.dx * a.shown[k];
+    }
+    EXPECT_LE(frames.size(), 6u) << a.name;
+    if (a.frameSource) {
+      EXPECT_EQ(sink, 20) << a.name;
+      EXPECT_EQ(sway, 0) << a.name;
+    }
+  }
+}
+
 TEST(AllFrames, NoFrameIsAFlatPlaceholder) {
   for (const FrameSet* set : kSets)
     for (int32_t i = 0; i < set->frameCount; ++i) {
@@ -627,6 +712,52 @@ TEST(AllFrames, NoFrameIsAFlatPlaceholder) {
       EXPECT_GE(colours.size(), 3u) << set->name << "::" << set->frames[i].name << " is drawn in " << colours.size()
                                     << " colours";
     }
+}
+
+// The title's pictures: the sizes and boxes the menu places them by, a highlighted copy of every
+// word that glows in 249 where the plain word never does, the knob in 249, lettering outlined in
+// ink and lit in several shades, and only the title picture casting a shadow.
+TEST(TitleFrames, EveryPictureHasItsSizeBoxHighlightAndShadow) {
+  namespace t = frames::title;
+  constexpr uint8_t kHighlight = 249, kInk = 224;
+  const struct {
+    const Frame& plain;
+    const Frame* lit;
+    const char* name;
+    Size size;
+  } cases[] = {
+      {t::item0, &t::item0Lit, "item0", {113, 19}},   {t::item1, &t::item1Lit, "item1", {128, 18}},
+      {t::item2, &t::item2Lit, "item2", {94, 18}},    {t::item3, &t::item3Lit, "item3", {65, 19}},
+      {t::label0, &t::label0Lit, "label0", {84, 19}}, {t::label1, &t::label1Lit, "label1", {49, 18}},
+      {t::label2, &t::label2Lit, "label2", {84, 19}}, {t::bar, nullptr, "bar", {114, 11}},
+      {t::picture, nullptr, "picture", {203, 63}},
+  };
+  for (const auto& c : cases) {
+    for (const Frame* f : {&c.plain, c.lit}) {
+      if (!f) continue;
+      const std::string what = std::string(c.name) + (f == c.lit ? " highlighted" : "");
+      EXPECT_EQ(f->width, c.size.width) << what;
+      EXPECT_EQ(f->height, c.size.height) << what;
+      expectCentred(*f, what);
+      const Bytes image = replayed(*f);
+      const std::set<uint8_t> colours(image.begin(), image.end());
+      EXPECT_TRUE(colours.count(kInk)) << what << " has no outline";
+      EXPECT_GE(colours.size(), 5u) << what << " is flat";
+      EXPECT_EQ(colours.count(kHighlight) == 1, f == c.lit) << what;
+      EXPECT_EQ(f->shadowSpans->count > 0, f == &t::picture) << what;
+    }
+  }
+  EXPECT_EQ(t::bar.box[0], -57);
+  EXPECT_EQ(t::bar.box[2], 57);
+  EXPECT_EQ(t::knob.width, 13);
+  EXPECT_EQ(t::knob.height, 13);
+  EXPECT_EQ(t::knob.box[0], -54);
+  EXPECT_EQ(t::knob.box[2], -41);
+  EXPECT_EQ(t::knob.box[3] - t::knob.box[1], 13);
+  EXPECT_EQ(t::knob.drawOffsetX, -54);
+  EXPECT_EQ(t::knob.shadowSpans->count, 0);
+  const Bytes knob = replayed(t::knob);
+  EXPECT_GE(std::count(knob.begin(), knob.end(), kHighlight), 40) << "the knob is not drawn in the highlight";
 }
 
 TEST(Stage2GroundFrames, EveryFrameHasItsSizeAndItsBoxes) {
@@ -732,6 +863,32 @@ TEST(Stage2GroundFrames, EveryFrameHasItsSizeAndItsBoxes) {
       EXPECT_EQ(f.hitRight[k], r.right) << c.name << " rectangle " << k;
       EXPECT_EQ(f.hitBottom[k], r.bottom) << c.name << " rectangle " << k;
     }
+  }
+}
+
+// Stage 6's boss bodies: their sizes and boxes are the bosses' rules, their hits the boxes.
+TEST(Stage6BossFrames, BodiesHaveTheirSizesAndBoxes) {
+  namespace b = frames::stage6boss;
+  const struct {
+    const Frame& frame;
+    const char* name;
+    int32_t width, height;
+    int32_t box[4];  // all zero: centred
+  } cases[] = {
+      {b::midBoss, "midBoss", 195, 92, {}},
+      {b::midBossHit, "midBossHit", 195, 92, {}},
+      {b::finalBoss, "finalBoss", 115, 105, {-62, -46, 53, 59}},
+      {b::finalBossHit, "finalBossHit", 115, 106, {-62, -46, 53, 60}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.frame.width, c.width) << c.name;
+    EXPECT_EQ(c.frame.height, c.height) << c.name;
+    if (c.box[2] == 0) {
+      expectCentred(c.frame, c.name);
+    } else {
+      for (int k = 0; k < 4; ++k) EXPECT_EQ(c.frame.box[k], c.box[k]) << c.name << " box " << k;
+    }
+    expectHitsAreTheBox(c.frame, c.name);
   }
 }
 
@@ -847,7 +1004,8 @@ class Danger : public BuiltData {
 TEST_F(Danger, NothingThePlayerOwnsUsesOrResemblesTheDangerRamp) {
   // The body of a hazard: the ramp between its dark ring and its white core.
   std::vector<Rgb6> body;
-  for (size_t k = 1; k + 1 < ramp_->indices.size(); ++k) body.push_back(colours_[static_cast<size_t>(ramp_->indices[k])]);
+  for (size_t k = 1; k + 1 < ramp_->indices.size(); ++k)
+    body.push_back(colours_[static_cast<size_t>(ramp_->indices[k])]);
   for (const char* name : kPlayerSets) {
     const FrameSet* set = setNamed(name);
     ASSERT_NE(set, nullptr) << name;
@@ -981,6 +1139,101 @@ TEST_F(Stage2Ground, TheLoopJoinsOpenSeaToOpenSea) {
     }
 }
 
+// Stage 6's two layers as the archive holds them.
+class Stage6Ground : public BuiltData {
+ protected:
+  void SetUp() override {
+    BuiltData::SetUp();
+    const Bytes tiles = entry("sortie6.til");
+    std::string why;
+    ASSERT_TRUE(readMapLayers("sortie6.map", "sortie6up.map", static_cast<int32_t>(tiles.size() / 256), "sortie6.til",
+                              ground_, upper_, why))
+        << why;
+    tiles_ = tiles;
+  }
+  const uint8_t* tile(int32_t id) const { return tiles_.data() + static_cast<size_t>(id) * 256; }
+  int32_t upperCell(int row, int column) const { return upper_.cells[static_cast<size_t>(row * upper_.width + column)]; }
+
+  MapCells ground_, upper_;
+  Bytes tiles_;
+};
+
+TEST_F(Stage6Ground, BothLayersPassTheLoadersChecksAndLastTheStage) {
+  EXPECT_EQ(ground_.width, 20);
+  // The upper layer moves two lines a frame: by the end of the fly-out (about progress 8400) it
+  // has climbed some 1030 rows.
+  EXPECT_GE(ground_.height, 1040);
+  EXPECT_GE(upperTopRow(ground_.height, 8400), 0);
+  EXPECT_GT(groundTopRow(ground_.height, 8400), 400) << "the ground never reaches its loop";
+}
+
+TEST_F(Stage6Ground, TilesUseOnlyStage6sGroundColoursAndTheUpperLayerItsClearColour) {
+  std::array<bool, 256> ground;
+  std::string why;
+  ASSERT_TRUE(groundIndices(plan_, "pelk.pal", ground, why)) << why;
+  for (int i : plan_.range("lava")->indices) EXPECT_TRUE(ground[static_cast<size_t>(i)]);
+  std::set<int32_t> groundTiles(ground_.cells.begin(), ground_.cells.end());
+  for (int32_t id : groundTiles)
+    for (int k = 0; k < 256; ++k) ASSERT_TRUE(ground[tile(id)[k]]) << "ground tile " << id << " uses " << int{tile(id)[k]};
+  for (int32_t id : std::set<int32_t>(upper_.cells.begin(), upper_.cells.end()))
+    for (int k = 0; k < 256; ++k)
+      ASSERT_TRUE(tile(id)[k] == 0 || ground[tile(id)[k]]) << "upper tile " << id << " uses " << int{tile(id)[k]};
+}
+
+TEST_F(Stage6Ground, TheUpperLayerIsSparseAndClearWhereItMustBe) {
+  // Row 0 repeats for the rest of the stage once reached; the holds' screens show the bosses.
+  std::vector<int> clearRows = {0};
+  for (int progress : {7650, 7950})
+    for (int row : upperRowsShownAt(upper_.height, progress)) clearRows.push_back(row);
+  for (int row : clearRows)
+    for (int column = 0; column < upper_.width; ++column)
+      for (int k = 0; k < 256; ++k) ASSERT_EQ(tile(upperCell(row, column))[k], 0) << "row " << row << " column " << column;
+  // It hides sprites and the HUD: little of it is drawn overall, and none of the screens along
+  // the stage is more than a third covered in the middle columns every camera shows.
+  size_t drawn = 0;
+  for (int32_t id : upper_.cells)
+    for (int k = 0; k < 256; ++k) drawn += tile(id)[k] != 0;
+  EXPECT_LT(drawn, upper_.cells.size() * 256 / 5);
+  for (int progress = 200; progress <= 8400; progress += 50) {
+    const int top = upperTopRow(upper_.height, progress);
+    size_t covered = 0, pixels = 0;
+    for (int row = top; row < top + 13 && row < upper_.height; ++row)
+      for (int column = 4; column < 16; ++column)
+        for (int k = 0; k < 256; ++k, ++pixels) covered += tile(upperCell(row, column))[k] != 0;
+    EXPECT_LT(covered * 3, pixels) << "the screen at progress " << progress;
+  }
+}
+
+TEST_F(Stage6Ground, LavaFlowsOnEveryStretchOfTheStage) {
+  const std::vector<int>& lava = plan_.range("lava")->indices;
+  for (int progress = 200; progress <= 8400; progress += 400) {
+    const int top = groundTopRow(ground_.height, progress);
+    bool seen = false;
+    for (int row = top; row < top + 13 && !seen; ++row)
+      for (int column = 0; column < ground_.width && !seen; ++column) {
+        const uint8_t* t = tile(ground_.cells[static_cast<size_t>(row * ground_.width + column)]);
+        for (int k = 0; k < 256 && !seen; ++k) seen = std::count(lava.begin(), lava.end(), t[k]) > 0;
+      }
+    EXPECT_TRUE(seen) << "no lava on the screen at progress " << progress;
+  }
+}
+
+// Stage 6's scripts in the archive keep its rules: decoded and read again as stage-6 text, each
+// passes, with its one final boss.
+TEST_F(BuiltData, StageSixScriptsKeepTheStagesRules) {
+  for (const char* name : {"sortie61.scr", "sortie62.scr"}) {
+    std::string warning, error;
+    const std::vector<SpawnRecord> records = decodeStageScript(entry(name), warning);
+    EXPECT_TRUE(warning.empty()) << name << ": " << warning;
+    std::vector<SpawnRecord> again;
+    EXPECT_TRUE(compileScriptText(decompileScript(records, *scriptStage(6)), *scriptStage(6), again, error))
+        << name << ": " << error;
+    EXPECT_EQ(std::count_if(records.begin(), records.end(), [](const SpawnRecord& r) { return r.type == kFinalBossType; }),
+              1)
+        << name;
+  }
+}
+
 // Same sources, same bytes: each art tool run twice into two folders writes identical files.
 TEST(ArtTools, TwoRunsWriteIdenticalFiles) {
   const fs::path base = testRoot() / "art-twice";
@@ -988,9 +1241,10 @@ TEST(ArtTools, TwoRunsWriteIdenticalFiles) {
   const struct {
     const char* tool;
     const char* arguments;  // after the plan
-  } tools[] = {{MAKE_SHIPS, ""},         {MAKE_EXPLOSIONS, ""},     {MAKE_EFFECTS, ""},
-               {MAKE_HUD, ""},           {MAKE_SHOTS, ""},          {MAKE_WEAPONS, ""},
-               {MAKE_STAGE2_GROUND, ""}, {MAKE_STAGE2_ENEMIES, ""}, {PALETTEC, "pelk2.pal"}};
+  } tools[] = {{MAKE_SHIPS, ""},        {MAKE_EXPLOSIONS, ""},     {MAKE_EFFECTS, ""},       {MAKE_HUD, ""},
+               {MAKE_SHOTS, ""},        {MAKE_WEAPONS, ""},        {MAKE_STAGE2_GROUND, ""}, {MAKE_STAGE1_GROUND, ""},
+               {MAKE_TITLE_FRAMES, ""}, {MAKE_STAGE2_ENEMIES, ""}, {MAKE_STAGE6_GROUND, ""},
+               {MAKE_STAGE6_BOSSES, ""}, {PALETTEC, "pelk2.pal"}};
   for (const auto& t : tools)
     for (const char* run : {"a", "b"}) {
       const fs::path folder = base / run;
@@ -1039,10 +1293,15 @@ TEST(ArtTools, PaintersRefuseABadStartAndWriteNothing) {
       {MAKE_EXPLOSIONS, "make_explosions", missing, 1, "make_explosions: " + missing + " cannot be read"},
       {MAKE_HUD, "make_hud", missing, 1, "make_hud: " + missing + " cannot be read"},
       {MAKE_STAGE2_GROUND, "make_stage2_ground", missing, 1, "make_stage2_ground: " + missing + " cannot be read"},
+      {MAKE_STAGE6_GROUND, "make_stage6_ground", "", 2, "usage: make_stage6_ground <palette plan>"},
+      {MAKE_STAGE6_GROUND, "make_stage6_ground", missing, 1, "make_stage6_ground: " + missing + " cannot be read"},
+      {MAKE_STAGE1_GROUND, "make_stage1_ground", missing, 1, "make_stage1_ground: " + missing + " cannot be read"},
+      {MAKE_TITLE_FRAMES, "make_title_frames", missing, 1, "make_title_frames: " + missing + " cannot be read"},
       {MAKE_SHIPS, "make_ships", noSteel.string(), 1, "make_ships: the palette plan has no ramp steel"},
       {MAKE_HUD, "make_hud", noSteel.string(), 1, "make_hud: the palette plan has no ramp steel"},
       {MAKE_EFFECTS, "make_effects", noSteel.string(), 1, "make_effects: the palette plan has no ramp steel"},
       {MAKE_WEAPONS, "make_weapons", noSteel.string(), 1, "make_weapons: the palette plan has no ramp steel"},
+      {MAKE_STAGE6_BOSSES, "make_stage6_bosses", noSteel.string(), 1, "make_stage6_bosses: the palette plan has no ramp steel"},
       {MAKE_STAGE2_ENEMIES, "make_stage2_enemies", noSteel.string(), 1,
        "make_stage2_enemies: the palette plan has no ramp steel"},
   };

@@ -9,9 +9,9 @@
 #include "engine/archive.h"
 #include "engine/sound_bank.h"
 #include "engine/sound_loaders.h"
-#include "engine/stage_effects.h"
 #include "pc/machine.h"
 #include "pc/soundkit.h"
+#include "stage/stage_sounds.h"
 
 namespace {
 

@@ -22,6 +22,7 @@
 #include "pc/machine.h"
 #include "pc/soundkit.h"
 #include "pc/trace.h"
+#include "stage/stage_sounds.h"
 
 namespace {
 
@@ -30,6 +31,16 @@ constexpr int32_t kEffectVolume = 200;
 constexpr int32_t kFramePeriod = 15;
 constexpr int32_t kDigitisedRestart = 32480;  // ticks of the kit's timer, as the stage loop restarts it
 constexpr double kKitTicksPerSecond = 1193182.0 / 2125;
+
+// Stage 2's music after stage 2's effects, so the digitised song gets the stage's id. The demo
+// links the engine alone: it takes the effect list (a header of constants), not the stage layer.
+constexpr SoundProgram kDemoSound{.effects = kStageEffects,
+                                  .digitisedMusic = "st2_8k.wav",
+                                  .memoryMargin = 100000,
+                                  .generalMidi = {"st2m.mid", "st2.mid"},
+                                  .professional = {"st2m_p.mid", "st2_p.mid"},
+                                  .loopLimit = 65535,
+                                  .framePeriodDivisor = 3};
 
 int playFile(const char* path) {
   std::ifstream in(path, std::ios::binary);
@@ -55,7 +66,7 @@ int programMain(int argc, char** argv) {
     return 1;
   }
   int32_t framePeriod = kFramePeriod;
-  startSound(kStage2Sound, {config, kEffectVolume, kMusicVolume}, framePeriod);
+  startSound(kDemoSound, {config, kEffectVolume, kMusicVolume}, framePeriod);
   std::printf("frame period %d, MIDI %s, digitised music id %d\n", framePeriod, midiStarted ? "playing" : "not playing",
               musicSampleId);
 

@@ -60,7 +60,7 @@ TEST(Sortie2StartUp, FailuresSayWhyEndNonZeroAndLeaveTheHandOverFiles) {
     const fs::path dir = gameFolder();
     c.spoil(dir);
     const bool hadGame = fs::exists(dir / "$$i.$$$");
-    const ProgramRun run = play(dir, "", c.arguments, c.settings);
+    const ProgramRun run = play("sortie2", dir, "", c.arguments, c.settings);
     EXPECT_NE(run.status, 0);
     EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
     EXPECT_EQ(fs::exists(dir / "$$i.$$$"), hadGame);
@@ -72,13 +72,13 @@ TEST(Sortie2StartUp, FailuresSayWhyEndNonZeroAndLeaveTheHandOverFiles) {
 TEST(Sortie2StartUp, ArgumentsBeyondTheirRangesAreClampedNotWrapped) {
   // A volume of 1024 would have become 0 through the low 8 bits; here it plays at full volume.
   const fs::path dir = gameFolder();
-  const ProgramRun run = play(dir, "4 press esc\n", "  +15x 1024 99999999999 ./");
+  const ProgramRun run = play("sortie2", dir, "4 press esc\n", "  +15x 1024 99999999999 ./");
   EXPECT_EQ(run.status, 0) << run.output;
 }
 
 TEST(Sortie2, EscDuringTheWarpEndsCleanlyWithoutHandOverFiles) {
   const fs::path dir = gameFolder(3, 3);
-  const ProgramRun run = play(dir, "4.0 press esc\n");
+  const ProgramRun run = play("sortie2", dir, "4.0 press esc\n");
   ASSERT_EQ(run.status, 0) << run.output;
   EXPECT_FALSE(handoverLeft(dir));
   const std::string trace = readText(dir / "trace.txt");
@@ -89,7 +89,7 @@ TEST(Sortie2, EscDuringTheWarpEndsCleanlyWithoutHandOverFiles) {
 
 TEST(Sortie2, WithoutShipsOrCreditsTheGameEnds200FramesAfterTheIntro) {
   const fs::path dir = gameFolder(0, 0, 0);
-  const ProgramRun run = play(dir, "");
+  const ProgramRun run = play("sortie2", dir, "");
   ASSERT_EQ(run.status, 0) << run.output;
   EXPECT_FALSE(handoverLeft(dir));
   // 81 intro frames and 200 loop frames of 15 ticks, each loop frame greying the whole palette
@@ -115,7 +115,7 @@ TEST(Sortie2, EachDeviceChoiceRunsExactlyOneTickSource) {
     SCOPED_TRACE(std::to_string(d.music) + "/" + std::to_string(d.sound) + " MPU " + d.mpu);
     const fs::path dir = gameFolder();
     writeBytes(dir / "pelk.cfg", config(d.music, d.sound));
-    const ProgramRun run = play(dir, "4 press esc\n", "15 200 127 ./", {{"PELK_MPU", d.mpu}});
+    const ProgramRun run = play("sortie2", dir, "4 press esc\n", "15 200 127 ./", {{"PELK_MPU", d.mpu}});
     ASSERT_EQ(run.status, 0) << run.output;
     const std::string trace = readText(dir / "trace.txt");
     std::string vectors, expected;
@@ -150,7 +150,7 @@ TEST(Sortie2, NothingFiresInTheWarpAndTheSameControlsFireAfterTheHandBack) {
     const fs::path dir = gameFolder();
     useArchive(dir, kEmptyScript);
     writeBytes(dir / "pelk.cfg", config(0, 1, c.controller));
-    const ProgramRun run = play(dir, c.input);
+    const ProgramRun run = play("sortie2", dir, c.input);
     ASSERT_EQ(run.status, 0) << run.output;
     const std::string trace = readText(dir / "trace.txt");
     const double warp = warpStart(trace);
@@ -171,7 +171,7 @@ TEST(Sortie2, EscFadesThroughRedToBlack) {
   const fs::path dir = gameFolder();
   useArchive(dir, kEmptyScript);
   const std::string input = "4.0 press esc\n";
-  ProgramRun run = play(dir, input);
+  ProgramRun run = play("sortie2", dir, input);
   ASSERT_EQ(run.status, 0) << run.output;
   // A second identical run takes its pictures at times the first one's trace gives: the black
   // fade ends as the keyboard is given back, and the red one about 0.58 s before.
@@ -181,7 +181,7 @@ TEST(Sortie2, EscFadesThroughRedToBlack) {
   for (int i = 0; i < 30; ++i) shots += std::to_string(end - 0.63 + i * 0.003) + ":red" + std::to_string(i) + ".png,";
   shots += std::to_string(end - 0.001) + ":black.png";
   newGameFiles(dir, 3, 0, 3);
-  run = play(dir, input, "15 200 127 ./", {{"PELK_SCREENSHOTS", shots}});
+  run = play("sortie2", dir, input, "15 200 127 ./", {{"PELK_SCREENSHOTS", shots}});
   ASSERT_EQ(run.status, 0) << run.output;
   const uint32_t red = uint32_t{pc::dacTo8(63)} << 16 | uint32_t{pc::dacTo8(10)} << 8 | pc::dacTo8(10);
   int mostRed = 0;
@@ -219,7 +219,7 @@ ProgramRun clearStage(const fs::path& dir) {
       input += at(ms + 20) + " press lctrl\n" + at(ms + 20) + " press z\n" + at(ms + 30) + " release lctrl\n" +
                at(ms + 30) + " release z\n";
   }
-  return play(dir, input, "1 200 127 ./", {{"PELK_RUN_LIMIT", "120"}});
+  return play("sortie2", dir, input, "1 200 127 ./", {{"PELK_RUN_LIMIT", "120"}});
 }
 
 // The clear: the run-on, the tally, the fly-out (whoosh on voices 5-7) and the hand-over, each
@@ -290,8 +290,7 @@ TEST(Sortie2, TheDigitisedSongPlaysOnUntilItsFirstRestart) {
     SCOPED_TRACE(delay);
     const fs::path dir = gameFolder();
     useArchive(dir, kEmptyScript);  // nothing spawns: the ship lives to see the restart
-    const ProgramRun run =
-        play(dir, "", std::to_string(delay) + " 200 127 ./", {{"PELK_RUN_LIMIT", "64"}});
+    const ProgramRun run = play("sortie2", dir, "", std::to_string(delay) + " 200 127 ./", {{"PELK_RUN_LIMIT", "64"}});
     ASSERT_EQ(run.status, 91) << run.output;
     std::vector<SoundStart> song;
     for (const SoundStart& s : soundStarts(readText(dir / "trace.txt")))

@@ -24,7 +24,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/stage_effects.h"
+#include "stage/stage_sounds.h"
 #include "tests/programs/stage2_clear_run.h"
 
 namespace fs = std::filesystem;

@@ -47,14 +47,24 @@ fs::path gameFolder(int32_t lives1, int32_t lives2, int32_t credits) {
   return dir;
 }
 
-ProgramRun play(const fs::path& dir, const std::string& input, const std::string& arguments,
+std::string stageProgramPath(const std::string& program) {
+  const std::map<std::string, std::string> built = {{"sortie2", SORTIE2}};
+  const auto found = built.find(program);
+  if (found == built.end()) {
+    ADD_FAILURE() << "no stage program " << program << " is built for the tests";
+    return program;
+  }
+  return found->second;
+}
+
+ProgramRun play(const std::string& program, const fs::path& dir, const std::string& input, const std::string& arguments,
                 std::map<std::string, std::string> settings) {
   std::ofstream(dir / "input.txt") << input;
   settings.emplace("PELK_HOST", "headless");
   settings.emplace("PELK_TRACE", "trace.txt");
   settings.emplace("PELK_INPUT", "input.txt");
   settings.emplace("PELK_RUN_LIMIT", "120");
-  return runProgram(std::string(SORTIE2) + " " + arguments, settings, dir);
+  return runProgram(stageProgramPath(program) + " " + arguments, settings, dir);
 }
 
 // The game's own archive with entries replaced; an empty replacement leaves the entry out (an

@@ -1,5 +1,5 @@
 // A game folder for the stage programs' tests: the archive (the game's own, or with entries
-// replaced), pelk.cfg, the hand-over files of a new game, and runs of sortie2 in it.
+// replaced), pelk.cfg, the hand-over files of a new game, and runs of a stage program in it.
 #pragma once
 #include <cstdint>
 #include <filesystem>
@@ -25,8 +25,11 @@ void useArchive(const std::filesystem::path& dir, const std::map<std::string, st
 // No stage script: nothing spawns, the boss still comes.
 inline const std::map<std::string, std::vector<uint8_t>> kEmptyScript = {{"stage21.scr", {}}, {"stage22.scr", {}}};
 
-// sortie2 headless in `dir` with the input script, tracing to trace.txt (run limit 120 s).
-ProgramRun play(const std::filesystem::path& dir, const std::string& input,
+// The built program of that name ("sortie2"); fails the test for a name it does not know.
+std::string stageProgramPath(const std::string& program);
+// The stage program headless in `dir` with the input script, tracing to trace.txt (run limit
+// 120 s).
+ProgramRun play(const std::string& program, const std::filesystem::path& dir, const std::string& input,
                 const std::string& arguments = "15 200 127 ./", std::map<std::string, std::string> settings = {});
 
 // The sounds the trace shows: when, on which voice, how long the sample is.

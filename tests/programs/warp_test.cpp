@@ -191,7 +191,7 @@ TEST(Sortie2Warp, TheMapShipsColoursAndStarsFollowTheWarpFrameByFrame) {
   // every frame from then on (15 ticks or a little more each), and the last picture of each
   // frame is read: every warp frame scrolls, so each frame shows a progress of its own, except
   // the first, which scrolls no line.
-  ProgramRun run = play(dir, "", "15 200 127 ./", {{"PELK_RUN_LIMIT", "5"}});
+  ProgramRun run = play("sortie2", dir, "", "15 200 127 ./", {{"PELK_RUN_LIMIT", "5"}});
   ASSERT_EQ(run.status, 91) << run.output;
   const double warp = warpStart(readText(dir / "trace.txt"));
   ASSERT_GT(warp, 0);
@@ -201,7 +201,7 @@ TEST(Sortie2Warp, TheMapShipsColoursAndStarsFollowTheWarpFrameByFrame) {
     shots += std::to_string(warp + (i + 0.5) * 7.5 * kTick) + ":s" + std::to_string(i) + ".png,";
   shots.pop_back();
   newGameFiles(dir, 3, 0, 3);
-  run = play(dir, "", "15 200 127 ./", {{"PELK_RUN_LIMIT", "10"}, {"PELK_SCREENSHOTS", shots}});
+  run = play("sortie2", dir, "", "15 200 127 ./", {{"PELK_RUN_LIMIT", "10"}, {"PELK_SCREENSHOTS", shots}});
   ASSERT_EQ(run.status, 91) << run.output;
   const std::string trace = readText(dir / "trace.txt");
   ASSERT_EQ(warpStart(trace), warp);
@@ -276,7 +276,7 @@ TEST(Sortie2Warp, AShipParkedInTheWarpAndContinuedAfterItCanBeSteered) {
   // Ctrl (the bomb key) continues at 9 s, after the hand-back; the ship reappears and stops
   // blinking about 3.2 s later, and Up is held from 12.6 s to 12.9 s.
   const ProgramRun run =
-      play(dir, "9.0 press lctrl\n9.05 release lctrl\n12.6 press up\n12.9 release up\n13.5 press esc\n",
+      play("sortie2", dir, "9.0 press lctrl\n9.05 release lctrl\n12.6 press up\n12.9 release up\n13.5 press esc\n",
            "15 200 127 ./", {{"PELK_SCREENSHOTS", "12.5:before.png,13.2:after.png"}});
   ASSERT_EQ(run.status, 0) << run.output;
   const std::string trace = readText(dir / "trace.txt");
@@ -320,8 +320,8 @@ TEST(Sortie2Warp, APauseThatStepsOverTheBossMarkStillBringsTheBoss) {
     for (size_t i = 0; i < times.size(); ++i) shots += std::to_string(times[i]) + ":p" + std::to_string(i) + ".png,";
     shots.pop_back();
     newGameFiles(dir, 3, 0, 3);
-    const ProgramRun run =
-        play(dir, "", "1 200 127 ./", {{"PELK_RUN_LIMIT", std::to_string(limit)}, {"PELK_SCREENSHOTS", shots}});
+    const ProgramRun run = play("sortie2", dir, "", "1 200 127 ./",
+                                {{"PELK_RUN_LIMIT", std::to_string(limit)}, {"PELK_SCREENSHOTS", shots}});
     EXPECT_EQ(run.status, 91) << run.output;
     std::vector<int> progress;
     for (size_t i = 0; i < times.size(); ++i) {
@@ -352,7 +352,7 @@ TEST(Sortie2Warp, APauseThatStepsOverTheBossMarkStillBringsTheBoss) {
                             " release p\n";
   newGameFiles(dir, 3, 0, 3);
   const ProgramRun run = play(
-      dir, input, "1 200 127 ./",
+      "sortie2", dir, input, "1 200 127 ./",
       {{"PELK_RUN_LIMIT", std::to_string(pause + 1)}, {"PELK_SCREENSHOTS", std::to_string(pause + 0.9) + ":boss.png"}});
   EXPECT_EQ(run.status, 91) << run.output;
   // The core (for now a small plain target) has come down to rest at (160, 60), screen x 128:

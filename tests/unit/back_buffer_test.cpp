@@ -2,6 +2,7 @@
 // twins it needs, shadows from the clean ground, row stores kept inside the rings, and the
 // recolouring routines.
 #include <algorithm>
+#include <span>
 
 #include "engine/recolour.h"
 #include "frames/playfield.h"
@@ -155,7 +156,7 @@ TEST_F(BackBufferTest, ShadowsWhoseGroundLiesOutsideTheRingAreCut) {
     int32_t drawn;  // pixels with their ground inside the ring
   } cases[] = {
       {207, 100, 200, 9 * 8},  // view rows 200-211 are ring positions 407-418: three rows lie past the ring
-      {0, -4, 0, 12 * 8 - 4},  // four pixels left of the first ring line's column 0
+      {0, -4, 0, 12 * 4},      // four pixels of each row left of its line's column 0
       {0, 100, -150, 0},       // wholly above the ring
       {100, 10, 20, 12 * 8},   // inside
   };
@@ -167,6 +168,144 @@ TEST_F(BackBufferTest, ShadowsWhoseGroundLiesOutsideTheRingAreCut) {
     EXPECT_EQ(std::count(std::begin(viewRing), std::end(viewRing), 9), c.drawn) << c.scrollLine << ", " << c.y;
     EXPECT_EQ(std::count(std::begin(viewRing), std::end(viewRing), 0xEE), kViewLines * kViewLineBytes - c.drawn);
   }
+}
+
+// The sprite's opaque pixels as (row, column, value), read from its runs.
+struct ImagePixel {
+  int32_t row, column;
+  uint8_t value;
+};
+std::vector<ImagePixel> opaquePixels(const CompiledSprite& sprite) {
+  std::vector<ImagePixel> pixels;
+  for (int32_t r = 0; r < sprite.runCount; ++r) {
+    const SpriteRun& run = sprite.runs[r];
+    for (int32_t k = 0; k < run.length; ++k) pixels.push_back({run.row, run.column + k, sprite.pixels[run.first + k]});
+  }
+  return pixels;
+}
+
+// Cut at line ends (the later programs), every pixel of an image goes to its own view line,
+// placed by x and y, or nowhere: the guard columns 0-39 and 360-399, the lines beside the
+// image's and the lines outside the ring keep every byte unless the image itself covers them.
+// Placed by address (stage 2), an image whose corner lies past a line's end starts on the line
+// beside it, as stage 2's sliding banners always have.
+TEST_F(BackBufferTest, SpritesAreCutAtTheEndsOfTheirOwnViewLinesOrPlacedByAddress) {
+  const Frame& craft = frames::playfield::craft64;  // 64 × 48
+  const struct {
+    int32_t scrollLine, x, y;
+  } cases[] = {
+      {100, 100, 50},     // inside the margins
+      {100, -40, 50},     // flush with the left margin's first column
+      {100, 296, 50},     // flush with the right margin's last column
+      {100, 345, 50},     // past the right end of its lines: the rest would land on the next lines
+      {100, -70, 50},     // past the left end: the rest would land on the lines above
+      {0, 100, -130},     // above the ring's first line
+      {207, 100, 300},    // below its last
+      {100, 100000, 50},  // far right, far left, far up and down: nothing
+      {100, -100000, 50},
+      {100, 100, -5000},
+      {100, 100, 5000},
+  };
+  const std::vector<ImagePixel> pixels = opaquePixels(*craft.sprite);
+  for (const EngineProfile& profile : {kStage2, kStage5, kStage6, kTitle}) {
+    installEngineProfile(profile);
+    const bool byAddress = profile.objects.spriteRows == SpriteRows::byAddress;
+    for (const auto& c : cases) {
+      fillRingsWithPatterns();
+      scrollLine = c.scrollLine;
+      pointAtScrollLine();
+      std::vector<uint8_t> expected(std::begin(viewRing), std::end(viewRing));
+      int64_t line0 = 100 + c.scrollLine + int64_t{c.y}, column0 = 40 + int64_t{c.x};
+      if (byAddress) {
+        const int64_t corner = line0 * kViewLineBytes + column0;
+        line0 = corner / kViewLineBytes - (corner % kViewLineBytes < 0 ? 1 : 0);
+        column0 = corner - line0 * kViewLineBytes;
+      }
+      for (const ImagePixel& p : pixels) {
+        const int64_t line = line0 + p.row, column = column0 + p.column;
+        if (line >= 0 && line < kViewLines && column >= 0 && column < kViewLineBytes)
+          expected[static_cast<size_t>(line * kViewLineBytes + column)] = p.value;
+      }
+      drawSprite(c.x, c.y, craft.sprite);
+      EXPECT_TRUE(std::equal(expected.begin(), expected.end(), viewRing))
+          << (byAddress ? "by address: " : "cut: ") << c.scrollLine << ", " << c.x << ", " << c.y;
+    }
+  }
+}
+
+// Inside the margins the placement by line and column stores what the byte address stores.
+TEST_F(BackBufferTest, SpritesInsideTheMarginsDrawAsTheirByteAddressSays) {
+  installEngineProfile(kStage6);
+  for (const NamedFrame& named : std::span(frames::playfield::frameSet.frames, frames::playfield::frameSet.frameCount)) {
+    for (const auto& [x, y] : {std::pair{-40 + 32, -100 + 24}, std::pair{100, 100}, std::pair{327, 190}}) {
+      fillRingsWithPatterns();
+      scrollLine = 150;
+      pointAtScrollLine();
+      const Frame& f = *named.frame;
+      replaySprite(*f.sprite, {viewRing, kViewLines},
+                   (viewOrigin - viewRing) + kViewCorner + int64_t{y + f.drawOffsetY} * kViewLineBytes + x +
+                       f.drawOffsetX + kSpriteBias);
+      const std::vector<uint8_t> byAddress(std::begin(viewRing), std::end(viewRing));
+      fillRingsWithPatterns();
+      drawSprite(x + f.drawOffsetX, y + f.drawOffsetY, f.sprite);
+      EXPECT_TRUE(std::equal(byAddress.begin(), byAddress.end(), viewRing)) << named.name << " at " << x << ", " << y;
+    }
+  }
+}
+
+// A shadow placed where its ground would lie below the ring, above it or past column 319 of its
+// line: each of its pixels lands on its own line or is skipped, by comparison of every byte of
+// both rings, guard rows and columns included.
+TEST_F(BackBufferTest, ShadowPixelsOutsideTheirLinesOrTheRingsAreSkipped) {
+  // A 12-row, 8-column block.
+  std::vector<ShadowSpan> rows(12, ShadowSpan{392, 312, 8});
+  rows[0] = {0, 0, 8};
+  const ShadowSpanList list = {12, rows.data()};
+  const struct {
+    int32_t scrollLine, x, y;
+  } cases[] = {
+      {207, 100, 195},  // near view row 200: its lower rows' ground lies past the ring's end
+      {3, 100, -9},     // above the view at a small scroll line: its upper rows' ground lies before it
+      {100, 316, 60},   // past x 320: the ground of four columns lies on the next line
+      {100, -3, 60},    // left of x 0: on the line above
+      {100, 100, 60},   // inside
+  };
+  for (const auto& c : cases) {
+    fillRingsWithPatterns();
+    scrollLine = c.scrollLine;
+    pointAtScrollLine();
+    const std::vector<uint8_t> ground(std::begin(backgroundRing), std::end(backgroundRing));
+    std::vector<uint8_t> expected(std::begin(viewRing), std::end(viewRing));
+    for (int32_t r = 0; r < 12; ++r) {
+      for (int32_t k = 0; k < 8; ++k) {
+        const int64_t groundLine = c.scrollLine + c.y + r, column = c.x + k;
+        if (groundLine < 0 || groundLine >= kRingPositions || column < 0 || column >= kPlayfieldWidth) continue;
+        expected[static_cast<size_t>((100 + groundLine) * kViewLineBytes + 40 + column)] =
+            static_cast<uint8_t>(ground[static_cast<size_t>(groundLine * kPlayfieldWidth + column)] + 2);
+      }
+    }
+    drawShadowSpans(c.x, c.y, &list);
+    EXPECT_TRUE(std::equal(expected.begin(), expected.end(), viewRing)) << c.scrollLine << ", " << c.x << ", " << c.y;
+    EXPECT_TRUE(std::equal(ground.begin(), ground.end(), backgroundRing));
+  }
+}
+
+// Two spans on two rows: exactly their five pixels change, each to its ground + 2.
+TEST_F(BackBufferTest, ATwoSpanShadowWritesExactlyItsPixels) {
+  const ShadowSpan spans[] = {{0, 0, 3}, {398, 318, 2}};  // row 0: columns 0-2; row 1: columns 1-2
+  const ShadowSpanList list = {2, spans};
+  scrollLine = 40;
+  pointAtScrollLine();
+  std::memset(viewRing, 0xEE, sizeof viewRing);
+  std::memset(backgroundRing, 254, sizeof backgroundRing);
+  groundRingLine(40 + 11)[21] = 7;
+  drawShadowSpans(20, 10, &list);
+  EXPECT_EQ(viewPixel(20, 10), 0);
+  EXPECT_EQ(viewPixel(21, 10), 0);
+  EXPECT_EQ(viewPixel(22, 10), 0);
+  EXPECT_EQ(viewPixel(21, 11), 9);
+  EXPECT_EQ(viewPixel(22, 11), 0);
+  EXPECT_EQ(std::count(std::begin(viewRing), std::end(viewRing), 0xEE), kViewLines * kViewLineBytes - 5);
 }
 
 TEST(Recolour, OnePixelRoutinesRecolourOnlyColour29OrStoreWhateverIsThere) {

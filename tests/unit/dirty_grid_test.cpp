@@ -47,30 +47,53 @@ TEST_F(DirtyGridTest, ABoxEndingInViewRowsNineToFifteenMarksRowTwo) {
   }
 }
 
-class ShadowBoxTest : public PlayfieldTest, public ::testing::WithParamInterface<bool> {
+struct MarkingProfile {
+  const char* name;
+  EngineProfile profile;
+};
+void PrintTo(const MarkingProfile& c, std::ostream* os) { *os << c.name; }
+
+class ShadowBoxTest : public PlayfieldTest, public ::testing::WithParamInterface<MarkingProfile> {
  protected:
-  EngineProfile profile() const override { return {SecondPass::blink, 300, GetParam()}; }
+  EngineProfile profile() const override { return GetParam().profile; }
 };
 
+// The image box always, the shadow box of an object whose flag is set only where the profile
+// marks it: left of and above the view (divisions truncated toward zero), at x 0, below the
+// screen and across the first restored row.
 TEST_P(ShadowBoxTest, TheShadowBoxIsMarkedOnlyWhereTheProfileSaysSo) {
   GameObject object;
-  object.setFrame(&frames::objects::corner);
-  object.setPosition(0, 100);  // box cells (12-14, 0-1); shadow box (30, 30, 34, 34) cells (16-17, 3-5)
-  Cells expected = rectangle(12, 0, 14, 1);
-  object.setShadow(0);
-  initDirtyGrid(dirtyGrid);
-  markDirty(dirtyGrid, object);
-  EXPECT_EQ(markedCells(dirtyGrid), expected);
+  object.setFrame(&frames::objects::corner);  // box 0, 0, 8, 8; shadow box 30, 30, 34, 34
+  const struct {
+    int32_t x, y;
+    Cells box, shadowBox;
+  } cases[] = {
+      {-20, -20, {}, rectangle(2, 1, 2, 2)},
+      {-10, 100, rectangle(12, 0, 14, 0), rectangle(16, 2, 17, 3)},
+      {0, 100, rectangle(12, 0, 14, 1), rectangle(16, 3, 17, 5)},
+      {100, 220, rectangle(27, 12, 29, 14), rectangle(31, 16, 32, 17)},
+      {100, 9, rectangle(2, 12, 3, 14), rectangle(4, 16, 6, 17)},
+  };
+  for (const auto& c : cases) {
+    object.setPosition(c.x, c.y);
+    object.setShadow(0);
+    initDirtyGrid(dirtyGrid);
+    markDirty(dirtyGrid, object);
+    EXPECT_EQ(markedCells(dirtyGrid), c.box) << c.x << ", " << c.y;
 
-  object.setShadow(1);
-  if (GetParam()) expected.merge(rectangle(16, 3, 17, 5));
-  initDirtyGrid(dirtyGrid);
-  markDirty(dirtyGrid, object);
-  EXPECT_EQ(markedCells(dirtyGrid), expected);
+    object.setShadow(1);
+    Cells expected = c.box;
+    if (GetParam().profile.objects.markShadowBox) expected.insert(c.shadowBox.begin(), c.shadowBox.end());
+    initDirtyGrid(dirtyGrid);
+    markDirty(dirtyGrid, object);
+    EXPECT_EQ(markedCells(dirtyGrid), expected) << c.x << ", " << c.y;
+  }
 }
 
-INSTANTIATE_TEST_SUITE_P(Profiles, ShadowBoxTest, ::testing::Bool(),
-                         [](const auto& test) { return test.param ? "BoxAndShadowBox" : "BoxOnly"; });
+INSTANTIATE_TEST_SUITE_P(Profiles, ShadowBoxTest,
+                         ::testing::Values(MarkingProfile{"Stage2", kStage2}, MarkingProfile{"Stage5", kStage5},
+                                           MarkingProfile{"Stage6", kStage6}, MarkingProfile{"Title", kTitle}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(DirtyGrid, AFreshGridHasOnlyItsTopTwoRowsMarked) {
   DirtyGrid grid;
@@ -124,7 +147,11 @@ TEST_F(DirtyGridTest, TheRestoreCopiesTheTopRowsAndMarkedCellsUpToTheRingsLastPo
 // HUD of one or two players; scrolls of 0 to 94 lines.
 class ResidueTest : public PlayfieldTest, public ::testing::WithParamInterface<bool> {
  protected:
-  EngineProfile profile() const override { return {SecondPass::blink, 300, GetParam()}; }
+  EngineProfile profile() const override {
+    EngineProfile p = kStage2;
+    p.objects.markShadowBox = GetParam();
+    return p;
+  }
 };
 
 // Stamps a crater now and then, at stamping time: before any sprite or shadow is drawn.

@@ -337,7 +337,7 @@ TEST_F(GroundTurretTest, TheWholeStageComesAndGoesLeavingTheBossItsSlots) {
     ASSERT_TRUE(compileScriptText(text, script.records, error)) << name << ": " << error;
     script.count = static_cast<int32_t>(script.records.size());
     dosSrand(7);
-    int32_t progress = 8000 - kSpawnLead;
+    int32_t progress = 8000 - kStage2SpawnLead;
     std::set<std::string> seen;
     for (int32_t frame = 0; progress < 14500; ++frame) {
       for (GameObject* o : objectList.slots)
@@ -345,7 +345,7 @@ TEST_F(GroundTurretTest, TheWholeStageComesAndGoesLeavingTheBossItsSlots) {
       // Full speed to 12560, then a line every second frame.
       tileMap.scrolled = progress < 12560 || frame % 2 == 0 ? 1 : 0;
       progress += tileMap.scrolled;
-      script.spawnDue(progress, spawnStage2Object);
+      script.spawnDue(progress, kStage2SpawnLead, spawnStage2Object);
       objectList.runFrame();
       if (frame % 7 == 0)
         for (Target* t : targetTable.slots)

@@ -287,24 +287,22 @@ TEST_F(GuidedTest, AHomingLaserTurnsEverySecondFrameAtMostTwentyTimes) {
 
 class HomingLaserBurstTest : public ShipTest {
  protected:
-  EngineProfile profile() const override {
-    EngineProfile p = kStage2;
-    p.laserBurst = burst_;
-    return p;
-  }
-  LaserBurst burst_ = LaserBurst::full;
+  EngineProfile profile() const override { return profile_; }
+  EngineProfile profile_ = kStage2;
 };
 
+// Three effects a burst frame in stages 2 and 6, two in stage 5.
 TEST_F(HomingLaserBurstTest, AHitScoresFiveHundredAndBurnsWithTheProgramsEffects) {
   const struct {
-    LaserBurst burst;
+    const EngineProfile* profile;
     std::multiset<ShipEffect> perFrame;
   } cases[] = {
-      {LaserBurst::full, {ShipEffect::explosionF, ShipEffect::wobbleSpark, ShipEffect::particle}},
-      {LaserBurst::reduced, {ShipEffect::explosionE, ShipEffect::wobbleSpark}},
+      {&kStage2, {ShipEffect::explosionF, ShipEffect::wobbleSpark, ShipEffect::particle}},
+      {&kStage5, {ShipEffect::explosionE, ShipEffect::wobbleSpark}},
+      {&kStage6, {ShipEffect::explosionF, ShipEffect::wobbleSpark, ShipEffect::particle}},
   };
   for (const auto& c : cases) {
-    burst_ = c.burst;
+    profile_ = *c.profile;
     TearDown();
     SetUp();
     Player* ship = flyingShip(2, 1, 0, 160, 190);

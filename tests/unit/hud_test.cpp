@@ -35,6 +35,9 @@ class HudTest : public PlayfieldTest {
     return static_cast<int32_t>(std::count(std::begin(viewRing), std::end(viewRing), colour));
   }
 
+  void twoPlayersPlaying();
+  void expectPartsPlacedFrom(int32_t edge);
+
   HudIcons icons;
 };
 
@@ -196,39 +199,63 @@ TEST_F(HudTest, TheFrameTailSaysWhichPlayersTheHudShows) {
   }
 }
 
-TEST_F(HudTest, ThePlayersPartsArePlacedFromTheWindowsEdge) {
+// Draws the whole HUD of two present players from `edge` and checks where each part landed.
+void HudTest::expectPartsPlacedFrom(int32_t edge) {
+  // Each edge from the bomb icon's first frame.
+  p1BombCounter.setAnimation(icons.bomb);
+  p2BombCounter.setAnimation(icons.bomb);
+  p1LifeCounter.setAnimation(icons.life[0]);
+  p2LifeCounter.setAnimation(icons.life[1]);
+  std::memset(viewRing, 0, sizeof viewRing);
+  initDirtyGrid(dirtyGrid);
+  drawHud(edge, playerPresent);
+  EXPECT_EQ(glyphsAt(edge + 4, 2, 2), "1P") << edge;
+  EXPECT_EQ(glyphsAt(edge + 28, 2, 9), "000001234");
+  EXPECT_EQ(glyphsAt(edge + 164, 2, 2), "2P");
+  EXPECT_EQ(glyphsAt(edge + 188, 2, 9), "000056789");
+  const struct {
+    int32_t x, y;
+    uint8_t colour;
+  } placed[] = {{edge + 10, 192, 140}, {edge + 26, 192, 140}, {edge + 246, 192, 140}, {edge + 230, 192, 140},
+                {edge + 16, 16, 150},  {edge + 32, 16, 150},  {edge + 240, 16, 151},  {edge + 224, 16, 151}};
+  for (const auto& icon : placed) {
+    EXPECT_EQ(viewPixel(icon.x, icon.y), icon.colour) << edge << ": " << icon.x << ", " << icon.y;
+    EXPECT_EQ(dirtyGrid.cells[icon.y / 8][icon.x / 8], 1);
+  }
+  EXPECT_EQ(count(140), 4 * 12 * 12);
+  EXPECT_EQ(count(150), 2 * 14 * 14);
+  EXPECT_EQ(count(151), 2 * 16 * 16);
+}
+
+void HudTest::twoPlayersPlaying() {
   for (HudCounter* counter : {&p1BombCounter, &p2BombCounter, &p1LifeCounter, &p2LifeCounter}) counter->setCount(2);
   p1Score = 1234;
   p2Score = 56789;
   player1 = presentShip(1);
   player2 = presentShip(2);
-  for (int32_t edge : {0, 64}) {
-    // Each edge from the bomb icon's first frame.
-    p1BombCounter.setAnimation(icons.bomb);
-    p2BombCounter.setAnimation(icons.bomb);
-    p1LifeCounter.setAnimation(icons.life[0]);
-    p2LifeCounter.setAnimation(icons.life[1]);
-    std::memset(viewRing, 0, sizeof viewRing);
-    initDirtyGrid(dirtyGrid);
-    drawHud(edge, playerPresent);
-    EXPECT_EQ(glyphsAt(edge + 4, 2, 2), "1P") << edge;
-    EXPECT_EQ(glyphsAt(edge + 28, 2, 9), "000001234");
-    EXPECT_EQ(glyphsAt(edge + 164, 2, 2), "2P");
-    EXPECT_EQ(glyphsAt(edge + 188, 2, 9), "000056789");
-    const struct {
-      int32_t x, y;
-      uint8_t colour;
-    } placed[] = {{edge + 10, 192, 140}, {edge + 26, 192, 140}, {edge + 246, 192, 140}, {edge + 230, 192, 140},
-                  {edge + 16, 16, 150},  {edge + 32, 16, 150},  {edge + 240, 16, 151},  {edge + 224, 16, 151}};
-    for (const auto& icon : placed) {
-      EXPECT_EQ(viewPixel(icon.x, icon.y), icon.colour) << edge << ": " << icon.x << ", " << icon.y;
-      EXPECT_EQ(dirtyGrid.cells[icon.y / 8][icon.x / 8], 1);
-    }
-    EXPECT_EQ(count(140), 4 * 12 * 12);
-    EXPECT_EQ(count(150), 2 * 14 * 14);
-    EXPECT_EQ(count(151), 2 * 16 * 16);
-  }
+}
+
+TEST_F(HudTest, ThePlayersPartsArePlacedFromTheWindowsEdge) {
+  twoPlayersPlaying();
+  for (int32_t edge : {0, 64}) expectPartsPlacedFrom(edge);
   EXPECT_EQ(marqueeFrame, 0) << "no marquee while both play";
+}
+
+// The camera's own window and the window that follows half the camera, at its ends and between.
+TEST_F(HudTest, EachWindowsEdgeFollowsTheCameraByItsOwnRule) {
+  twoPlayersPlaying();
+  const struct {
+    int32_t (*edge)();
+    int32_t cameraX, expected;
+  } cases[] = {
+      {cameraEdge, 0, 0},      {cameraEdge, 32, 32},     {cameraEdge, 63, 63},
+      {halfWindowEdge, 0, 16}, {halfWindowEdge, 32, 32}, {halfWindowEdge, 63, 47},
+  };
+  for (const auto& c : cases) {
+    cameraX = c.cameraX;
+    ASSERT_EQ(c.edge(), c.expected) << c.cameraX;
+    expectPartsPlacedFrom(c.edge());
+  }
 }
 
 TEST(HudArt, FontsAndIconsAreFoundByNameOrRefusedNamingWhatIsMissing) {

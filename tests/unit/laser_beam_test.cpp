@@ -76,7 +76,58 @@ TEST_F(LaserBeamTest, TheBeamFollowsItsShipDown) {
   EXPECT_EQ(dragged[kBeamSegments - 1] - other->laserBeam.segments[kBeamSegments - 1].y, 60);
 }
 
-TEST_F(LaserBeamTest, AFullListLeavesTheBeamFireableLater) {
+struct BeamCase {
+  const char* name;
+  EngineProfile profile;
+  int32_t segmentHeight;  // of the level-4 beam's segments
+  bool everyFrame;        // every touching segment in every frame, for width + 2
+};
+void PrintTo(const BeamCase& c, std::ostream* os) { *os << c.name; }
+
+class BeamProfileTest : public ShipTest, public ::testing::WithParamInterface<BeamCase> {
+ protected:
+  EngineProfile profile() const override { return GetParam().profile; }
+};
+
+// A level-4 beam over a tall target. Stage 6: every touching segment in every frame, 11 and
+// 100 points each, two overlapping segments taking 22 and giving 200 in a frame; the others:
+// 110 once per segment.
+TEST_P(BeamProfileTest, ALevelFourBeamHitsByItsProgramsRule) {
+  Player* ship = flyingShip(2, 2, 1, 160, 160);
+  auto* target = new Dummy(160, 40);
+  target->setHitPoints(100000);
+  ASSERT_NE(targetTable.add(target), 0);
+  LaserBeam& beam = ship->laserBeam;
+  beam.fire(ship->x, ship->y, 4, 2);
+  EXPECT_EQ(beam.segments[0].frame->height, GetParam().segmentHeight);
+  bool twoInAFrame = false;
+  int frames = 0;
+  while (beam.active && frames < 40) {
+    const size_t before = target->damage().size();
+    const int32_t scoreBefore = p2Score;
+    objectList.runFrame();
+    ++frames;
+    const size_t hits = target->damage().size() - before;
+    if (GetParam().everyFrame && hits == 2 && target->damage()[before] == 11 && target->damage()[before + 1] == 11) {
+      twoInAFrame = true;
+      EXPECT_EQ(p2Score - scoreBefore, 200) << frames;
+    }
+  }
+  const std::vector<int32_t>& damage = target->damage();
+  ASSERT_FALSE(damage.empty());
+  if (GetParam().everyFrame) {
+    EXPECT_TRUE(twoInAFrame) << "two overlapping segments hit in one frame";
+    EXPECT_GT(damage.size(), 20u) << "more hits than segments";
+    EXPECT_EQ(damage.front(), 11);
+    EXPECT_EQ(p2Score, 100 * static_cast<int32_t>(damage.size()));
+  } else {
+    EXPECT_LE(damage.size(), 20u) << "each segment once";
+    EXPECT_EQ(damage.front(), 110);
+  }
+}
+
+// The beam's head finds no list slot: nothing of it is listed and it can fire later.
+TEST_P(BeamProfileTest, AFullListLeavesTheBeamFireableLater) {
   Player* ship = flyingShip(2, 2, 1, 160, 160);
   std::vector<Probe*> fillers;
   for (int32_t i = 200; i < kObjectSlots; ++i) {
@@ -96,33 +147,9 @@ TEST_F(LaserBeamTest, AFullListLeavesTheBeamFireableLater) {
   EXPECT_GE(slotOf(&ship->laserBeam), 200);
 }
 
-class LaterBeamTest : public ShipTest {
- protected:
-  EngineProfile profile() const override {
-    EngineProfile p = kStage2;
-    p.beamHits = BeamHits::everyFrame;
-    p.laserHeight = LaserHeight::tall;
-    return p;
-  }
-};
-
-TEST_F(LaterBeamTest, EveryTouchingSegmentHitsInEveryFrame) {
-  Player* ship = flyingShip(2, 2, 1, 160, 160);
-  auto* target = new Dummy(160, 0);
-  target->setHitPoints(100000);
-  ASSERT_NE(targetTable.add(target), 0);
-  LaserBeam& beam = ship->laserBeam;
-  beam.fire(ship->x, ship->y, 4, 2);
-  EXPECT_EQ(beam.segments[0].frame->height, 26) << "the tall segments";
-  int frames = 0;
-  while (beam.active && frames < 40) {
-    objectList.runFrame();
-    ++frames;
-  }
-  // Far more hits than segments, each for width + 2.
-  EXPECT_GT(target->damage().size(), 20u);
-  EXPECT_EQ(target->damage().front(), 11);
-  EXPECT_EQ(p2Score, 100 * static_cast<int32_t>(target->damage().size()));
-}
+INSTANTIATE_TEST_SUITE_P(Profiles, BeamProfileTest,
+                         ::testing::Values(BeamCase{"Stage2", kStage2, 20, false}, BeamCase{"Stage5", kStage5, 26, false},
+                                           BeamCase{"Stage6", kStage6, 26, true}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

@@ -108,10 +108,13 @@ Bytes entry(const char* name) {
 }
 
 constexpr double kPit = 1193182.0;
-constexpr int32_t kSongDivisor = 3 * 2125;  // a MIDI tick lasts three of the kit's ticks
+// Once the looping song plays a MIDI tick lasts as many of the kit's ticks as the program divides
+// its frame period by: three in stage 2 and the title, two in stage 6.
+constexpr int32_t kThreeTicks = 3 * 2125;
+constexpr int32_t kTwoTicks = 2 * 2125;
 
 // The rules of every song: what the game's player needs to play it, loop it and scale it.
-void checkRules(const Song& song, const char* name) {
+void checkRules(const Song& song, const char* name, int32_t songDivisor) {
   SCOPED_TRACE(name);
   EXPECT_TRUE(song.format == 0 || song.format == 1);
   EXPECT_LE(song.tracks.size(), 16u);
@@ -129,7 +132,7 @@ void checkRules(const Song& song, const char* name) {
         EXPECT_EQ(e.tick, 0u) << "the tempo is set at tick 0";
         ASSERT_EQ(e.bytes.size(), 5u);
         const uint32_t tempo = static_cast<uint32_t>(e.bytes[2] << 16 | e.bytes[3] << 8 | e.bytes[4]);
-        EXPECT_EQ(static_cast<int32_t>(tempo / 1000 * 1194 / static_cast<uint32_t>(song.division)), kSongDivisor);
+        EXPECT_EQ(static_cast<int32_t>(tempo / 1000 * 1194 / static_cast<uint32_t>(song.division)), songDivisor);
       }
       if (e.bytes[0] == 0xF0) {
         // Only General MIDI System On: a master volume would bypass the game's.
@@ -162,21 +165,37 @@ class MusicData : public ::testing::Test {
   void TearDown() override { closeArchive(); }
 };
 
+// The songs: stage 2's (about a minute), the title's (a little over 37 s) and stage 6's (67 s), each as the
+// one-shot set-up song and the looping song, for General MIDI and the "OKSORI professional".
+const struct SongPair {
+  const char* once;
+  const char* looping;
+  double shortest, longest;  // seconds of one loop
+  int32_t divisor;           // the timer divisor of a MIDI tick
+} kSongPairs[] = {
+    {"st2m.mid", "st2.mid", 45, 75, kThreeTicks},
+    {"st2m_p.mid", "st2_p.mid", 45, 75, kThreeTicks},
+    {"titlem.mid", "title.mid", 35, 40, kThreeTicks},
+    {"titlem_p.mid", "title_p.mid", 35, 40, kThreeTicks},
+    {"st6m.mid", "st6.mid", 60, 75, kTwoTicks},
+    {"st6m_p.mid", "st6_p.mid", 60, 75, kTwoTicks},
+};
+
 TEST_F(MusicData, EverySongKeepsTheRulesAndTheOneShotSongSetsTheLoopingOneUp) {
-  for (const auto& [once, looping] : {std::pair{"st2m.mid", "st2.mid"}, std::pair{"st2m_p.mid", "st2_p.mid"}}) {
+  for (const auto& [once, looping, shortest, longest, songDivisor] : kSongPairs) {
     Song setup, song;
     ASSERT_TRUE(walk(entry(once), setup)) << once;
     ASSERT_TRUE(walk(entry(looping), song)) << looping;
-    checkRules(setup, once);
-    checkRules(song, looping);
+    checkRules(setup, once, songDivisor);
+    checkRules(song, looping, songDivisor);
 
-    // The looping song: whole bars of 4/4, about a minute, in one loop of the player (which
-    // starts over on the tick after the End of Track).
+    // The looping song: whole bars of 4/4 in one loop of the player (which starts over on the
+    // tick after the End of Track).
     const uint32_t loopTicks = song.ends[0] + 1;
     EXPECT_EQ(loopTicks % static_cast<uint32_t>(4 * song.division), 0u) << looping;
-    const double seconds = loopTicks * kSongDivisor / kPit;
-    EXPECT_GT(seconds, 45) << looping;
-    EXPECT_LT(seconds, 75) << looping;
+    const double seconds = loopTicks * songDivisor / kPit;
+    EXPECT_GT(seconds, shortest) << looping;
+    EXPECT_LT(seconds, longest) << looping;
 
     // The one-shot song: System On first, the looping song's programs and controllers at the
     // values it starts with, no notes, its end within a second (before the tempo, at 18.2 Hz).
@@ -197,7 +216,7 @@ TEST_F(MusicData, EverySongKeepsTheRulesAndTheOneShotSongSetsTheLoopingOneUp) {
       for (const Event& e : track)
         if (e.tick == 0 && ((e.bytes[0] & 0xF0) == 0xC0 || (e.bytes[0] & 0xF0) == 0xB0)) atStart.insert(e.bytes);
     EXPECT_EQ(setUpMessages(setup), atStart) << once;
-    EXPECT_LT(65536 / kPit + setup.ends[0] * kSongDivisor / kPit, 1.0) << once;
+    EXPECT_LT(65536 / kPit + setup.ends[0] * songDivisor / kPit, 1.0) << once;
     // Every channel's level is set through controller 7.
     std::set<int> channels, levelled;
     for (const auto& track : song.tracks)
@@ -211,59 +230,80 @@ TEST_F(MusicData, EverySongKeepsTheRulesAndTheOneShotSongSetsTheLoopingOneUp) {
 
 // The two arrangements play the same notes; only their instruments differ.
 TEST_F(MusicData, TheProfessionalArrangementPlaysTheSameNotes) {
-  Song general, professional;
-  ASSERT_TRUE(walk(entry("st2.mid"), general));
-  ASSERT_TRUE(walk(entry("st2_p.mid"), professional));
-  ASSERT_EQ(general.tracks.size(), professional.tracks.size());
-  int programsDiffer = 0;
-  for (size_t t = 0; t < general.tracks.size(); ++t) {
-    ASSERT_EQ(general.tracks[t].size(), professional.tracks[t].size());
-    for (size_t i = 0; i < general.tracks[t].size(); ++i) {
-      const Event& a = general.tracks[t][i];
-      const Event& b = professional.tracks[t][i];
-      EXPECT_EQ(a.tick, b.tick);
-      if ((a.bytes[0] & 0xF0) == 0xC0) {
-        programsDiffer += a.bytes != b.bytes;
-      } else {
-        EXPECT_EQ(a.bytes, b.bytes);
+  for (const auto& [generalName, professionalName] :
+       {std::pair{"st2.mid", "st2_p.mid"}, std::pair{"title.mid", "title_p.mid"}, std::pair{"st6.mid", "st6_p.mid"}}) {
+    SCOPED_TRACE(generalName);
+    Song general, professional;
+    ASSERT_TRUE(walk(entry(generalName), general));
+    ASSERT_TRUE(walk(entry(professionalName), professional));
+    ASSERT_EQ(general.tracks.size(), professional.tracks.size());
+    int programsDiffer = 0;
+    for (size_t t = 0; t < general.tracks.size(); ++t) {
+      ASSERT_EQ(general.tracks[t].size(), professional.tracks[t].size());
+      for (size_t i = 0; i < general.tracks[t].size(); ++i) {
+        const Event& a = general.tracks[t][i];
+        const Event& b = professional.tracks[t][i];
+        EXPECT_EQ(a.tick, b.tick);
+        if ((a.bytes[0] & 0xF0) == 0xC0) {
+          programsDiffer += a.bytes != b.bytes;
+        } else {
+          EXPECT_EQ(a.bytes, b.bytes);
+        }
       }
     }
+    EXPECT_GT(programsDiffer, 0);
   }
-  EXPECT_GT(programsDiffer, 0);
 }
 
-// The digitised song's bars are the looping song's, stretched by under 1 % so that 27 of them
-// last exactly from one restart to the next (32480 ticks of the kit's timer at 3579364 / 447
-// Hz). Its first pass also covers sortie2's start-up at the slowest frame period (2020 ticks),
-// with two more of the song's bars.
+// A digitised song's bars are its looping song's, stretched by about 1 % so that its bars last
+// exactly from one restart to the next (in ticks of the kit's timer, played at 3579364 / 447 Hz),
+// each restart on the first downbeat. Its first pass also covers the program's start-up, with
+// more of the song's bars: sortie2's at the slowest frame period (2020 ticks), and the title's
+// slides, during which it does not look (600). sortie6 counts its first interval from the timer's
+// start, so its song is one interval long, its 47 bars pressed by 0.2 %.
 TEST_F(MusicData, TheDigitisedSongFillsTheTimeBetweenItsRestarts) {
   struct Free {
     void operator()(ModSample* s) const { freeSample(s); }
   };
-  const std::unique_ptr<ModSample, Free> sample(loadWaveSample("st2_8k.wav"));
-  ASSERT_NE(sample, nullptr);
-  EXPECT_EQ(sample->period, 447);
-  constexpr uint32_t kInterval = 463198;  // samples from one restart to the next
-  EXPECT_EQ(sample->length, 497509u);  // and two bars of 463198 / 27
-  EXPECT_EQ(archiveEntrySize(openArchiveEntry("st2_8k.wav")), 44 + sample->length);
+  const struct {
+    const char* sample;
+    const char* song;
+    int restartTicks, startupTicks;
+    uint32_t interval, length;  // samples from one restart to the next, and in all
+    double fewest, most;        // the interval's share of the song's own length
+    int32_t songDivisor;
+  } cases[] = {
+      {"st2_8k.wav", "st2.mid", 32480, 2020, 463198, 497509, 1.0, 1.01, kThreeTicks},     // and two bars of 27
+      {"title8k.wav", "title.mid", 21280, 600, 303475, 322442, 0.985, 1.0, kThreeTicks},  // and one bar of 16
+      {"st6_8k.wav", "st6.mid", 37520, 0, 535073, 535073, 0.995, 1.0, kTwoTicks},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sample);
+    const std::unique_ptr<ModSample, Free> sample(loadWaveSample(c.sample));
+    ASSERT_NE(sample, nullptr);
+    EXPECT_EQ(sample->period, 447);
+    EXPECT_EQ(sample->length, c.length);
+    EXPECT_EQ(archiveEntrySize(openArchiveEntry(c.sample)), 44 + sample->length);
 
-  int peak = 0;
-  size_t atPeak = 0;
-  for (uint32_t i = 0; i < sample->length; ++i) {
-    peak = std::max(peak, std::abs(int{sample->data[i]}));
-    atPeak += std::abs(int{sample->data[i]}) >= 127;
+    int peak = 0;
+    size_t atPeak = 0;
+    for (uint32_t i = 0; i < sample->length; ++i) {
+      peak = std::max(peak, std::abs(int{sample->data[i]}));
+      atPeak += std::abs(int{sample->data[i]}) >= 127;
+    }
+    EXPECT_GE(peak, 120) << "normalised to its peak";
+    EXPECT_LT(atPeak, 20u) << "clipped";
+
+    Song song;
+    ASSERT_TRUE(walk(entry(c.song), song));
+    const double songSeconds = (song.ends[0] + 1) * c.songDivisor / kPit;
+    const double intervalSeconds = c.interval * 447 / 3579364.0;
+    EXPECT_NEAR(intervalSeconds, c.restartTicks * 2125 / kPit, 1e-3);
+    EXPECT_GE(intervalSeconds / songSeconds, c.fewest);
+    EXPECT_LT(intervalSeconds / songSeconds, c.most);
+    // Within half a sample: the interval is a whole number of samples.
+    EXPECT_GE(sample->length * 447 / 3579364.0, (c.restartTicks + c.startupTicks) * 2125 / kPit - 0.5 * 447 / 3579364.0);
   }
-  EXPECT_GE(peak, 120) << "normalised to its peak";
-  EXPECT_LT(atPeak, 20u) << "clipped";
-
-  Song song;
-  ASSERT_TRUE(walk(entry("st2.mid"), song));
-  const double songSeconds = (song.ends[0] + 1) * kSongDivisor / kPit;
-  const double intervalSeconds = kInterval * 447 / 3579364.0;
-  EXPECT_NEAR(intervalSeconds, 32480 * 2125 / kPit, 1e-3);
-  EXPECT_GE(intervalSeconds / songSeconds, 1.0);
-  EXPECT_LT(intervalSeconds / songSeconds, 1.01);
-  EXPECT_GE(sample->length * 447 / 3579364.0, (32480 + 2020) * 2125 / kPit);
 }
 
 }  // namespace

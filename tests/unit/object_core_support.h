@@ -140,6 +140,8 @@ class ObjectCoreTest : public ::testing::Test {
     std::memset(enemyBulletSlots, 0, sizeof enemyBulletSlots);
     player1 = player2 = nullptr;
     for (GameObject* object : left) delete object;
+    // Back to stage 2's shadow flag for new objects, for tests that install no profile.
+    installEngineProfile(kStage2);
   }
 
   virtual EngineProfile profile() const { return kStage2; }

@@ -1,7 +1,9 @@
 // The object list: slot searches and their limits, the order of its passes within a frame,
 // layers, blinking, the two ship slots, and the profile's second pass.
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "tests/unit/object_core_support.h"
 
@@ -118,23 +120,30 @@ TEST_F(ObjectListTest, ShipSlotsExchangeAfterEveryFrame) {
   EXPECT_EQ(order, "ABBAABBA");
 }
 
-// (shadow flag, blinking) of the four objects, and in which frames each shows and marks.
+// Which profile runs, and whether a blinking object with its shadow flag set steps its blink.
 struct BlinkCase {
-  SecondPass pass;
-  bool shadowedBlinks;  // whether the object with its shadow flag set blinks
+  const char* name;
+  EngineProfile profile;
+  bool shadowedBlinks;
 };
+void PrintTo(const BlinkCase& c, std::ostream* os) { *os << c.name; }
 
 class BlinkTest : public ObjectCoreTest, public ::testing::WithParamInterface<BlinkCase> {
  protected:
-  EngineProfile profile() const override { return {GetParam().pass, 300, true}; }
+  EngineProfile profile() const override { return GetParam().profile; }
 };
 
+// Each blinking object toggles once a frame, in the second pass or while drawing, whatever its
+// flag, except where the list has no second pass: there only objects made as the profile makes
+// them (flag off) blink, and one whose flag was switched on keeps its phase.
 TEST_P(BlinkTest, BlinkingObjectsShowEveryOtherFrameAndMarkNothingWhenHidden) {
+  auto* asMade = new Probe(200, 50);
+  EXPECT_EQ(asMade->castsShadow(), GetParam().profile.objects.shadowAtCreation);
   auto* shadowed = new Probe(100, 100);
   auto* plain = new Probe(200, 100);
   shadowed->setShadow(1);
   plain->setShadow(0);
-  for (Probe* p : {shadowed, plain}) {
+  for (Probe* p : {asMade, shadowed, plain}) {
     p->setBlinking(1);
     p->blinkPhase = 0;
     objectList.add(p);
@@ -146,19 +155,105 @@ TEST_P(BlinkTest, BlinkingObjectsShowEveryOtherFrameAndMarkNothingWhenHidden) {
     std::memset(viewRing, 0, sizeof viewRing);
     initDirtyGrid(dirtyGrid);
     objectList.runFrame();
-    const bool plainShows = frame % 2 == 0;  // stepped while drawing, from phase 0
+    const bool plainShows = frame % 2 == 0;  // stepped once a frame, from phase 0
     EXPECT_EQ(viewPixel(200, 100) == 40, plainShows) << "frame " << frame;
     EXPECT_EQ(cellOf(200, 100) == 1, plainShows) << "frame " << frame;
+    EXPECT_EQ(viewPixel(200, 50) == 40, plainShows) << "frame " << frame;
+    EXPECT_EQ(cellOf(200, 50) == 1, plainShows) << "frame " << frame;
     const bool shadowedShows = GetParam().shadowedBlinks ? plainShows : true;
     EXPECT_EQ(viewPixel(100, 100) == 40, shadowedShows) << "frame " << frame;
     EXPECT_EQ(cellOf(100, 100) == 1, shadowedShows) << "frame " << frame;
   }
 }
 
-// Stage 6 has no pass between: an object with its shadow flag set keeps its blink phase.
-INSTANTIATE_TEST_SUITE_P(SecondPasses, BlinkTest,
-                         ::testing::Values(BlinkCase{SecondPass::blink, true}, BlinkCase{SecondPass::none, false}),
-                         [](const auto& test) { return test.param.pass == SecondPass::blink ? "Blink" : "None"; });
+INSTANTIATE_TEST_SUITE_P(Profiles, BlinkTest,
+                         ::testing::Values(BlinkCase{"Stage2", kStage2, true}, BlinkCase{"Stage5", kStage5, true},
+                                           BlinkCase{"Stage6", kStage6, false}, BlinkCase{"Title", kTitle, true}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+class ShadowPassTest : public ObjectCoreTest {
+ protected:
+  EngineProfile profile() const override { return kStage5; }
+  void SetUp() override {
+    ObjectCoreTest::SetUp();
+    pointAtScrollLine();
+    for (int32_t i = 0; i < kRingPositions * kPlayfieldWidth; ++i) backgroundRing[i] = static_cast<uint8_t>(i % 7 + 1);
+  }
+  static uint8_t groundAt(int32_t x, int32_t y) { return backgroundLine[y * kPlayfieldWidth + x]; }
+};
+
+// The shadow of a 16 × 16 square drawn from its centre: its 8 × 8 half-scale outline at the
+// object's position plus half the drawing offset plus the shadow offset, before any sprite, so
+// a sprite drawn over it covers it; its box is marked for the next restore.
+TEST_F(ShadowPassTest, ShadowsLieAtHalfTheDrawingOffsetPlusTheShadowOffsetUnderEverySprite) {
+  auto* caster = new Probe(100, 100);
+  auto* over = new Probe(130, 130);  // covers the shadow's corner 126-133 from 122
+  over->setShadow(0);
+  caster->setShadowOffset(30, 30);
+  objectList.add(over);
+  objectList.add(caster);
+  objectList.runFrame();
+  const int32_t left = 100 - 4 + 30, top = 100 - 4 + 30;  // 126
+  for (int32_t y = top - 2; y < top + 10; ++y) {
+    for (int32_t x = left - 2; x < left + 10; ++x) {
+      const bool underOver = x >= 122 && x < 138 && y >= 122 && y < 138;
+      const bool inShadow = x >= left && x < left + 8 && y >= top && y < top + 8;
+      const uint8_t expected = underOver ? 40 : inShadow ? static_cast<uint8_t>(groundAt(x, y) + 2) : 0;
+      ASSERT_EQ(viewPixel(x, y), expected) << x << ", " << y;
+    }
+  }
+  EXPECT_EQ(dirtyGrid.cells[top / 8][left / 8 - 1], 0);
+  EXPECT_EQ(dirtyGrid.cells[(top + 4) / 8][(left + 4) / 8], 1);
+}
+
+// drawShadow near view row 200 at the ring's last scroll line, above the view at a small one and
+// past x 320: every shadow pixel lands on its own line or is skipped, by comparison of every byte
+// of the view ring (guard rows and columns included) against the 8 × 8 shadow of the square.
+TEST_F(ShadowPassTest, ShadowsPastTheRingsOrTheRightEdgeStayOnTheirOwnLines) {
+  const struct {
+    int32_t scrollLine, x, y;
+  } cases[] = {{207, 100, 179}, {3, 100, -34}, {100, 290, 60}};
+  for (const auto& c : cases) {
+    scrollLine = c.scrollLine;
+    pointAtScrollLine();
+    for (int32_t i = 0; i < kViewLines * kViewLineBytes; ++i) viewRing[i] = static_cast<uint8_t>(i % 251);
+    std::vector<uint8_t> expected(std::begin(viewRing), std::end(viewRing));
+    Probe caster(c.x, c.y);  // the square: its shadow is 8 × 8 from (x − 4 + 30, y − 4 + 30)
+    for (int32_t r = 0; r < 8; ++r) {
+      for (int32_t k = 0; k < 8; ++k) {
+        const int32_t line = c.scrollLine + c.y + 26 + r, column = c.x + 26 + k;
+        if (line < 0 || line >= kRingPositions || column < 0 || column >= kPlayfieldWidth) continue;
+        expected[static_cast<size_t>((100 + line) * kViewLineBytes + 40 + column)] =
+            static_cast<uint8_t>(backgroundRing[line * kPlayfieldWidth + column] + 2);
+      }
+    }
+    caster.drawShadow();
+    EXPECT_TRUE(std::equal(expected.begin(), expected.end(), viewRing)) << c.scrollLine << ", " << c.x << ", " << c.y;
+  }
+}
+
+// An invisible object, one with its flag off and one in the hidden half of its blink cast no
+// shadow; the hidden one marks nothing either.
+TEST_F(ShadowPassTest, HiddenInvisibleAndShadowlessObjectsCastNothing) {
+  auto* invisible = new Probe(50, 50);
+  invisible->setVisible(0);
+  auto* shadowless = new Probe(150, 50);
+  shadowless->setShadow(0);
+  auto* hidden = new Probe(250, 50);
+  hidden->setBlinking(1);
+  hidden->blinkPhase = 0;  // toggled to the hidden half by the shadow pass
+  for (Probe* p : {invisible, shadowless, hidden}) objectList.add(p);
+  initDirtyGrid(dirtyGrid);
+  objectList.runFrame();
+  for (const auto& [x, y] : {std::pair{76, 76}, std::pair{176, 76}, std::pair{276, 76}}) {
+    EXPECT_EQ(viewPixel(x, y), 0) << x;
+    EXPECT_EQ(viewPixel(x + 7, y + 7), 0) << x;
+  }
+  EXPECT_EQ(hidden->blinkPhase, 1);
+  EXPECT_EQ(viewPixel(250, 50), 0);
+  EXPECT_EQ(dirtyGrid.cells[50 / 8][250 / 8], 0);
+  EXPECT_EQ(dirtyGrid.cells[76 / 8][276 / 8], 0);
+}
 
 TEST_F(ObjectListTest, InvisibleObjectsNeitherDrawNorBlinkButStillMarkTheirCells) {
   auto* hidden = new Probe(100, 100);

@@ -67,6 +67,8 @@ TEST(PalettePlan, EveryRuleOfThePlanIsHeld) {
        "in x.pal, entry 3 is both a (p:2) and c (p:4)"},
       // The title greys 0-223: sprites may not lie above it.
       {"block s sprites\nramp a 220 5 : 1 1 1 / 9 9 9\n", "sprite entry 224 lies above 223"},
+      // ...and keeps 224-255 for the title's own colours, shown as stored.
+      {"block t title\nramp a 222 3 : 1 1 1 / 9 9 9\n", "title entry 222 lies below 224"},
       {"block s sprites\nramp a 0 1 : 1 0 0\n", "entry 0 is black"},
       // Ramps stay ramps in grey.
       {"block s sprites\nramp a 1 2 : 9 9 9 / 9 9 9\n", "entries 1 and 2 do not grow lighter in grey (9, 9)"},

@@ -137,14 +137,7 @@ TEST_F(PlayerTest, VerticalSpeedMayCarryTheShipPastItsLimits) {
 
 class LaterCameraTest : public ShipTest {
  protected:
-  EngineProfile profile() const override {
-    EngineProfile p = kStage2;
-    p.cameraStep = CameraStep::byTwoHeld;
-    p.shipWindow = ShipWindow::halfCamera;
-    p.secondPass = SecondPass::none;
-    p.shipKeepsShadow = false;
-    return p;
-  }
+  EngineProfile profile() const override { return kStage6; }
 };
 
 TEST_F(LaterCameraTest, TheCameraMovesTwoAndTheWindowFollowsHalfOfIt) {
@@ -166,6 +159,71 @@ TEST_F(LaterCameraTest, TheCameraMovesTwoAndTheWindowFollowsHalfOfIt) {
   EXPECT_EQ(cameraX, 63);
   EXPECT_EQ(ship->x, 63 / 2 + 256);
 }
+
+struct CameraCase {
+  const char* name;
+  EngineProfile profile;
+  std::vector<int32_t> leftFromTen, rightFromSixtyTwo;
+  int32_t leftmostAtZero, rightmostAtSixtyThree;  // the ship's x held to the window
+};
+void PrintTo(const CameraCase& c, std::ostream* os) { *os << c.name; }
+
+class CameraProfileTest : public ShipTest, public ::testing::WithParamInterface<CameraCase> {
+ protected:
+  EngineProfile profile() const override { return GetParam().profile; }
+};
+
+// The camera's step and the window the ship is held to, under each installed profile; a new
+// ship blinks every other frame while it waits, with or without a blink pass.
+TEST_P(CameraProfileTest, TheCameraStepsAndTheShipKeepsToItsProgramsWindow) {
+  const CameraCase& c = GetParam();
+  Player* ship = flyingShip(1, 1, 0, 100, 100);
+  const struct {
+    int key;
+    int32_t start;
+    const std::vector<int32_t>& cameras;
+  } holds[] = {{kLeft, 10, c.leftFromTen}, {kRight, 62, c.rightFromSixtyTwo}};
+  for (const auto& h : holds) {
+    cameraX = h.start;
+    hold(h.key, true);
+    std::vector<int32_t> cameras;
+    for (size_t i = 0; i < h.cameras.size(); ++i) {
+      frame();
+      cameras.push_back(cameraX);
+    }
+    EXPECT_EQ(cameras, h.cameras);
+    hold(h.key, false);
+  }
+  cameraX = 0;
+  hold(kLeft, true);
+  for (int i = 0; i < 80; ++i) frame();
+  EXPECT_EQ(cameraX, 0);
+  EXPECT_EQ(ship->x, c.leftmostAtZero);
+  hold(kLeft, false);
+  hold(kRight, true);
+  for (int i = 0; i < 150; ++i) frame();
+  EXPECT_EQ(cameraX, 63);
+  EXPECT_EQ(ship->x, c.rightmostAtSixtyThree);
+}
+
+TEST_P(CameraProfileTest, ARespawningShipBlinksEveryOtherFrame) {
+  Player* ship = makeShip(1, 1, 0);
+  EXPECT_EQ(ship->castsShadow(), GetParam().profile.objects.shadowAtCreation);
+  std::vector<int32_t> phases;
+  for (int i = 0; i < 6; ++i) {
+    frame();
+    phases.push_back(ship->blinkPhase);
+  }
+  EXPECT_EQ(ship->blinking, 1);
+  for (size_t i = 1; i < phases.size(); ++i) EXPECT_NE(phases[i], phases[i - 1]) << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Profiles, CameraProfileTest,
+    ::testing::Values(CameraCase{"Stage2", kStage2, {9, 8, 7, 6, 5, 4}, {63, 63}, 16, 63 + 240},
+                      CameraCase{"Stage5", kStage5, {9, 8, 7, 6, 5, 4}, {63, 63}, 16, 63 + 240},
+                      CameraCase{"Stage6", kStage6, {8, 6, 4, 2, 0, 0}, {63, 63}, 32, 63 / 2 + 256}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(PlayerTest, MouseAndJoystickWriteTheBoundKeys) {
   // The mouse: motion against (160, 100), the left button latching presses, the right the bomb.

@@ -30,6 +30,9 @@ class PlayfieldTest : public ObjectCoreTest {
     tileMap.tileBlock.release();
     tileMap.cells.clear();
     tileMap.width = tileMap.height = tileMap.row = tileMap.scrolled = tileMap.halfStep = 0;
+    tileMap.upperCells.clear();
+    tileMap.upperRing.clear();
+    tileMap.upperWidth = tileMap.upperHeight = tileMap.upperRow = tileMap.upperScrollLine = 0;
     stageProgress = 0;
     tilesOnHeap = 0;
     std::memset(backgroundRing, 0, sizeof backgroundRing);

@@ -78,6 +78,7 @@ TEST(Score, MistakesAreNamedWithTheirLine) {
       {kHeader + "part other\n  channel 3\nphrase a\n  e4:1\nplay lead a*2\nplay other a*2\n",
        "a second part on channel 3"},
       {"song t\nbars 1\nphrase a\n", "the division comes before"},
+      {"song t\ntimer 0\n", "t.score:2: the timer ticks of a MIDI tick"},
       {kHeader + "digitised t.wav 32480\n", "the ticks of the program's start-up"},
   };
   for (const auto& c : cases) {
@@ -88,11 +89,18 @@ TEST(Score, MistakesAreNamedWithTheirLine) {
   }
 }
 
-// The player's own rule gives 6375 for 534000 at 100; 96 cannot reach it, 513000 comes nearest.
+// The player's own rule gives 6375 (three timer ticks) for 534000 at 100 and 4250 (two) for
+// 356000; 96 cannot reach 6375, 513000 comes nearest. The score's timer line chooses.
 TEST(SongCompiler, TheTempoFollowsTheGamesTickRule) {
-  EXPECT_EQ(tempoForDivision(100), 534000u);
-  EXPECT_EQ(tempoForDivision(96), 513000u);
+  EXPECT_EQ(tempoForDivision(100, 3 * 2125), 534000u);
+  EXPECT_EQ(tempoForDivision(100, 2 * 2125), 356000u);
+  EXPECT_EQ(tempoForDivision(96, 3 * 2125), 513000u);
   EXPECT_EQ(midiTempoDivisor(513000, 96), 6380);
+  for (const auto& [line, tempo] : {std::pair{"", 534000u}, {"timer 3\n", 534000u}, {"timer 2\n", 356000u}}) {
+    const Score score =
+        parsed(std::string("song t\ndivision 100\nbars 2\n") + line + "part a\n  channel 1\nphrase p\n  r:1\nplay a p*2\n");
+    EXPECT_EQ(compileSong(score, Arrangement::generalMidi).tempo, tempo) << line;
+  }
 }
 
 // Notes, transposed and repeated, end before the song does; the song repeats every two bars.

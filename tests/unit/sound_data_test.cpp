@@ -10,7 +10,7 @@
 
 #include "engine/archive.h"
 #include "engine/sound_loaders.h"
-#include "engine/stage_effects.h"
+#include "stage/stage_sounds.h"
 
 namespace {
 

@@ -43,7 +43,7 @@ Density play(const char* script) {
   bool oddFrame = false;
   for (stageProgress = 8000; stageProgress < 14500;) {
     objectList.runFrame();
-    stageScript.spawnDue(stageProgress, spawnStage2Object);
+    stageScript.spawnDue(stageProgress, kStage2SpawnLead, spawnStage2Object);
     const int32_t n = alive();
     d.most = std::max(d.most, n);
     if (stageProgress < 9500) {

@@ -34,20 +34,24 @@ struct LoadCase {
 
 TEST(StageScriptLoad, EntriesLoadWholeOrWhatTheyHoldWhole) {
   const std::vector<LoadCase> cases = {
-      {"round trip", encodeStageScript({{0, 40, 8100}, {9, 128, 8200}, {39, -20, 12600}}),
-       {{0, 40, 8100}, {9, 128, 8200}, {39, -20, 12600}}, false},
+      {"round trip",
+       encodeStageScript({{0, 40, 8100}, {9, 128, 8200}, {39, -20, 12600}}),
+       {{0, 40, 8100}, {9, 128, 8200}, {39, -20, 12600}},
+       false},
       {"empty script", le({0}), {}, false},
       {"0 bytes", {}, {}, false},
       {"1 byte", {1}, {}, true},
       {"3 bytes", {1, 0, 0}, {}, true},
       {"negative count", le({-5, 0, 10, 8100}), {}, true},
       {"count past the entry", le({1000, 3, 50, 8100, 8, 60, 8200}), {{3, 50, 8100}, {8, 60, 8200}}, true},
-      {"partial last record", [] {
+      {"partial last record",
+       [] {
          Bytes b = le({2, 1, 70, 8300, 0});
          b.resize(b.size() + 2);
          return b;
        }(),
-       {{1, 70, 8300}}, true},
+       {{1, 70, 8300}},
+       true},
       {"huge x", le({2, 0, INT32_MAX, 8100, 0, INT32_MIN, 8100}), {{0, 32767, 8100}, {0, -32767, 8100}}, true},
   };
   // One archive holds every case, followed by an entry the reads must never reach into.
@@ -89,8 +93,9 @@ TEST(StageScriptLoad, EntriesLoadWholeOrWhatTheyHoldWhole) {
 struct Walk {
   StageScript script;
   std::vector<SpawnRecord> spawned;
+  int32_t lead = 40;  // stage 2's
   void at(int32_t progress) {
-    script.spawnDue(progress, [&](const SpawnRecord& r) { spawned.push_back(r); });
+    script.spawnDue(progress, lead, [&](const SpawnRecord& r) { spawned.push_back(r); });
   }
 };
 
@@ -123,6 +128,18 @@ TEST(StageScriptSpawn, RecordsComeDueFortyLinesAheadInFileOrder) {
   w.at(20001);
   EXPECT_EQ(w.spawned.size(), 5U);
   EXPECT_EQ(w.script.next, 5);
+}
+
+TEST(StageScriptSpawn, EachProgramsLeadDecidesHowFarAheadARecordComesDue) {
+  // Stage 2 spawns 40 lines ahead of the view, the later programs and the title 20.
+  for (const int32_t lead : {40, 20}) {
+    Walk w = walkOf({{0, 10, 8100}});
+    w.lead = lead;
+    w.at(8100 - lead - 1);
+    EXPECT_TRUE(w.spawned.empty()) << lead;
+    w.at(8100 - lead);
+    EXPECT_EQ(w.spawned.size(), 1U) << lead;
+  }
 }
 
 TEST(ScriptText, EachRuleIsRejectedNamingItsLine) {
@@ -165,7 +182,8 @@ TEST(ScriptText, TextToEntryToTextSortsStablyByTrigger) {
   std::vector<SpawnRecord> records;
   std::string error;
   ASSERT_TRUE(compileScriptText(text, records, error)) << error;
-  const std::vector<SpawnRecord> sorted = {{0, 40, 8500}, {8, 200, 8500}, {9, 100, 9000}, {13, 60, 9000}, {6, 70, 9000}};
+  const std::vector<SpawnRecord> sorted = {
+      {0, 40, 8500}, {8, 200, 8500}, {9, 100, 9000}, {13, 60, 9000}, {6, 70, 9000}};
   EXPECT_EQ(records, sorted);
   std::string warning;
   const std::vector<SpawnRecord> back = decodeStageScript(encodeStageScript(records), warning);
@@ -173,6 +191,69 @@ TEST(ScriptText, TextToEntryToTextSortsStablyByTrigger) {
   std::vector<SpawnRecord> again;
   ASSERT_TRUE(compileScriptText(decompileScript(back), again, error)) << error;
   EXPECT_EQ(again, sorted);
+}
+
+// Stage 6's names and rules: each refused line named, each rule's edges passing, the whole
+// script's one final boss, and the report's main-map line of each ground record.
+TEST(ScriptText, StageSixKeepsItsOwnRules) {
+  const ScriptStage& six = *scriptStage(6);
+  EXPECT_EQ(scriptStage(5), nullptr);
+  const std::string boss = "7840 final-boss 160\n";
+  const struct {
+    std::string text;
+    const char* error;
+  } refused[] = {
+      {"302 aimed-shooter 40\n" + boss, "line 1: trigger 302 lies below 303"},
+      {boss + "7971 aimed-shooter 40\n", "line 2: trigger 7971 lies above 7970"},
+      {"500 rising-burst-shooter 40\n" + boss, "line 1: a rising burst shooter"},
+      {"500 7 40\n" + boss, "line 1: a rising burst shooter"},
+      {"500 aimed-shooter 341\n" + boss, "line 1: x 341 lies outside -20"},
+      {"500 spread-shooter 15\n" + boss, "line 1: x 15 lies outside 16 … 302"},
+      {"500 six-point-turret 303\n" + boss, "line 1: x 303 lies outside 16 … 302"},
+      {"500 tracking-turret 10\n" + boss, "line 1: x 10"},
+      {"500 six-point-bunker 310\n" + boss, "line 1: x 310"},
+      {"7670 final-boss 160\n", "line 1: the final boss's trigger must lie within 7671 … 7890"},
+      {"7891 final-boss 160\n", "line 1: the final boss's trigger"},
+      {"500 aimed-shooter 40\n", "the script has no final boss"},
+      {boss + "# again\n7800 final-boss 100\n", "line 3: a second final boss"},
+      {"500 diver 40\n" + boss, "line 1: unknown type \"diver\""},
+  };
+  for (const auto& c : refused) {
+    std::vector<SpawnRecord> records;
+    std::string error;
+    EXPECT_FALSE(compileScriptText(c.text, six, records, error)) << c.text;
+    EXPECT_EQ(error.rfind(c.error, 0), 0U) << c.text << " -> " << error;
+    EXPECT_TRUE(records.empty());
+  }
+  // The edges pass, and types without a name (9, 13, −1) go by number.
+  const std::string edges =
+      "303 aimed-shooter -20\n7970 gunship 340\n600 spread-shooter 16\n600 six-point-turret 302\n"
+      "700 9 100\n700 13 100\n700 -1 100\n7671 final-boss 160\n";
+  std::vector<SpawnRecord> records;
+  std::string error;
+  ASSERT_TRUE(compileScriptText(edges, six, records, error)) << error;
+  EXPECT_TRUE(compileScriptText("7890 final-boss 160\n", six, records, error)) << error;
+
+  // Names round-trip through the entry; the report names each ground record's main-map line:
+  // due at trigger − 20, it appears 20 pixels above the view's top row, map line progress + 7.
+  const std::string text = "1000 tracking-turret 100\n900 sliding-gunner 60\n2000 six-point-bunker 200\n" + boss;
+  ASSERT_TRUE(compileScriptText(text, six, records, error)) << error;
+  std::string warning;
+  std::vector<SpawnRecord> again;
+  ASSERT_TRUE(compileScriptText(decompileScript(decodeStageScript(encodeStageScript(records), warning), six), six,
+                                again, error))
+      << error;
+  EXPECT_EQ(again, records);
+  const std::string report = scriptReport(records, six);
+  EXPECT_NE(report.find("tracking-turret at x 100: map line 1007"), std::string::npos) << report;
+  EXPECT_NE(report.find("six-point-bunker at x 200: map line 2007"), std::string::npos) << report;
+  EXPECT_EQ(report.find("sliding-gunner at"), std::string::npos) << "an air enemy has no map line";
+  EXPECT_NE(report.find("7500-7999   1  40000"), std::string::npos) << report;
+  // Stage 2's report is unchanged: its records come due 40 lines ahead.
+  ASSERT_TRUE(compileScriptText("12600 ground-turret 100\n9000 structure-2 60\n", records, error)) << error;
+  const std::string stage2 = scriptReport(records);
+  EXPECT_NE(stage2.find("ground-turret at x 100: map line 12587"), std::string::npos) << stage2;
+  EXPECT_NE(stage2.find("structure-2 at x 60: map line 9007"), std::string::npos) << stage2;
 }
 
 }  // namespace

@@ -46,22 +46,40 @@ TEST_F(TargetTableTest, EachInsertionSearchesTheListFromItsOwnSlot) {
   EXPECT_EQ(targetTable.slots[2], ground);
 }
 
-class LaterTargetInsertionTest : public ObjectCoreTest {
+struct HighSlotCase {
+  const char* name;
+  EngineProfile profile;
+  int32_t firstSlot;
+};
+void PrintTo(const HighSlotCase& c, std::ostream* os) { *os << c.name; }
+
+class HighTargetTest : public ObjectCoreTest, public ::testing::WithParamInterface<HighSlotCase> {
  protected:
-  EngineProfile profile() const override { return {SecondPass::none, 250, false}; }
+  EngineProfile profile() const override { return GetParam().profile; }
 };
 
-TEST_F(LaterTargetInsertionTest, GroundTargetsAreListedFromTheProfilesSlot) {
+// Ground targets are listed from the profile's slot; with that slot and every one above it full
+// the target is refused and nothing changes, although the slots below may be free.
+TEST_P(HighTargetTest, GroundTargetsAreListedFromTheProfilesSlotOrRefused) {
+  const int32_t first = GetParam().firstSlot;
   auto* ground = new Dummy;
-  EXPECT_EQ(targetTable.addHigh(ground), 250);
+  EXPECT_EQ(targetTable.addHigh(ground), first);
 
-  // With 250-399 full it is not registered, although 200-249 are free.
   auto* filler = new Probe;
-  for (int32_t i = 251; i < kObjectSlots; ++i) objectList.slots[i] = filler;
+  for (int32_t i = first + 1; i < kObjectSlots; ++i) objectList.slots[i] = filler;
+  const std::vector<GameObject*> listBefore = listSnapshot();
   auto late = std::make_unique<Dummy>();
   EXPECT_EQ(targetTable.addHigh(late.get()), 0);
+  EXPECT_EQ(listSnapshot(), listBefore);
+  EXPECT_EQ(targetTable.slots[0], ground);
   EXPECT_EQ(targetTable.slots[1], nullptr);
+  EXPECT_EQ(objectList.slots[first - 1], nullptr) << "free below the first slot";
 }
+
+INSTANTIATE_TEST_SUITE_P(Profiles, HighTargetTest,
+                         ::testing::Values(HighSlotCase{"Stage2", kStage2, 300}, HighSlotCase{"Stage5", kStage5, 300},
+                                           HighSlotCase{"Stage6", kStage6, 250}, HighSlotCase{"Title", kTitle, 300}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(TargetTableTest, RemoveTakesOnlyRegisteredTargetsOutAndForgetLeavesThemListed) {
   auto* stranger = new Dummy;

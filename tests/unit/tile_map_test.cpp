@@ -11,19 +11,6 @@ namespace {
 
 using TileMapTest = PlayfieldTest;
 
-// A map line: its map row and its tile line.
-struct MapLine {
-  int32_t row, line;
-  bool operator==(const MapLine&) const = default;
-};
-
-// The map line that scrolls in after `l`: the line above in the map, and after row 1's top line
-// the bottom line of row height − 1 (row 0 is never shown).
-MapLine lineAbove(MapLine l, int32_t height) {
-  if (l.line > 0) return {l.row, l.line - 1};
-  return {l.row == 1 ? height - 1 : l.row - 1, 15};
-}
-
 // The first screen: row height − 1's lines 0-7 at the bottom, rows height − 2 … height − 13
 // whole above them.
 std::deque<MapLine> firstScreen(int32_t height) {

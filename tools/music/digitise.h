@@ -4,9 +4,9 @@
 //
 // The game restarts it every `restartTicks` ticks of the sound kit's timer and plays it at
 // 3579364 / 447 Hz, so one restart interval holds restartTicks x 2125 / 1193182 x 3579364 / 447
-// samples, and the song is stretched (by well under 1 %) to fill them with its whole bars: each
-// restart falls on the first downbeat. It is the song's second pass, so the sound that rings
-// over from its end into its start is there too, as when the MIDI song loops.
+// samples, and the song is stretched or squeezed (by about 1 % at most) to fill them with its
+// whole bars: each restart falls on the first downbeat. It is the song's second pass, so the
+// sound that rings over from its end into its start is there too, as when the MIDI song loops.
 //
 // The first pass is longer than the others: the program starts the song during its start-up
 // and its main loop counts the interval from its own start. So the sample goes on past the

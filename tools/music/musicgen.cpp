@@ -31,12 +31,12 @@ int failed(const std::string& why) {
 }
 
 // The game's parser takes it, and its tempo gives the game's tick rate.
-bool playable(const std::vector<uint8_t>& file, const CompiledSong& song) {
+bool playable(const std::vector<uint8_t>& file, const CompiledSong& song, int32_t timerDivisor) {
   MidiSong parsed;
   MidiTrack tracks[kMidiTracks];
   return parseMidiFile(file.data(), file.size(), tracks, parsed) == 1 &&
          parsed.trackCount == static_cast<int32_t>(song.tracks.size()) &&
-         midiTempoDivisor(static_cast<int32_t>(song.tempo), song.division) == kSongTimerDivisor;
+         midiTempoDivisor(static_cast<int32_t>(song.tempo), song.division) == timerDivisor;
 }
 
 }  // namespace
@@ -55,16 +55,17 @@ int main(int argc, char** argv) {
     Score score;
     if (!readWholeFile(source, text, why)) return failed(why);
     if (!parseScore(std::string(text.begin(), text.end()), source, score, why)) return failed(why);
-    if (midiTempoDivisor(static_cast<int32_t>(tempoForDivision(score.division)), score.division) != kSongTimerDivisor)
+    const int32_t divisor = score.songTimerDivisor();
+    if (midiTempoDivisor(static_cast<int32_t>(tempoForDivision(score.division, divisor)), score.division) != divisor)
       return failed(source + ": no tempo at division " + std::to_string(score.division) + " gives the timer divisor " +
-                    std::to_string(kSongTimerDivisor) + " (division 100 does)");
+                    std::to_string(divisor) + " (division 100 does)");
 
     for (const Arrangement arrangement : {Arrangement::generalMidi, Arrangement::professional}) {
       for (const bool setup : {false, true}) {
         const CompiledSong song = setup ? compileSetupSong(score, arrangement) : compileSong(score, arrangement);
         const std::vector<uint8_t> file = encodeSmf(song);
         const std::string name = songFileName(score, setup, arrangement);
-        if (!playable(file, song)) return failed(source + ": the game's MIDI player does not take " + name);
+        if (!playable(file, song, divisor)) return failed(source + ": the game's MIDI player does not take " + name);
         if (!writeFileAtomically((folder / name).string(), file, why)) return failed(why);
       }
     }

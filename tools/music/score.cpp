@@ -268,6 +268,8 @@ bool parseScore(const std::string& text, const std::string& fileName, Score& sco
           score.grid = number(one("number"), 1, 64, "the grid");
         } else if (key == "bars") {
           score.bars = number(one("number"), 1, 999, "the number of bars");
+        } else if (key == "timer") {
+          score.timerTicks = number(one("number"), 1, 30, "the timer ticks of a MIDI tick");
         } else if (key == "digitised") {
           if (words.size() != 4)
             bad("digitised takes a file name, the ticks between restarts and the ticks of the program's start-up");

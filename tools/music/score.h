@@ -6,6 +6,9 @@
 //   meter 4                    quarter notes in a bar
 //   grid 16                    steps in a bar of a drum beat
 //   bars 27                    the song's length: every part plays exactly this many bars
+//   timer 3                    the sound kit's timer ticks a MIDI tick lasts: the program divides
+//                              its frame period by this once the looping song plays (stage 2: 3,
+//                              stage 6: 2); 3 unless given
 //   digitised st2_8k.wav 32480 2020   the digitised version, the sound kit's ticks between
 //                              the restarts that loop it, and the ticks of the program's
 //                              start-up: from starting the song to its main loop's first
@@ -87,6 +90,7 @@ struct Score {
   int meter = 4;
   int grid = 16;
   int bars = 0;
+  int timerTicks = 3;
   std::string digitised;
   int restartTicks = 0;
   int startupTicks = 0;
@@ -96,6 +100,9 @@ struct Score {
 
   int barTicks() const { return division * meter; }
   int songTicks() const { return barTicks() * bars; }
+  // The timer divisor a MIDI tick of the looping song must come to (`midiTempoDivisor`): its
+  // timer ticks, each of the sound kit's divisor 2125.
+  int songTimerDivisor() const { return timerTicks * 2125; }
 };
 
 // False, with "file:line: why", for anything the table above does not allow: an unknown

@@ -33,11 +33,11 @@ void sortTrack(std::vector<SongEvent>& track) {
 
 }  // namespace
 
-uint32_t tempoForDivision(int division) {
+uint32_t tempoForDivision(int division, int32_t timerDivisor) {
   uint32_t best = 1000;
   for (uint32_t ms = 1; ms <= 16777; ++ms) {
     const auto miss = [&](uint32_t m) {
-      return std::abs(midiTempoDivisor(static_cast<int32_t>(m * 1000), division) - kSongTimerDivisor);
+      return std::abs(midiTempoDivisor(static_cast<int32_t>(m * 1000), division) - timerDivisor);
     };
     if (miss(ms) < miss(best / 1000)) best = ms * 1000;
   }
@@ -47,7 +47,7 @@ uint32_t tempoForDivision(int division) {
 CompiledSong compileSong(const Score& score, Arrangement arrangement) {
   CompiledSong song;
   song.division = score.division;
-  song.tempo = tempoForDivision(score.division);
+  song.tempo = tempoForDivision(score.division, score.songTimerDivisor());
   song.endTick = score.songTicks() - 1;
   song.tracks.emplace_back();  // the tempo's
   for (const Part& part : score.parts) {
@@ -86,7 +86,7 @@ CompiledSong compileSong(const Score& score, Arrangement arrangement) {
 CompiledSong compileSetupSong(const Score& score, Arrangement arrangement) {
   CompiledSong song;
   song.division = score.division;
-  song.tempo = tempoForDivision(score.division);
+  song.tempo = tempoForDivision(score.division, score.songTimerDivisor());
   // A tenth of a second for the synthesiser to reset before it is set up.
   const double tickSeconds = midiTempoDivisor(static_cast<int32_t>(song.tempo), song.division) / kPitHz;
   const auto settle = static_cast<int64_t>(std::lround(0.1 / tickSeconds));

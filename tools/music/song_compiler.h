@@ -12,14 +12,14 @@
 
 #include "tools/music/score.h"
 
-// Once the looping song plays, `tickCount` counts MIDI ticks and the frame period is divided by
-// 3, so a MIDI tick must last three ticks of the sound kit's timer (divisor 2125).
-constexpr int32_t kSongTimerDivisor = 3 * 2125;
+// Once the looping song plays, `tickCount` counts MIDI ticks and the program divides its frame
+// period by the score's `timer` (stage 2 by 3, stage 6 by 2), so a MIDI tick must last that many
+// ticks of the sound kit's timer (divisor 2125): `Score::songTimerDivisor`.
 
 // The tempo whose timer divisor at `division`, by the game's player's own rule
-// (`midiTempoDivisor`), comes nearest `kSongTimerDivisor` (the smallest of those that reach it
+// (`midiTempoDivisor`), comes nearest `timerDivisor` (the smallest of those that reach it
 // exactly).
-uint32_t tempoForDivision(int division);
+uint32_t tempoForDivision(int division, int32_t timerDivisor);
 
 struct SongEvent {
   int64_t tick;

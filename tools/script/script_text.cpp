@@ -24,16 +24,30 @@ const std::vector<ScriptType>& stage2ScriptTypes() {
   return types;
 }
 
-const ScriptType* findScriptType(int32_t type) {
-  for (const ScriptType& t : stage2ScriptTypes())
+const ScriptType* findScriptType(int32_t type) { return scriptStage(2)->find(type); }
+
+const ScriptType* ScriptStage::find(int32_t type) const {
+  for (const ScriptType& t : types)
     if (t.type == type) return &t;
   return nullptr;
 }
 
 namespace {
 
-bool typeByName(const std::string& word, int32_t& type) {
-  for (const ScriptType& t : stage2ScriptTypes())
+const std::vector<ScriptType>& stage6ScriptTypes() {
+  static const std::vector<ScriptType> types = {
+      {0, "aimed-shooter", 10, false, false},      {1, "sliding-gunner", 100, false, false},
+      {2, "pod-craft", 300, false, false},         {3, "homing-flyer", 50, false, false},
+      {4, "spread-shooter", 150, false, false},    {5, "six-point-turret", 100, true, false},
+      {6, "burst-shooter", 30, false, false},      {7, "rising-burst-shooter", 30, false, false},
+      {8, "gunship", 500, false, false},           {10, "tracking-turret", 100, true, false},
+      {11, "six-point-bunker", 100, true, false},  {12, "final-boss", 40000, false, false},
+  };
+  return types;
+}
+
+bool typeByName(const ScriptStage& stage, const std::string& word, int32_t& type) {
+  for (const ScriptType& t : stage.types)
     if (t.name == word) {
       type = t.type;
       return true;
@@ -41,12 +55,15 @@ bool typeByName(const std::string& word, int32_t& type) {
   return false;
 }
 
-std::string placementError(const SpawnRecord& r) {
+std::string xError(const SpawnRecord& r, int32_t left, int32_t right) {
+  if (r.x >= left && r.x <= right) return {};
+  return "x " + std::to_string(r.x) + " lies outside " + std::to_string(left) + " … " + std::to_string(right);
+}
+
+std::string stage2Placement(const SpawnRecord& r) {
   if (r.trigger < kFirstTrigger)
     return "trigger " + std::to_string(r.trigger) + " lies before play starts at " + std::to_string(kFirstTrigger);
-  if (r.x < kLeftmostX || r.x > kRightmostX)
-    return "x " + std::to_string(r.x) + " lies outside " + std::to_string(kLeftmostX) + " … " +
-           std::to_string(kRightmostX);
+  if (const std::string why = xError(r, kLeftmostX, kRightmostX); !why.empty()) return why;
   if (r.type == kMineLayerType && r.trigger > kLastMineLayerTrigger)
     return "a mine layer may only come up to trigger " + std::to_string(kLastMineLayerTrigger);
   if (r.type == kGroundTurretType && r.trigger < kFirstTurretTrigger)
@@ -54,10 +71,54 @@ std::string placementError(const SpawnRecord& r) {
   return {};
 }
 
+std::string stage6Placement(const SpawnRecord& r) {
+  if (r.trigger < kStage6FirstTrigger)
+    return "trigger " + std::to_string(r.trigger) + " lies below " + std::to_string(kStage6FirstTrigger) +
+           ": it would come due with all the others in the loop's first frame";
+  if (r.trigger > kStage6LastTrigger)
+    return "trigger " + std::to_string(r.trigger) + " lies above " + std::to_string(kStage6LastTrigger) +
+           ": progress stops at 7950, so it never comes due";
+  if (r.type == kRisingBurstShooterType)
+    return "a rising burst shooter placed at the top leaves on its third frame; use burst-shooter";
+  const bool windowed = r.type == 4 || r.type == 5 || r.type == 10 || r.type == 11;
+  if (const std::string why = windowed ? xError(r, kWindowLeftX, kWindowRightX) : xError(r, kLeftmostX, kRightmostX);
+      !why.empty())
+    return why + (windowed ? ", the columns the ground window shows" : "");
+  if (r.type == kFinalBossType && (r.trigger < kFinalBossFirstTrigger || r.trigger > kFinalBossLastTrigger))
+    return "the final boss's trigger must lie within " + std::to_string(kFinalBossFirstTrigger) + " … " +
+           std::to_string(kFinalBossLastTrigger) + ", so that it fights on the screen in the 7950 hold";
+  return {};
+}
+
+std::string anyScript(const std::vector<SpawnRecord>&, const std::vector<int32_t>&) { return {}; }
+
+std::string oneFinalBoss(const std::vector<SpawnRecord>& records, const std::vector<int32_t>& lines) {
+  int32_t bosses = 0;
+  for (size_t i = 0; i < records.size(); ++i)
+    if (records[i].type == kFinalBossType && ++bosses == 2)
+      return "line " + std::to_string(lines[i]) + ": a second final boss; the stage has exactly one";
+  if (bosses == 0) return "the script has no final boss; the stage would hold at 7950 for good";
+  return {};
+}
+
+// A structure appears 40 pixels above the view, everything else 20.
+constexpr int32_t kAppearAbove = 20;
+constexpr int32_t kStructureAppearsAbove = 40;
+// The view's top row shows map line progress + 7, counted up from the map's bottom line.
+constexpr int32_t kTopRowLine = 7;
+
 }  // namespace
 
-bool compileScriptText(const std::string& text, std::vector<SpawnRecord>& records, std::string& error) {
+const ScriptStage* scriptStage(int32_t number) {
+  static const ScriptStage stage2{2, stage2ScriptTypes(), 40, stage2Placement, anyScript};
+  static const ScriptStage stage6{6, stage6ScriptTypes(), 20, stage6Placement, oneFinalBoss};
+  return number == 2 ? &stage2 : number == 6 ? &stage6 : nullptr;
+}
+
+bool compileScriptText(const std::string& text, const ScriptStage& stage, std::vector<SpawnRecord>& records,
+                       std::string& error) {
   records.clear();
+  std::vector<int32_t> lines;
   std::istringstream in(text);
   std::string line;
   for (int32_t number = 1; std::getline(in, line); ++number) {
@@ -73,30 +134,42 @@ bool compileScriptText(const std::string& text, std::vector<SpawnRecord>& record
     if (!words.number(r.trigger)) return fail("expected \"trigger type x\"; the trigger is not a number");
     if (words.numberFollows()) {
       if (!words.number(r.type)) return fail("the type is not a number");
-    } else if (!words.next(name) || !typeByName(name, r.type)) {
+    } else if (!words.next(name) || !typeByName(stage, name, r.type)) {
       return fail("unknown type \"" + name + "\"");
     }
     if (!words.number(r.x)) return fail("the x is missing or not a number");
     if (!words.done()) return fail("more than \"trigger type x\" on the line");
-    if (const std::string why = placementError(r); !why.empty()) return fail(why);
+    if (const std::string why = stage.placement(r); !why.empty()) return fail(why);
     records.push_back(r);
+    lines.push_back(number);
+  }
+  if (const std::string why = stage.whole(records, lines); !why.empty()) {
+    error = why;
+    records.clear();
+    return false;
   }
   std::stable_sort(records.begin(), records.end(),
                    [](const SpawnRecord& a, const SpawnRecord& b) { return a.trigger < b.trigger; });
   return true;
 }
 
-std::string decompileScript(const std::vector<SpawnRecord>& records) {
+bool compileScriptText(const std::string& text, std::vector<SpawnRecord>& records, std::string& error) {
+  return compileScriptText(text, *scriptStage(2), records, error);
+}
+
+std::string decompileScript(const std::vector<SpawnRecord>& records, const ScriptStage& stage) {
   std::ostringstream out;
   out << "# trigger  type  x\n";
   for (const SpawnRecord& r : records) {
-    const ScriptType* t = findScriptType(r.type);
+    const ScriptType* t = stage.find(r.type);
     out << r.trigger << ' ' << (t ? t->name : std::to_string(r.type)) << ' ' << r.x << '\n';
   }
   return out.str();
 }
 
-std::string scriptReport(const std::vector<SpawnRecord>& records) {
+std::string decompileScript(const std::vector<SpawnRecord>& records) { return decompileScript(records, *scriptStage(2)); }
+
+std::string scriptReport(const std::vector<SpawnRecord>& records, const ScriptStage& stage) {
   struct Band {
     int32_t enemies = 0;
     int64_t hitPoints = 0;
@@ -104,16 +177,16 @@ std::string scriptReport(const std::vector<SpawnRecord>& records) {
   std::map<int32_t, Band> bands;
   std::ostringstream ground;
   for (const SpawnRecord& r : records) {
-    const ScriptType* t = findScriptType(r.type);
+    const ScriptType* t = stage.find(r.type);
     if (!t || t->hitPoints == 0) continue;
     Band& band = bands[r.trigger / 500 * 500];
     ++band.enemies;
     band.hitPoints += t->hitPoints;
-    // The view's top row shows map line progress + 7; an object appears 40 lines ahead, 20
-    // (a structure 40) pixels above the view.
+    // A record comes due `lead` lines ahead, at progress trigger − lead, and appears above the
+    // view's top row.
     if (t->ground)
-      ground << "  " << t->name << " at x " << r.x << ": map line " << (t->structure ? r.trigger + 7 : r.trigger - 13)
-             << '\n';
+      ground << "  " << t->name << " at x " << r.x << ": map line "
+             << r.trigger - stage.lead + kTopRowLine + (t->structure ? kStructureAppearsAbove : kAppearAbove) << '\n';
   }
   std::ostringstream out;
   out << "progress     enemies  hit points\n";
@@ -122,3 +195,5 @@ std::string scriptReport(const std::vector<SpawnRecord>& records) {
   if (!ground.str().empty()) out << "ground objects (map lines counted up from the map's bottom line):\n" << ground.str();
   return out.str();
 }
+
+std::string scriptReport(const std::vector<SpawnRecord>& records) { return scriptReport(records, *scriptStage(2)); }

@@ -4,7 +4,7 @@
 
 #include "tools/art/kit/shade_image.h"
 
-bool GroundRamps::load(const PalettePlan& plan, const std::vector<std::string>& rampNames, std::string& why) {
+bool GroundRamps::loadRamps(const PalettePlan& plan, const std::vector<std::string>& rampNames, std::string& why) {
   for (const std::string& name : rampNames) {
     const PlanRange* range = plan.range(name);
     if (!range) {
@@ -14,6 +14,11 @@ bool GroundRamps::load(const PalettePlan& plan, const std::vector<std::string>& 
     names.push_back(name);
     ramps.push_back(range->indices);
   }
+  return true;
+}
+
+bool GroundRamps::load(const PalettePlan& plan, const std::vector<std::string>& rampNames, std::string& why) {
+  if (!loadRamps(plan, rampNames, why)) return false;
   for (auto [name, out] : {std::pair{"swell", &swell}, {"ripple", &ripple}, {"surf", &surf}}) {
     const PlanRange* range = plan.range(name);
     if (!range || range->kind != RangeKind::cycle || range->indices.size() != 4) {

@@ -22,7 +22,10 @@ struct GroundRamps {
   std::vector<std::vector<int>> ramps;
   std::vector<int> swell, ripple, surf;  // four entries each
 
+  // The named ramps and the three wave cycles.
   bool load(const PalettePlan& plan, const std::vector<std::string>& rampNames, std::string& why);
+  // Only the named ramps, for ground without water.
+  bool loadRamps(const PalettePlan& plan, const std::vector<std::string>& rampNames, std::string& why);
   int id(const std::string& name) const;  // −1 when not loaded
 };
 

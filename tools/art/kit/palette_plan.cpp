@@ -233,8 +233,10 @@ bool checkPalettePlan(const PalettePlan& plan, std::string& why) {
       for (size_t i = 0; i < range.indices.size(); ++i) {
         const int index = range.indices[i];
         const Rgb6& c = range.colours[i];
-        if (block.role == BlockRole::sprites && index > 223)
+        if (block.role == BlockRole::sprites && index >= static_cast<int>(kTitleFirstEntry))
           return fail("sprite entry " + std::to_string(index) + " lies above 223, outside what the title greys");
+        if (block.role == BlockRole::title && index < static_cast<int>(kTitleFirstEntry))
+          return fail("title entry " + std::to_string(index) + " lies below 224, where the title greys the colours");
         if (block.role == BlockRole::sprites && index == 0 && (c.r || c.g || c.b)) return fail("entry 0 is black");
         if (block.role == BlockRole::ground) {
           if (index == 0 || index == 255) return fail("entries 0 and 255 are never ground: the tints leave them out");

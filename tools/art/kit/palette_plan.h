@@ -72,6 +72,10 @@ struct PalettePlan {
   const PlanRange* range(const std::string& name) const;
 };
 
+// The title shows entries below this greyed and keeps this one and those above for its own
+// graphics.
+constexpr size_t kTitleFirstEntry = 224;
+
 // The grey a colour turns into while nobody plays: (30 R + 59 G + 11 B) / 100, truncated.
 int greyOf(const Rgb6& c);
 
@@ -82,7 +86,7 @@ bool parsePalettePlan(const std::string& text, const std::string& fileName, Pale
 
 // The rules every plan keeps, for every palette it names:
 // - blocks of one palette do not overlap; sprite blocks lie in 1-223 (apart from entry 0, which
-//   is black), so the title can grey them with the rest of 0-223;
+//   is black), so the title can grey them with the rest of 0-223, and title blocks in 224-255;
 // - every ramp's greys rise strictly from dark to light, so it stays a ramp in grey;
 // - ground components lie within 2-61, so the bomb's brighter and darker copies keep them
 //   apart, and entries 0 and 255 are never ground (the tints leave them out);

@@ -110,6 +110,51 @@ ShadeImage paintPuff(int w, int h, double age, uint32_t seed) {
   return out;
 }
 
+// A chunk striking the ground (stage k of 0 … 5): a white flash at the foot of the frame that
+// throws sparks out, then a cloud of dust that rises out of it and thins away. The ground lies
+// along the bottom row; the dust is lit from the upper left.
+ShadeImage paintLanding(int w, int h, int k, uint32_t seed) {
+  ShadeImage out(w, h);
+  const double cx = w / 2.0, groundY = h - 0.5;
+  // The flash: largest at the strike, gone by stage 3.
+  const double flash = k == 0 ? 2.2 : k == 1 ? 3.2 : k == 2 ? 2.0 : 0.0;
+  // The dust: a dome on the ground that grows, then a ball that lifts off it and thins.
+  const bool rising = k >= 4;
+  const double dustRx = rising ? 3.7 : 1.5 + 0.7 * k, dustRy = rising ? 3.3 + 0.4 * (k - 4) : 1.0 + 0.9 * k;
+  const double dustY = rising ? h - 3.8 - 1.2 * (k - 4) : groundY;
+  const double breakup = rising ? 0.25 + 0.25 * (k - 4) : std::max(0.0, (k - 2) / 5.0);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const double u = (x + 0.5 - cx) / dustRx, v = (dustY - (y + 0.5)) / dustRy;
+      const double r2 = u * u + v * v;
+      ShadePixel& p = out.at(x, y);
+      const double fu = (x + 0.5 - cx) / std::max(flash, 0.1), fv = (groundY - (y + 0.5)) / std::max(flash, 0.1);
+      if (flash > 0 && fu * fu + fv * fv <= 1.0) {
+        p.material = kFire;
+        p.tone = std::clamp(1.05 - 0.3 * std::sqrt(fu * fu + fv * fv) - 0.1 * k, 0.3, 1.0);
+        continue;
+      }
+      if (k > 0 && r2 <= 1.0 && (rising || v >= 0) && hashUnit(x, y, k, seed) >= breakup * (0.5 + r2)) {
+        p.material = k < 2 ? kRust : kSmoke;
+        const double nz = std::sqrt(std::max(0.0, 1.0 - r2));
+        p.tone = std::clamp((0.3 + 0.7 * lightOn(u, -v, nz)) * (1.0 - 0.3 * breakup), 0.05, 1.0);
+      }
+    }
+  // Sparks thrown out sideways and up in the first stages, flying further each stage.
+  if (k >= 1 && k <= 3) {
+    const int reach = k + 1;
+    const int sparks[3][2] = {{-reach, -reach}, {reach, -reach + 1}, {-reach + 1, -reach - 1}};
+    for (const auto& s : sparks) {
+      const int px = static_cast<int>(cx) + s[0], py = h - 1 + s[1];
+      if (!out.inside(px, py)) continue;
+      ShadePixel& p = out.at(px, py);
+      p.material = kFire;
+      p.tone = 1.0 - 0.2 * (k - 1);
+    }
+  }
+  return out;
+}
+
 // --- items ------------------------------------------------------------------------------------
 
 // 5 × 7 glyphs for the items' letters.
@@ -362,6 +407,16 @@ int main(int argc, char** argv) {
       }
     }
   }
+  // The later chunk's ground burst: the strike and its dust, sinking with the ground a pixel a
+  // frame; 8 × 6 while the flash lasts, 8 × 9 as the dust rises; the last step holds.
+  {
+    animations << "\nanimation debrisLanding\n";
+    for (int k = 0; k < 6; ++k) {
+      const std::string name = "landing" + std::to_string(k);
+      add(name, paintLanding(8, k < 4 ? 6 : 9, k, 970u), plain);
+      animations << "step 0 1 " << name << " 4 " << (k < 5 ? k + 1 : 5) << "\n";
+    }
+  }
   // Sparks: a 2 × 2 flash, then three 2 × 1 glints cycling.
   add("spark0", paintSpeck(2, 2, 1.0, 0.1), plain);
   for (int k = 1; k <= 3; ++k) add("spark" + std::to_string(k), paintSpeck(2, 1, 1.05 - 0.12 * k, 0.2), plain);
@@ -446,6 +501,14 @@ int main(int argc, char** argv) {
     }
     loop("medal5000", smallNames, 4);
     loop("medal10000", bigNames, 4);
+    // The later medals walk as they turn: down and right, down, then back left, sinking 20
+    // pixels and swaying 8 over each 20-frame turn.
+    const int walk[5][2] = {{1, 2}, {1, 2}, {0, 1}, {-1, 0}, {-1, 0}};
+    for (const auto& [name, names] : {std::pair{"medal5000Walk", &smallNames}, std::pair{"medal10000Walk", &bigNames}}) {
+      animations << "\nanimation " << name << "\n";
+      for (size_t k = 0; k < 5; ++k)
+        animations << "step " << walk[k][0] << " " << walk[k][1] << " " << (*names)[k] << " 4 " << (k + 1) % 5 << "\n";
+    }
     loop("bonusCarrier", podNames, 4);
   }
   // The carrier's burst: three frames, the fourth step holding the last (the burst ends there).

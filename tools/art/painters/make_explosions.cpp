@@ -157,6 +157,17 @@ int main(int argc, char** argv) {
     }
     addBlasts("D", blasts, {3, 3, 3, 3, 3, 3, 3});
   }
+  // D as the later programs play it: a quicker blast that burns out sooner, 20 frames.
+  {
+    const int w[7] = {22, 31, 33, 31, 27, 21, 17}, h[7] = {22, 28, 29, 27, 24, 19, 16};
+    std::vector<Blast> blasts;
+    for (int k = 0; k < 7; ++k) {
+      const double age = k / 6.0;
+      blasts.push_back(
+          {w[k], h[k], 1.35 - 1.1 * age, std::max(0.0, age - 0.3) * 1.6, k == 0 ? 0.6 : 0.0, 0.9, k * 0.45, 414u});
+    }
+    addBlasts("DLater", blasts, {2, 4, 3, 3, 3, 3, 2});
+  }
   // E: burning fragments, the last a wisp of smoke.
   {
     animations << "\nanimation explosionE\n";

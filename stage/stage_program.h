@@ -1,0 +1,119 @@
+// A stage program as data: one constant record per program (stage 2's in sortie2/) holds
+// everything in which the stage programs' shared flow differs from one program to the next, so
+// the start-up, the joins, the main loop's steps, the tally, the clear and game-over sequences
+// and the hand-over are written once, in stage/, and each program gives its record.
+#pragma once
+#include <cstdint>
+
+#include "enemies/enemy_art.h"
+#include "engine/frame_tail.h"
+#include "engine/profile.h"
+#include "engine/sound_startup.h"
+#include "engine/stage_script.h"
+#include "engine/stage_signs.h"
+#include "formats/frame.h"
+
+// The stage's entries in the resource archive.
+struct StageEntries {
+  const char* onePlayerScript;
+  const char* twoPlayerScript;  // when both players are present at start-up
+  const char* map;
+  const char* tiles;
+  const char* palette;
+};
+
+struct StageArt {
+  // The program's look for the enemies that several programs share, installed before any enemy
+  // is made; null for a program without them. (The ships and the effects link their frames.)
+  const EnemyArt* enemies;
+  // The intro banner, the pause sign, the tally's digits and medal coins.
+  StageSigns signs;
+  // The HUD's font and icons; null, the HUD shows none.
+  const FrameSet* hud;
+};
+
+// The program's frames: each scrolls its map, runs the objects, draws the HUD and shows the
+// picture through the frame tail.
+struct StageFrames {
+  void (*scroll)();                 // one line: the clear sequence's run-on and tally frames
+  void (*scrollBy)(int32_t lines);  // a fly-out that speeds up; null when it does not
+  void (*introScroll)();            // after the intro's fade step
+  void (*pauseFrame)();             // the one frame the pause runs before it waits
+  const FrameTail* tail;
+};
+
+// Ticks after which the digitised music is started again, in play and while paused.
+struct MusicKeepAlive {
+  int32_t playing;
+  int32_t paused;
+};
+
+// What the program does before the first frame of its main loop, besides arming the game-over
+// countdown.
+struct LoopPreparation {
+  bool paleTarget;       // target colours 1-255 a pale version of the shown ones
+  bool takeControls;     // the ships start without keys, until the program hands them back
+  bool stampMusicStart;  // the music's keep-alive counts from here, not from start-up
+};
+
+// Ranges of four colours, each rotated one entry left every frame of play.
+struct ColourCycle {
+  int16_t first;  // the first range's first entry; the others follow it
+  int16_t ranges;
+};
+
+// The ships flying out after the tally, the map speeding away under them.
+struct FlyOut {
+  int32_t frames;
+  // Frame n scrolls n / speedUpEvery + 1 lines (StageFrames::scrollBy); 0: one line a frame
+  // (StageFrames::scroll).
+  int32_t speedUpEvery;
+  // The fade toward the blue tint runs in this frame and every one after it.
+  int32_t firstFadeFrame;
+};
+
+// The end sequences' fades.
+struct EndFades {
+  // The entries the blue tint of the fly-out and the red tint of game over cover: tintFirst up
+  // to, not including, tintEnd.
+  int16_t tintFirst;
+  int16_t tintEnd;
+  // Ticks waited after each pass of the fades to red and to black.
+  int32_t fadeWait;
+};
+
+// When a cleared stage leaves the hand-over files for the next program.
+enum class HandoverRule {
+  aShipPresent,        // player 1 or player 2 present at the end
+  livesOrCreditsLeft,  // credits, or either life counter, above 0 (what "$$i.$$$" carries)
+};
+
+struct HandoverWrite {
+  HandoverRule rule;
+  char stageDigit;  // the byte after the seven words of "$$i.$$$"
+};
+
+// The stage script's records: the program's table of what each type creates, and how far ahead
+// of the view a record comes due.
+struct StageSpawning {
+  void (*create)(const SpawnRecord& record);
+  int32_t lead;
+};
+
+struct StageProgram {
+  StageEntries entries;
+  const SoundProgram* sound;
+  EngineProfile profile;
+  StageArt art;
+  StageFrames frames;
+  MusicKeepAlive keepAlive;
+  LoopPreparation preparation;
+  ColourCycle colourCycle;
+  // Run after the scroll in every frame of the clear sequence (stage 2: its star field); null
+  // for none.
+  void (*clearFrameExtra)();
+  FlyOut flyOut;
+  EndFades fades;
+  HandoverWrite handover;
+  StageSpawning spawning;
+};

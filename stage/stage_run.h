@@ -1,0 +1,23 @@
+// One run of a stage program: what every stage program keeps from start-up to shutdown. A
+// program with state of its own (stage 2's warp) extends it.
+#pragma once
+#include <cstdint>
+
+#include "engine/config.h"
+#include "engine/stage_arguments.h"
+#include "stage/stage_program.h"
+
+struct StageRun {
+  explicit StageRun(const StageProgram& record) : program(record) {}
+
+  const StageProgram& program;
+  StageArguments arguments;
+  Config config;
+  int32_t framePeriod = 0;
+  int32_t gameOverCountdown = 200;
+  // Set while the ships fly without their keys (stage 2's warp, the fly-out): a ship that joins
+  // then gets its keys when the controls are handed back, not before.
+  bool controlsTaken = false;
+  // The colours shown when the main loop began.
+  uint8_t shownColours[768] = {};
+};

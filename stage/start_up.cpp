@@ -1,0 +1,127 @@
+#include "stage/start_up.h"
+
+#include <cstdio>
+#include <string>
+
+#include "engine/archive.h"
+#include "engine/back_buffer.h"
+#include "engine/credits.h"
+#include "engine/game_handover.h"
+#include "engine/hud_art.h"
+#include "engine/keyboard.h"
+#include "engine/mouse.h"
+#include "engine/stage_flow.h"
+#include "engine/stage_script.h"
+#include "engine/tile_map.h"
+#include "pc/files.h"
+#include "pc/machine.h"
+#include "player/player.h"
+#include "stage/joins.h"
+
+namespace {
+
+bool mouseConfigured(const Config& config) { return config.controllers[0] == 1 || config.controllers[1] == 1; }
+
+// Player p's ship as the previous program handed it over: look p - 1 until its file says
+// otherwise, its controller from the configuration.
+Player* shipFromHandover(const StageRun& run, int p) {
+  auto* ship = new Player(p, p, p - 1);
+  ship->controller = run.config.controllers[static_cast<size_t>(p - 1)] + 1;
+  ship->loadState(run.arguments.directory + (p == 1 ? kPlayer1HandoverName : kPlayer2HandoverName));
+  setLifeIcon(p, ship->variant);
+  return ship;
+}
+
+}  // namespace
+
+void installStageProgram(const StageProgram& program) {
+  installEngineProfile(program.profile);
+  installStageSigns(program.art.signs);
+  if (program.art.enemies != nullptr) installEnemyArt(*program.art.enemies);
+  installFrameTail(program.frames.tail != nullptr ? *program.frames.tail : kWindowTail);
+}
+
+void installStageSigns(const StageSigns& signs) { stageSigns = signs; }
+
+void startStage(StageRun& run, int argc, char** argv) {
+  const StageProgram& program = run.program;
+  installStageProgram(program);
+  std::string why;
+  // The command line first: without it there is no directory to read anything from.
+  if (!parseStageArguments(argc, argv, run.arguments, why)) failStartUp(why);
+  const std::string& dir = run.arguments.directory;
+
+  seedRandomFromClock();
+  if (!readConfig(dir, run.config, why)) failStartUp(why);
+  if (!openArchive("tavrel.res")) failStartUp(archiveFailure());
+  installHudArt(program.art.hud);
+
+  GameHandover handover;
+  if (!readGameHandover(dir, handover, why)) failStartUp(why);
+  applyGameHandover(handover);
+
+  if (handover.lives[0] != 0) player1 = shipFromHandover(run, 1);
+  if (handover.lives[1] != 0) player2 = shipFromHandover(run, 2);
+  if (mouseConfigured(run.config)) mouse.init();
+
+  run.framePeriod = run.arguments.framePeriod;
+  const StageEntries& entries = program.entries;
+  stageScript.load(player1 != nullptr && player2 != nullptr ? entries.twoPlayerScript : entries.onePlayerScript);
+  if (!tileMap.tryLoad(entries.map, entries.tiles, why)) failStartUp(why);
+
+  // Sound, music and the one tick source; the screen the launcher left fades to black between
+  // the effects and the music.
+  startSound(*program.sound, {run.config, run.arguments.effectVolume, run.arguments.musicVolume}, run.framePeriod,
+             fadeShownColoursToBlack);
+  setStageVideoMode();
+  deleteHandoverFiles(dir);
+  installKeyboard();
+  loadStagePalette(entries.palette);
+  if (mouseConfigured(run.config)) {
+    mouse.init();
+    mouse.setPosition(160, 100);
+  }
+  tileMap.fillScreen();
+  cameraX = 32;
+}
+
+bool handoverDue(const StageProgram& program) {
+  if (stageCleared == 0) return false;
+  switch (program.handover.rule) {
+    case HandoverRule::aShipPresent:
+      return player1 != nullptr || player2 != nullptr;
+    case HandoverRule::livesOrCreditsLeft: {
+      const GameHandover carried = collectGameHandover();
+      return carried.credits != 0 || carried.lives[0] != 0 || carried.lives[1] != 0;
+    }
+  }
+  return false;
+}
+
+bool writeStageHandover(const StageRun& run) {
+  if (!handoverDue(run.program)) return true;
+  // "$$i.$$$" goes last: it is the mark that the stage was cleared, so a failure before it
+  // leaves no half hand-over that the launcher would take for a clear.
+  const std::string& dir = run.arguments.directory;
+  bool saved = true;
+  std::string why;
+  if (player1 != nullptr) saved = player1->saveState(dir + kPlayer1HandoverName, why);
+  if (saved && player2 != nullptr) saved = player2->saveState(dir + kPlayer2HandoverName, why);
+  if (!why.empty()) std::fprintf(stderr, "%s\n", why.c_str());
+  if (saved)
+    saved = pc::saveFileAtomically(dir + kGameHandoverName,
+                                   encodeGameHandover(collectGameHandover(), run.program.handover.stageDigit)) == 0;
+  if (!saved) {
+    std::fprintf(stderr, "The hand-over files could not be written in %s\n", dir.empty() ? "." : dir.c_str());
+    deleteHandoverFiles(dir);
+  }
+  return saved;
+}
+
+void shutDownStage(const StageRun& run) {
+  restoreKeyboard();
+  stopSound();
+  const int status = writeStageHandover(run) ? 0 : 1;
+  closeArchive();
+  endProgram(status);
+}
