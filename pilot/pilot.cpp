@@ -119,6 +119,7 @@ struct Pilot {
   std::vector<Tracked> seen;      // this frame's playfield
   std::deque<std::vector<Tracked>> history;  // earlier frames', newest first
   int reaction = 6;               // frames between seeing and steering
+  bool still = false;             // only fires: never moves or bombs (what a stage asks of a new player)
   std::vector<Tracked> noticed;   // what the pilot steers by
   std::array<ShipState, 2> ships;
   std::vector<Loss> losses;
@@ -392,7 +393,7 @@ void frame() {
     }
     state.wasFlying = true;
     fire(*ship, state);
-    steer(*ship, state);
+    if (!pilot().still) steer(*ship, state);
   }
 }
 
@@ -445,7 +446,8 @@ std::string report(int status) {
     out += line;
   };
   const int shipsFlown = pilot().ships[1].wasFlying ? 2 : 1;
-  add("pilot report: seed %u, %d ship%s\n", pilot().seed, shipsFlown, shipsFlown == 2 ? "s" : "");
+  add("pilot report: seed %u, %d ship%s%s\n", pilot().seed, shipsFlown, shipsFlown == 2 ? "s" : "",
+      pilot().still ? ", standing still and firing" : "");
   add("%-13s %5s %6s %5s %5s %5s %5s %6s\n", "progress", "lost", "bullet", "body", "mine", "beam", "other", "bombs");
   // The rows end with the boss's death: the fly-out after it is no fighting.
   const int32_t last = pilot().bossDieProgress >= 0 ? pilot().bossDieProgress : std::max(pilot().maxProgress, kPlayStarts);
@@ -511,6 +513,7 @@ void startPilot(Classifier classify) {
   pilot().seed = environmentNumber("PILOT_SEED", 1);
   pilot().random.seed(pilot().seed);
   if (const char* path = std::getenv("PILOT_REPORT")) pilot().reportPath = path;
+  pilot().still = environmentNumber("PILOT_STILL", 0) != 0;
   // The seed moves where each ship likes to wait, so runs differ as players do.
   pilot().reaction = std::uniform_int_distribution<int>(5, 8)(pilot().random);
   for (ShipState& s : pilot().ships) s.preferredY = std::uniform_int_distribution<int32_t>(135, 170)(pilot().random);

@@ -25,6 +25,7 @@ using Classifier = Seen (*)(const GameObject& object);
 
 // Registers the pilot with the stand-in PC before the program starts: its once-a-frame look at
 // the game and its report at the program's end. Its settings come from the environment:
-// PILOT_SEED (the pilot's own generator, default 1) and PILOT_REPORT (a file that receives the
-// report as well as standard output).
+// PILOT_SEED (the pilot's own generator, default 1), PILOT_REPORT (a file that receives the
+// report as well as standard output) and PILOT_STILL=1 (the ships only fire, as a player who has
+// not yet found the stick: what the opening must not punish).
 void startPilot(Classifier classify);
