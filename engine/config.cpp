@@ -92,7 +92,7 @@ void validate(Config& c) {
 std::string missingMessage() { return std::string(kConfigFileName) + " is missing or too short: run key first"; }
 
 std::string failureMessage(const char* what, int error) {
-  return std::string(kConfigFileName) + " " + what + ": " + std::strerror(error);
+  return std::string(kConfigFileName) + " " + what + ": " + pc::fileErrorText(error);
 }
 
 // Reads up to `limit` bytes for the stage and title programs, which cannot go on without the

@@ -1,6 +1,7 @@
 #include "engine/game_handover.h"
 
 #include <algorithm>
+#include <cerrno>
 
 #include "engine/credits.h"
 #include "engine/hud.h"
@@ -63,7 +64,12 @@ GameHandover collectGameHandover() {
   return handover;
 }
 
-void deleteHandoverFiles(const std::string& directory) {
-  for (const char* name : {kPlayer1HandoverName, kPlayer2HandoverName, kGameHandoverName})
-    pc::deleteFile(directory + name);
+bool deleteHandoverFiles(const std::string& directory, std::string& why) {
+  why.clear();
+  for (const char* name : {kPlayer1HandoverName, kPlayer2HandoverName, kGameHandoverName}) {
+    const int error = pc::deleteFile(directory + name);
+    if (error != 0 && error != ENOENT && why.empty())
+      why = directory + name + " cannot be deleted: " + pc::fileErrorText(error);
+  }
+  return why.empty();
 }

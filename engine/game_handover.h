@@ -34,5 +34,7 @@ void applyGameHandover(const GameHandover& handover);
 GameHandover collectGameHandover();
 
 // The stage program's start-up deletes all three, "$$1.$$$", "$$2.$$$", "$$i.$$$" in that
-// order; a missing file is no failure.
-void deleteHandoverFiles(const std::string& directory);
+// order; a missing file is no failure. Any other failure (a read-only folder) is: false, with
+// the reason in `why`, after trying the rest. A stage played on with files it could not delete
+// would lose its clear at the end, when the hand-over cannot be written either.
+bool deleteHandoverFiles(const std::string& directory, std::string& why);

@@ -8,7 +8,13 @@
 
 int32_t shadowDefault = 1;
 
-GameObject::GameObject() : shadow(shadowDefault) {}
+namespace {
+uint64_t objectsMade = 0;
+}  // namespace
+
+GameObject::GameObject() : shadow(shadowDefault), serial(objectsMade++) {}
+
+uint64_t GameObject::nextSerial() { return objectsMade; }
 
 GameObject::~GameObject() {
   if constexpr (kObjectGuard) guardObjectDeletion(this);

@@ -91,6 +91,13 @@ struct GameObject {
   int32_t shadowBox[4] = {};  // half the box, moved by the shadow offset
   int32_t shadowDrawOffsetX = 0;
   int32_t shadowDrawOffsetY = 0;
+  // The object's place in the order of creation, counted from 0 since the program started. A
+  // freed object's memory is handed out again at once, so this, not the address, tells a new
+  // object from an old one.
+  const uint64_t serial;
+
+  // The serial the next object will get.
+  static uint64_t nextSerial();
 
  private:
   void takeGeometry();

@@ -87,15 +87,13 @@ bool saveKeyRecording(const std::string& fileName) {
 }
 
 bool loadKeyRecording(const std::string& fileName) {
-  std::FILE* file = std::fopen(fileName.c_str(), "rb");
-  if (!file) {
-    std::fprintf(stderr, "The key recording %s could not be opened\n", fileName.c_str());
+  std::vector<uint8_t> bytes;
+  if (const int error = pc::readFile(fileName, bytes, KeyLog::kEntries * 8); error != 0) {
+    std::fprintf(stderr, "The key recording %s could not be opened (%s)\n", fileName.c_str(),
+                 pc::fileErrorText(error).c_str());
     return false;
   }
-  std::vector<uint8_t> bytes(KeyLog::kEntries * 8, 0);
-  const size_t got = std::fread(bytes.data(), 1, bytes.size(), file);
-  std::fclose(file);
-  std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(got), bytes.end(), 0);  // a short file: the rest is empty
+  bytes.resize(KeyLog::kEntries * 8, 0);  // a short file: the rest is empty
   const auto word = [&bytes](size_t at) {
     return uint32_t{bytes[at]} | (uint32_t{bytes[at + 1]} << 8) | (uint32_t{bytes[at + 2]} << 16) |
            (uint32_t{bytes[at + 3]} << 24);

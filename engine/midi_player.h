@@ -24,8 +24,8 @@ extern int32_t midiBaseDivisor;
 extern int32_t midiChainAccumulator;
 
 // 1 started; -4 no MPU-401 answers; -5 the file does not parse (too short for its header, no
-// "MThd", division 0, a track chunk outside the file or not "MTrk"). The caller keeps the
-// image alive until `stopMidiSong`. A song already playing is stopped first.
+// "MThd", division 0 or SMPTE timing, a track chunk outside the file or not "MTrk"). The caller
+// keeps the image alive until `stopMidiSong`. A song already playing is stopped first.
 int32_t startMidiSong(const uint8_t* data, size_t size);
 // Stops the song and gives back the timer: divisor 65536 and the handler that was there before.
 // At a song's natural end its notes fall silent and `midiPlaying` becomes 0, but its handler

@@ -10,14 +10,15 @@ constexpr int32_t kFirstEffectVoice = 4;
 
 SoundBank::~SoundBank() {
   for (int32_t id = kSamples - 1; id >= 0; --id) {
-    freeSample(samples[id]);
+    freeSample(loaded_[id]);
+    loaded_[id] = nullptr;
     samples[id] = nullptr;
   }
 }
 
 int32_t SoundBank::load(const char* name) {
   if (count >= kSamples) return -1;
-  samples[count] = loadWaveSample(name);
+  samples[count] = loaded_[count] = loadWaveSample(name);
   return count++;
 }
 

@@ -11,7 +11,8 @@ class SoundBank {
   static constexpr int32_t kSamples = 50;
 
   SoundBank() = default;
-  // Frees every sample, from the last id down to 0.
+  // Frees every sample it loaded, from the last id down to 0; a sample someone else put into
+  // `samples` stays theirs.
   ~SoundBank();
   SoundBank(const SoundBank&) = delete;
   SoundBank& operator=(const SoundBank&) = delete;
@@ -32,6 +33,9 @@ class SoundBank {
   int32_t nextChannel = 1;  // voice for `play`
   ModSample* samples[kSamples] = {};
   int32_t musicId = -1;  // the digitised music's id, or -1
+
+ private:
+  ModSample* loaded_[kSamples] = {};  // what `load` allocated, whatever `samples` holds now
 };
 
 extern SoundBank soundBank;

@@ -1,5 +1,6 @@
 #include "engine/sound_startup.h"
 
+#include <cstdio>
 #include <memory>
 #include <new>
 
@@ -17,6 +18,7 @@ namespace {
 
 constexpr int32_t kVoices = 8;
 constexpr int32_t kMixRate = 8000;
+constexpr int64_t kSetUpSongLimitSeconds = 5;  // the longest the start-up waits for the one-shot song
 
 struct MidiBuffer {
   std::unique_ptr<uint8_t[]> bytes;
@@ -61,7 +63,13 @@ bool startMidiMusic(const SoundProgram& program, const SoundSettings& s) {
     // Whatever it returns, this song is not the clock: it ends by itself, and its handler goes
     // with the stop below.
     if (once.bytes) startMidiSong(once.bytes.get(), once.size);
-    while (midiPlaying) idle();
+    // It ends within a second; a damaged one (a first delta of hours) must not hold the start-up,
+    // in the window a black screen, for ever.
+    const int64_t deadline = pc::now() + kSetUpSongLimitSeconds * pc::kNsPerSecond;
+    while (midiPlaying && pc::now() < deadline) idle();
+    if (midiPlaying)
+      std::fprintf(stderr, "%s did not end within %d seconds; the start-up goes on without it\n", songs.once,
+                   static_cast<int>(kSetUpSongLimitSeconds));
     stopMidiSong();
   }
   if (!entryExists(songs.looping)) return false;

@@ -33,9 +33,9 @@ void keepDigitisedMusic(const Config& config, int32_t interval) {
 
 void seedRandomFromClock() { dosSrand(static_cast<uint32_t>(dosTime())); }
 
-void loadStagePalette(const char* name) {
+bool readStagePalette(const char* name) {
   const int32_t entry = openArchiveEntry(name);
-  if (entry < 0) return;
+  if (entry < 0) return false;
   for (int i = 0; i < 768; ++i) {
     // A short entry reads -1 past its end: those components stay black.
     const int32_t byte = getArchiveByte(entry);
@@ -44,6 +44,11 @@ void loadStagePalette(const char* name) {
     stagePalettes[1][i] = static_cast<uint8_t>(std::min(component + 2, 63));
     stagePalettes[2][i] = static_cast<uint8_t>(std::max(component - 2, 0));
   }
+  return true;
+}
+
+void loadStagePalette(const char* name) {
+  if (!readStagePalette(name)) return;
   palette.setTarget(stagePalettes[0]);
   palette.fillColorRange(0, 256, 0, 0, 30);
 }

@@ -33,6 +33,8 @@ void seedRandomFromClock();
 // Reads the palette entry into stagePalettes, makes it the fade target and shows dark blue, from
 // which the intro fades in. A missing entry changes nothing.
 void loadStagePalette(const char* name);
+// Only the reading: the entry into stagePalettes; false, changing nothing, when it is missing.
+bool readStagePalette(const char* name);
 
 // The colours the screen shows, read back through the video BIOS, fade to black at once.
 void fadeShownColoursToBlack();

@@ -52,8 +52,10 @@ int32_t parseMidiFile(const uint8_t* data, size_t size, MidiTrack* tracks, MidiS
   song = MidiSong{};
   song.data = data;
   song.trackCount = std::min<int32_t>(big16(data + 10), kMidiTracks);
-  song.division = big16(data + 12);  // a set top bit is taken as part of the number
-  if (song.division == 0) return -3;
+  song.division = big16(data + 12);
+  // A set top bit is SMPTE timing, frames and ticks per frame: not ticks per quarter note. Taken
+  // as a number it would run the timer at its shortest tick and the song many times too fast.
+  if (song.division == 0 || (song.division & 0x8000) != 0) return -3;
   const uint8_t* end = data + size;
   uint64_t chunk = uint64_t{8} + big32(data + 4);
   for (int32_t i = 0; i < song.trackCount; ++i) {

@@ -34,7 +34,8 @@ constexpr uint8_t kMidiEndOfTrack = 0x2F;
 constexpr uint32_t kMidiTrackEnded = 0x7FFFFFFF;
 
 // 1 parsed, -1 not "MThd" (or shorter than its header), -2 a track chunk that is outside the
-// file or not "MTrk", -3 division 0.
+// file or not "MTrk", -3 division 0 or SMPTE timing (its top bit set), which the player does
+// not play.
 int32_t parseMidiFile(const uint8_t* data, size_t size, MidiTrack* tracks, MidiSong& song);
 
 // A variable-length number of at most four bytes, never read past the track's end.

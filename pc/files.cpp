@@ -5,20 +5,21 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <utility>
 
 #include "pc/trace.h"
 
 std::unique_ptr<DosFile> DosFile::openForReading(const std::string& name) {
-  std::FILE* file = std::fopen(name.c_str(), "rb");
-  struct stat info {};
   // A directory opens under Linux but reads nothing; DOS would not have opened it at all.
-  if (file && (fstat(fileno(file), &info) != 0 || !S_ISREG(info.st_mode))) {
-    std::fclose(file);
-    file = nullptr;
-  }
+  const int fd = pc::openInputFile(name);
+  struct stat info {};
+  std::FILE* file = fd >= 0 && fstat(fd, &info) == 0 ? fdopen(fd, "rb") : nullptr;
+  if (!file && fd >= 0) ::close(fd);
   if (pc::tracing()) pc::traceLine("open " + name + (file ? "" : " failed"));
   if (!file) return nullptr;
   return std::unique_ptr<DosFile>(new DosFile(file, name, static_cast<int64_t>(info.st_size)));
@@ -66,24 +67,101 @@ int writeAll(int fd, std::span<const uint8_t> bytes) {
   return 0;
 }
 
-int writeTemporary(const std::string& temporary, std::span<const uint8_t> bytes) {
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) return errno;
+// 0 when `info` is a regular file, else the error of every reader and writer of ours.
+int regularFileError(const struct stat& info) {
+  if (S_ISREG(info.st_mode)) return 0;
+  return S_ISDIR(info.st_mode) ? EISDIR : kNotARegularFile;
+}
+
+// What `path` is now: 0 for a regular file or nothing, else the reason a save may not replace it.
+// A link is refused too, whatever it points at: the rename would replace the link.
+int saveTargetError(const std::string& path) {
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) != 0) return errno == ENOENT ? 0 : errno;
+  return regularFileError(info);
+}
+
+std::string folderOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// Makes a new temporary file beside `path`, exclusively (O_EXCL: a link or any other file already
+// standing at the name is never opened), its name unique to this process and save. Made like any
+// new file, 0666 less the umask. Returns its descriptor or -1 with errno.
+int makeTemporary(const std::string& path, std::string& temporary) {
+  static std::atomic<uint32_t> saves{0};
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    temporary = path + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(saves++);
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;  // EEXIST: someone else's, perhaps planted; try another
+  }
+  return -1;
+}
+
+int writeTemporary(int fd, std::span<const uint8_t> bytes) {
   int error = writeAll(fd, bytes);
   if (error == 0 && ::fsync(fd) != 0) error = errno;
   if (::close(fd) != 0 && error == 0) error = errno;
   return error;
 }
 
+// The rename is on the disk only when the folder is: a crash right after a save could otherwise
+// bring back the old file, or none. A file system that cannot sync a folder says EINVAL.
+int syncFolder(const std::string& path) {
+  const int fd = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return errno;
+  const int error = ::fsync(fd) == 0 || errno == EINVAL ? 0 : errno;
+  ::close(fd);
+  return error;
+}
+
+int save(const std::string& path, std::span<const uint8_t> bytes) {
+  if (const int error = saveTargetError(path); error != 0) return error;
+  std::string temporary;
+  const int fd = makeTemporary(path, temporary);
+  if (fd < 0) return errno;
+  int error = writeTemporary(fd, bytes);
+  // Checked again at the last moment: a FIFO or a folder may have taken its place meanwhile.
+  if (error == 0) error = saveTargetError(path);
+  if (error == 0 && std::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
+  if (error != 0) {
+    ::unlink(temporary.c_str());
+    return error;
+  }
+  return syncFolder(path);
+}
+
 }  // namespace
+
+std::string fileErrorText(int error) {
+  if (error == kNotARegularFile) return "not a regular file";
+  if (error == kFileTooLarge) return "too large";
+  return std::strerror(error);
+}
+
+int openInputFile(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return -1;
+  struct stat info {};
+  int error = ::fstat(fd, &info) == 0 ? regularFileError(info) : errno;
+  // A regular file reads the same either way; reads that wait for the disk are what we want.
+  if (error == 0 && ::fcntl(fd, F_SETFL, 0) != 0) error = errno;
+  if (error != 0) {
+    ::close(fd);
+    errno = error;
+    return -1;
+  }
+  return fd;
+}
 
 int readFile(const std::string& path, std::vector<uint8_t>& bytes, size_t limit) {
   bytes.clear();
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return errno;
-  int error = 0;
+  const int fd = openInputFile(path);
+  int error = fd < 0 ? errno : 0;
   uint8_t buffer[4096];
-  while (bytes.size() < limit) {
+  while (error == 0 && bytes.size() < limit) {
     const ssize_t n = ::read(fd, buffer, std::min(sizeof buffer, limit - bytes.size()));
     if (n < 0) {
       if (errno == EINTR) continue;
@@ -93,16 +171,22 @@ int readFile(const std::string& path, std::vector<uint8_t>& bytes, size_t limit)
     if (n == 0) break;
     bytes.insert(bytes.end(), buffer, buffer + n);
   }
-  ::close(fd);
+  if (fd >= 0) ::close(fd);
   if (tracing()) traceLine("file read " + path + (error ? " failed" : ""));
   return error;
 }
 
+int readWholeFile(const std::string& path, std::string& text, size_t limit) {
+  std::vector<uint8_t> bytes;
+  int error = readFile(path, bytes, limit + 1);
+  if (error == 0 && bytes.size() > limit) error = kFileTooLarge;
+  text.assign(bytes.begin(), bytes.end());
+  if (error != 0) text.clear();
+  return error;
+}
+
 int saveFileAtomically(const std::string& path, std::span<const uint8_t> bytes) {
-  const std::string temporary = path + ".tmp";
-  int error = writeTemporary(temporary, bytes);
-  if (error == 0 && std::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
-  if (error != 0) ::unlink(temporary.c_str());
+  const int error = save(path, bytes);
   if (tracing()) traceLine("file written " + path + (error ? " failed" : ""));
   return error;
 }

@@ -2,6 +2,7 @@
 // Names are the programs' own DOS names, looked up from the current directory as DOS did. Every
 // open, read and write goes into the trace, so a test sees which files a program touched.
 #pragma once
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -12,7 +13,8 @@
 
 class DosFile {
  public:
-  // An existing file, for binary reading (mode "rb"); nullptr when it cannot be opened.
+  // An existing regular file, for binary reading (mode "rb"); nullptr when it cannot be opened
+  // or is anything else (a folder, a FIFO, a device).
   static std::unique_ptr<DosFile> openForReading(const std::string& name);
 
   ~DosFile();
@@ -41,13 +43,32 @@ class DosFile {
 
 namespace pc {
 
-// Reads at most `limit` bytes from the start of the file. Returns 0, or the errno of the open
-// or read that failed (ENOENT for a missing file).
-int readFile(const std::string& path, std::vector<uint8_t>& bytes, size_t limit);
+// What every reader of ours returns for a path that names something other than a regular file
+// (a FIFO, a device, a socket): such a thing could block the open for ever or never end. A folder
+// gives EISDIR.
+constexpr int kNotARegularFile = ENODEV;
+// A file longer than the reader's limit (readWholeFile).
+constexpr int kFileTooLarge = EFBIG;
 
-// Writes `bytes` to a temporary file beside `path` (its name plus ".tmp"), checks every write,
-// syncs it to the disk and renames it over `path`. Returns 0, or the errno of the step that
-// failed; then the temporary file is gone and the old file at `path` is as it was.
+// The reason for an errno of these functions, for a message: strerror's, but for the two above.
+std::string fileErrorText(int error);
+
+// Opens a regular file for reading, never blocking (a FIFO in its place cannot hang the open).
+// Returns the descriptor, or -1 with errno set: kNotARegularFile or EISDIR for anything else.
+int openInputFile(const std::string& path);
+
+// Reads at most `limit` bytes from the start of a regular file. Returns 0, or the errno of the
+// open or read that failed (ENOENT for a missing file).
+int readFile(const std::string& path, std::vector<uint8_t>& bytes, size_t limit);
+// The whole of a regular file of at most `limit` bytes; a longer one gives kFileTooLarge.
+int readWholeFile(const std::string& path, std::string& text, size_t limit);
+
+// Writes `bytes` to a new temporary file beside `path` (its name, ".tmp" and a number unique to
+// the save, made exclusively, never through a link), checks every write, syncs it to the disk,
+// renames it over `path` and syncs the folder. `path` must be a regular file or nothing: a link,
+// a folder, a FIFO or a device there is refused (kNotARegularFile, EISDIR) and left alone.
+// Returns 0, or the errno of the step that failed; then the temporary file is gone and the old
+// file at `path` is as it was. Two saves at once leave one of the two whole.
 int saveFileAtomically(const std::string& path, std::span<const uint8_t> bytes);
 
 // Deletes the file, as DOS does after clearing a read-only attribute: our files carry none, so

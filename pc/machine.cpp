@@ -2,18 +2,18 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <stdexcept>
 #include <vector>
 
 #include "pc/audio_output.h"
 #include "pc/devices.h"
+#include "pc/files.h"
 #include "pc/host.h"
 #include "pc/interrupts.h"
 #include "pc/options.h"
@@ -125,14 +125,15 @@ std::string settingsText(const std::map<std::string, std::string>& env) {
     path = std::string(home) + "/.config/pelk/settings";
   }
   if (path.empty()) return {};
-  std::ifstream in(path);
-  if (!in) {
-    if (env.count("PELK_SETTINGS")) throw std::runtime_error("settings file " + path + " cannot be read");
-    return {};
-  }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  // Far more than any settings file holds.
+  constexpr size_t kSettingsLimit = 64 * 1024;
+  std::string text;
+  const int error = readWholeFile(path, text, kSettingsLimit);
+  // The usual place may hold none, or lie where this user cannot look; a named file must be read.
+  const bool absent = error == ENOENT || error == ENOTDIR || error == EACCES;
+  if (absent && !env.count("PELK_SETTINGS")) return {};
+  if (error != 0) throw std::runtime_error("settings file " + path + " cannot be read: " + fileErrorText(error));
+  return text;
 }
 
 void bootDevices() {

@@ -1,5 +1,6 @@
 #include "pc/midi_synth.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace pc {
@@ -12,7 +13,12 @@ const std::vector<std::string>& debianSoundFonts() {
 }
 
 std::string findSoundFont(const std::string& setting, const std::vector<std::string>& standard) {
-  const auto readable = [](const std::string& path) { return !path.empty() && access(path.c_str(), R_OK) == 0; };
+  // Only a regular file: FluidSynth would wait for ever on a FIFO and read /dev/zero to the end.
+  const auto readable = [](const std::string& path) {
+    struct stat info {};
+    return !path.empty() && access(path.c_str(), R_OK) == 0 && stat(path.c_str(), &info) == 0 &&
+           S_ISREG(info.st_mode);
+  };
   if (readable(setting)) return setting;
   for (const std::string& path : standard)
     if (readable(path)) return path;

@@ -419,7 +419,7 @@ PlayerHandover Player::handover() const {
 
 bool Player::saveState(const std::string& path, std::string& error) const {
   const int failure = pc::saveFileAtomically(path, encodePlayerHandover(handover()));
-  if (failure != 0) error = path + " cannot be saved: " + std::strerror(failure);
+  if (failure != 0) error = path + " cannot be saved: " + pc::fileErrorText(failure);
   return failure == 0;
 }
 
@@ -431,7 +431,7 @@ bool Player::loadState(const std::string& path) {
   const bool whole = words == kPlayerHandoverWords;
   if (!whole)
     std::fprintf(stderr, "%s: %s; the ship keeps its new values for the rest\n", path.c_str(),
-                 failure != 0 ? std::strerror(failure) : "too short");
+                 failure != 0 ? pc::fileErrorText(failure).c_str() : "too short");
   clampPlayerHandover(state);
   shipType = state.shipType;
   shotLevel = state.shotLevel;

@@ -73,8 +73,8 @@ void startStage(StageRun& run, int argc, char** argv) {
   // the effects and the music.
   startSound(*program.sound, {run.config, run.arguments.effectVolume, run.arguments.musicVolume}, run.framePeriod,
              fadeShownColoursToBlack);
+  if (!deleteHandoverFiles(dir, why)) failStartUp(why);
   setStageVideoMode();
-  deleteHandoverFiles(dir);
   installKeyboard();
   loadStagePalette(entries.palette);
   if (mouseConfigured(run.config)) {
@@ -113,7 +113,7 @@ bool writeStageHandover(const StageRun& run) {
                                    encodeGameHandover(collectGameHandover(), run.program.handover.stageDigit)) == 0;
   if (!saved) {
     std::fprintf(stderr, "The hand-over files could not be written in %s\n", dir.empty() ? "." : dir.c_str());
-    deleteHandoverFiles(dir);
+    deleteHandoverFiles(dir, why);
   }
   return saved;
 }

@@ -1,10 +1,9 @@
 // The headless host: virtual time, no window; screenshots are the picture itself, and input
 // comes from the input script.
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include "pc/audio_output.h"
+#include "pc/files.h"
 #include "pc/headless/headless_audio.h"
 #include "pc/headless/input_script.h"
 #include "pc/host.h"
@@ -52,11 +51,11 @@ std::unique_ptr<Host> makeHeadlessHost() {
   std::vector<InputEvent> events;
   const std::string& path = hostOptions().inputScript;
   if (!path.empty()) {
-    std::ifstream in(path);
-    if (!in) throw std::runtime_error("PELK_INPUT: the input script " + path + " cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
-    events = parseInputScript(text.str());
+    constexpr size_t kInputScriptLimit = 16 << 20;  // hours of dense typing
+    std::string text;
+    if (const int error = readWholeFile(path, text, kInputScriptLimit); error != 0)
+      throw std::runtime_error("PELK_INPUT: the input script " + path + " cannot be read: " + fileErrorText(error));
+    events = parseInputScript(text);
   }
   return std::make_unique<HeadlessHost>(std::move(events));
 }

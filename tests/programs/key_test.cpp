@@ -83,6 +83,13 @@ KeyRun runWalk(const std::filesystem::path& dir, std::vector<Step> walk,
   return runWalk(Where{dir, dir, ""}, std::move(walk), std::move(settings), extra);
 }
 
+// Whether a save's temporary file ("pelk.cfg.tmp" and a unique ending) was left in `dir`.
+bool temporaryLeft(const std::filesystem::path& dir) {
+  for (const auto& entry : std::filesystem::directory_iterator(dir))
+    if (entry.path().filename().string().starts_with("pelk.cfg.tmp")) return true;
+  return false;
+}
+
 int count(const std::string& text, const std::string& what) {
   int n = 0;
   for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
@@ -160,7 +167,7 @@ TEST(Key, NewUserWalkSavesTheExpectedFileAndShowsEveryDialog) {
                              "0.1 stick A plug\n");
   expectCleanEnd(run);
   EXPECT_EQ(readBytes(dir / "pelk.cfg"), key_walk::newUserFile(288));
-  EXPECT_FALSE(std::filesystem::exists(dir / "pelk.cfg.tmp"));
+  EXPECT_FALSE(temporaryLeft(dir));
   // Two captures for Fire: Z, refused once, then Space.
   EXPECT_EQ(count(run.trace, "vector 09h set"), 2);
   EXPECT_EQ(lastLeds(run.trace), "num");
@@ -249,7 +256,7 @@ TEST(Key, AFailedSaveIsShownAndKeepsTheOldFile) {
   std::filesystem::permissions(where.cwd, std::filesystem::perms::owner_all);
   expectCleanEnd(run);
   EXPECT_EQ(readBytes(where.cwd / "pelk.cfg"), fixtureFile());
-  EXPECT_FALSE(std::filesystem::exists(where.cwd / "pelk.cfg.tmp"));
+  EXPECT_FALSE(temporaryLeft(where.cwd));
   EXPECT_NE(run.program.output.find("key: pelk.cfg cannot be saved"), std::string::npos) << run.program.output;
   EXPECT_EQ(lastLeds(run.trace), "num");
   expectGolden(where.out, {{"save-failed.png", "8756d77e8d9e11af"}});

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -13,7 +14,12 @@
 ProgramRun runProgram(const std::string& command, const std::map<std::string, std::string>& settings,
                       const std::filesystem::path& directory) {
   std::string line = "cd '" + directory.string() + "' && env";
-  for (const auto& [name, value] : settings) line += " '" + name + "=" + value + "'";
+  for (const auto& [name, value] : settings) {
+    // A sanitizer's options add to those of the test environment (its exit status) instead of
+    // replacing them.
+    const char* inherited = name.ends_with("SAN_OPTIONS") ? std::getenv(name.c_str()) : nullptr;
+    line += " '" + name + "=" + (inherited ? std::string(inherited) + ":" : "") + value + "'";
+  }
   line += " " + command + " 2>&1";
   ProgramRun run;
   std::FILE* pipe = popen(line.c_str(), "r");

@@ -10,7 +10,8 @@ struct ProgramRun {
 };
 
 // Runs `command` (argument vector joined by spaces, already quoted) in `directory` with the
-// given PELK_* settings added to the environment.
+// given PELK_* settings added to the environment; a sanitizer's options (LSAN_OPTIONS and the
+// like) are added to the test environment's own.
 ProgramRun runProgram(const std::string& command, const std::map<std::string, std::string>& settings,
                       const std::filesystem::path& directory);
 

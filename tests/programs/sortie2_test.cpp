@@ -203,7 +203,8 @@ TEST(Sortie2, EscFadesThroughRedToBlack) {
 const std::vector<uint8_t> kPoweredShip1 = words({1, 13, 4, 0, 0, 3, 4, 3, 0, 0});
 const std::vector<uint8_t> kPoweredShip2 = words({2, 5, 4, 0, 0, 3, 4, 3, 0, 1});
 
-ProgramRun clearStage(const fs::path& dir) {
+ProgramRun clearStage(const fs::path& dir, std::map<std::string, std::string> settings = {},
+                      const std::string& wrapper = "") {
   useArchive(dir, kEmptyScript);
   writeBytes(dir / "pelk.cfg", config(0, 1));
   writeBytes(dir / "$$1.$$$", kPoweredShip1);
@@ -219,7 +220,8 @@ ProgramRun clearStage(const fs::path& dir) {
       input += at(ms + 20) + " press lctrl\n" + at(ms + 20) + " press z\n" + at(ms + 30) + " release lctrl\n" +
                at(ms + 30) + " release z\n";
   }
-  return play("sortie2", dir, input, "1 200 127 ./", {{"PELK_RUN_LIMIT", "120"}});
+  settings.emplace("PELK_RUN_LIMIT", "120");
+  return play("sortie2", dir, input, "1 200 127 ./", settings, wrapper);
 }
 
 // The clear: the run-on, the tally, the fly-out (whoosh on voices 5-7) and the hand-over, each
@@ -270,16 +272,21 @@ TEST(Sortie2, TwoShipsShootTheBossDownAndTheClearHandsOver) {
   }
 }
 
-// A clear whose "$$i.$$$" cannot be written (its temporary name is taken by a folder): a
-// message, status 1, and no hand-over file left that the launcher could take for a clear.
+// A clear whose hand-over cannot be written (a file size limit of 0 stands for a full disk, even
+// for root; the trace goes to the output, which it does not limit): a message, status 1, and no
+// hand-over file left that the launcher could take for a clear.
 TEST(Sortie2, AHandOverThatCannotBeWrittenLeavesNoFilesAndFails) {
   const fs::path dir = gameFolder(9, 9, 9);
-  fs::create_directories(dir / "$$i.$$$.tmp" / "taken");
-  const ProgramRun run = clearStage(dir);
+  const ProgramRun run =
+      clearStage(dir, {{"PELK_TRACE", "/dev/stdout"}}, "sh -c 'trap \"\" XFSZ; ulimit -f 0; exec \"$0\" \"$@\"' ");
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.output.find("could not be written"), std::string::npos) << run.output;
-  EXPECT_NE(readText(dir / "trace.txt").find("file written ./$$i.$$$ failed"), std::string::npos);
+  EXPECT_NE(run.output.find("file written ./$$1.$$$ failed"), std::string::npos);
   EXPECT_FALSE(handoverLeft(dir));
+  std::vector<std::string> left;
+  for (const auto& entry : fs::directory_iterator(dir))
+    if (entry.path().filename().string().starts_with("$$")) left.push_back(entry.path().filename());
+  EXPECT_TRUE(left.empty()) << left.front();  // no temporary either
 }
 
 // The digitised song starts during start-up, but the main loop counts its restart interval from

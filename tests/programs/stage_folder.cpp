@@ -58,13 +58,13 @@ std::string stageProgramPath(const std::string& program) {
 }
 
 ProgramRun play(const std::string& program, const fs::path& dir, const std::string& input, const std::string& arguments,
-                std::map<std::string, std::string> settings) {
+                std::map<std::string, std::string> settings, const std::string& wrapper) {
   std::ofstream(dir / "input.txt") << input;
   settings.emplace("PELK_HOST", "headless");
   settings.emplace("PELK_TRACE", "trace.txt");
   settings.emplace("PELK_INPUT", "input.txt");
   settings.emplace("PELK_RUN_LIMIT", "120");
-  return runProgram(stageProgramPath(program) + " " + arguments, settings, dir);
+  return runProgram(wrapper + stageProgramPath(program) + " " + arguments, settings, dir);
 }
 
 // The game's own archive with entries replaced; an empty replacement leaves the entry out (an

@@ -28,9 +28,10 @@ inline const std::map<std::string, std::vector<uint8_t>> kEmptyScript = {{"stage
 // The built program of that name ("sortie2"); fails the test for a name it does not know.
 std::string stageProgramPath(const std::string& program);
 // The stage program headless in `dir` with the input script, tracing to trace.txt (run limit
-// 120 s).
+// 120 s); `wrapper` (ending in a space) comes before the program on the command line.
 ProgramRun play(const std::string& program, const std::filesystem::path& dir, const std::string& input,
-                const std::string& arguments = "15 200 127 ./", std::map<std::string, std::string> settings = {});
+                const std::string& arguments = "15 200 127 ./", std::map<std::string, std::string> settings = {},
+                const std::string& wrapper = "");
 
 // The sounds the trace shows: when, on which voice, how long the sample is.
 struct SoundStart {

@@ -1,5 +1,5 @@
-// The real window under a virtual X server. These tests share one X server lock, since two
-// xvfb-run started at once can pick the same display.
+// The real window under a virtual X server, one of each test's own. The tests run one at a time:
+// they measure real time.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +15,7 @@
 #include "tests/programs/key_walk.h"
 #include "tests/programs/png_read.h"
 #include "tests/programs/run_program.h"
+#include "tests/programs/virtual_display.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ const std::string kSortie2 = SORTIE2;
 // Stage 2 in the real window: the intro's banner, then the stage scrolling under the stars.
 TEST(Sortie2Window, ShowsTheIntroBannerAndTheScrollingStage) {
   if (!PELK_HAVE_SDL_HOST) GTEST_SKIP() << "built without SDL";
-  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  if (std::system("command -v Xvfb >/dev/null 2>&1") != 0) GTEST_SKIP() << "Xvfb is not installed";
   const auto dir = freshDirectory();
   std::filesystem::create_symlink(PELK_ARCHIVE, dir / "tavrel.res");
   // Sound card and digitised music, one player with 3 lives and 3 credits.
@@ -37,26 +38,25 @@ TEST(Sortie2Window, ShowsTheIntroBannerAndTheScrollingStage) {
   write("$$i.$$$", std::string("\x03\0\0\0\x03\0\0\0", 8) + std::string(20, '\0'));
   write("$$1.$$$", std::string(40, '\0'));
   const ProgramRun run =
-      runProgram("xvfb-run -a -s '-screen 0 1280x1024x24' " + kSortie2 + " 15 200 127 ./",
+      runInWindow(kSortie2 + " 15 200 127 ./",
                  {{"PELK_HOST", "sdl"},
                   // The banner holds about 1.2-2.3 s after power-on, later when a loaded machine slows the
                   // start-up: one of nine pictures has to catch it.
                   {"PELK_SCREENSHOTS",
                    "1.8:banner0.png,2.1:banner1.png,2.4:banner2.png,2.7:banner3.png,3.0:banner4.png,3.3:banner5.png,"
                    "3.6:banner6.png,3.9:banner7.png,4.2:banner8.png,9:stage-a.png,9.5:stage-b.png"},
-                  {"PELK_RUN_LIMIT", "10"},
-                  {"LSAN_OPTIONS", "suppressions=" LSAN_SUPPRESSIONS}},
+                  {"PELK_RUN_LIMIT", "10"}},
                  dir);
   ASSERT_EQ(run.status, 91) << run.output;
   RgbImage a, b;
   ASSERT_TRUE(readPng((dir / "stage-a.png").string(), a)) << run.output;
   ASSERT_TRUE(readPng((dir / "stage-b.png").string(), b));
   // The banner's gold letters where it holds, over the middle of the screen's upper half (the
-  // HUD's digits are gold too, but higher up).
+  // HUD's digits are gold too, but higher up). A shot due before the window was up was not taken.
   int gold = 0;
   for (int i = 0; i < 9; ++i) {
     RgbImage banner;
-    ASSERT_TRUE(readPng((dir / ("banner" + std::to_string(i) + ".png")).string(), banner));
+    if (!readPng((dir / ("banner" + std::to_string(i) + ".png")).string(), banner)) continue;
     int n = 0;
     for (int y = banner.height * 60 / 200; y < banner.height * 82 / 200; ++y)
       for (int x = banner.width * 69 / 256; x < banner.width * 169 / 256; ++x) {
@@ -85,12 +85,12 @@ std::vector<uint8_t> readBytes(const std::filesystem::path& path) {
 // The real window under a virtual X server: the demo's picture must reach it.
 TEST(FadeDemoWindow, ShowsThePictureInAnSdlWindow) {
   if (!PELK_HAVE_SDL_HOST) GTEST_SKIP() << "built without SDL";
-  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  if (std::system("command -v Xvfb >/dev/null 2>&1") != 0) GTEST_SKIP() << "Xvfb is not installed";
   const auto dir = freshDirectory();
   // Held for eight seconds after the fade-in, so a slow machine still shows the picture at 4 s.
   const ProgramRun run =
-      runProgram("xvfb-run -a -s '-screen 0 1280x1024x24' " + kDemo + " 4500",
-                 {{"PELK_HOST", "sdl"}, {"PELK_SCREENSHOTS", "4:window.png"}, {"LSAN_OPTIONS", "suppressions=" LSAN_SUPPRESSIONS}},
+      runInWindow(kDemo + " 4500",
+                 {{"PELK_HOST", "sdl"}, {"PELK_SCREENSHOTS", "4:window.png"}},
                  dir);
   ASSERT_EQ(run.status, 0) << run.output;
   RgbImage shot;
@@ -146,15 +146,14 @@ TEST(FadeDemoWindow, AFadeTakesItsTimeAsHeadlessWithoutSpinning) {
 
 TEST(KitDemoWindow, ShowsTheScreenAt640By480InAnSdlWindow) {
   if (!PELK_HAVE_SDL_HOST) GTEST_SKIP() << "built without SDL";
-  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  if (std::system("command -v Xvfb >/dev/null 2>&1") != 0) GTEST_SKIP() << "Xvfb is not installed";
   const auto dir = freshDirectory();
   // The screen is held for four seconds; a loaded machine may show the window late, so one of
   // four shots has to catch it.
-  const ProgramRun run = runProgram(
-      "xvfb-run -a -s '-screen 0 1280x1024x24' " + kKitDemo + " 73",
+  const ProgramRun run = runInWindow(
+      kKitDemo + " 73",
       {{"PELK_HOST", "sdl"},
-       {"PELK_SCREENSHOTS", "1:window0.png,1.8:window1.png,2.6:window2.png,3.4:window3.png"},
-       {"LSAN_OPTIONS", "suppressions=" LSAN_SUPPRESSIONS}},
+       {"PELK_SCREENSHOTS", "1:window0.png,1.8:window1.png,2.6:window2.png,3.4:window3.png"}},
       dir);
   ASSERT_EQ(run.status, 0) << run.output;
   bool shown = false;
@@ -174,16 +173,16 @@ TEST(KitDemoWindow, ShowsTheScreenAt640By480InAnSdlWindow) {
 // codes, the arrows behind E0.
 TEST(InputDemoWindow, KeysTypedIntoTheWindowArriveAsSetOneCodes) {
   if (!PELK_HAVE_SDL_HOST) GTEST_SKIP() << "built without SDL";
-  if (std::system("command -v xvfb-run >/dev/null 2>&1 && command -v xdotool >/dev/null 2>&1") != 0)
-    GTEST_SKIP() << "xvfb-run or xdotool is not installed";
+  if (std::system("command -v Xvfb >/dev/null 2>&1 && command -v xdotool >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "Xvfb or xdotool is not installed";
   const auto dir = freshDirectory();
   const std::string typing =
       "xdotool search --sync --name Pelk windowfocus --sync; sleep 0.5; "
       "xdotool key Escape Up Down h Up; sleep 1.5; xdotool keydown p; sleep 0.3; xdotool keyup p; sleep 0.5; "
       "xdotool key Escape; sleep 0.5; xdotool key a";
-  const ProgramRun run = runProgram(
-      "xvfb-run -a -s '-screen 0 1280x1024x24' sh -c '" + kInputDemo + " window > output.txt & " + typing + "; wait'",
-      {{"PELK_HOST", "sdl"}, {"LSAN_OPTIONS", "suppressions=" LSAN_SUPPRESSIONS}}, dir);
+  const ProgramRun run = runInWindow(
+      "sh -c '" + kInputDemo + " window > output.txt & " + typing + "; wait'",
+      {{"PELK_HOST", "sdl"}}, dir);
   ASSERT_EQ(run.status, 0) << run.output;
   const std::string output = readText(dir / "output.txt");
   for (const char* line : {"before int16 011B\n", "before int16 4800\n", "before int16 5000\n", "console 104\n",
@@ -195,17 +194,16 @@ TEST(InputDemoWindow, KeysTypedIntoTheWindowArriveAsSetOneCodes) {
 // centre, which with no game controller reads 1024.
 TEST(KeyWindow, TheNewUserWalkTypedIntoTheWindowSavesTheSameFile) {
   if (!PELK_HAVE_SDL_HOST) GTEST_SKIP() << "built without SDL";
-  if (std::system("command -v xvfb-run >/dev/null 2>&1 && command -v xdotool >/dev/null 2>&1") != 0)
-    GTEST_SKIP() << "xvfb-run or xdotool is not installed";
+  if (std::system("command -v Xvfb >/dev/null 2>&1 && command -v xdotool >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "Xvfb or xdotool is not installed";
   const auto dir = freshDirectory();
-  const ProgramRun run = runProgram("xvfb-run -a -s '-screen 0 1280x1024x24' sh -c '" + kKey + " & key=$!; " +
+  const ProgramRun run = runInWindow("sh -c '" + kKey + " & key=$!; " +
                                         key_walk::xdotool(key_walk::newUser()) + "; wait $key'",
                                     {{"PELK_HOST", "sdl"},
                                      {"PELK_TRACE", "trace.txt"},
                                      {"PELK_PROGRAM_PATH", "/opt/pelk/key"},
                                      {"PELK_BLASTER", "240,5,3"},
-                                     {"BLASTER", "a220 i10 d1"},
-                                     {"LSAN_OPTIONS", "suppressions=" LSAN_SUPPRESSIONS}},
+                                     {"BLASTER", "a220 i10 d1"}},
                                     dir);
   ASSERT_EQ(run.status, 0) << run.output;
   EXPECT_EQ(readBytes(dir / "pelk.cfg"), key_walk::newUserFile(1024)) << run.output;
@@ -215,14 +213,14 @@ TEST(KeyWindow, TheNewUserWalkTypedIntoTheWindowSavesTheSameFile) {
 TEST(KeyWindow, ClosingTheWindowLeavesLikeExit) {
   if (!PELK_HAVE_SDL_HOST) GTEST_SKIP() << "built without SDL";
   if (kCloseWindow.empty()) GTEST_SKIP() << "built without Xlib";
-  if (std::system("command -v xvfb-run >/dev/null 2>&1 && command -v xdotool >/dev/null 2>&1") != 0)
-    GTEST_SKIP() << "xvfb-run or xdotool is not installed";
+  if (std::system("command -v Xvfb >/dev/null 2>&1 && command -v xdotool >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "Xvfb or xdotool is not installed";
   const auto dir = freshDirectory();
-  const ProgramRun run = runProgram(
-      "xvfb-run -a -s '-screen 0 1280x1024x24' sh -c '" + kKey + " & key=$!; " +
+  const ProgramRun run = runInWindow(
+      "sh -c '" + kKey + " & key=$!; " +
           "xdotool search --sync --name Pelk windowfocus --sync; sleep 0.5; xdotool key Return; sleep 0.5; " +
           kCloseWindow + " Pelk; wait $key'",
-      {{"PELK_HOST", "sdl"}, {"PELK_TRACE", "trace.txt"}, {"LSAN_OPTIONS", "suppressions=" LSAN_SUPPRESSIONS}}, dir);
+      {{"PELK_HOST", "sdl"}, {"PELK_TRACE", "trace.txt"}}, dir);
   ASSERT_EQ(run.status, 0) << run.output;
   EXPECT_FALSE(std::filesystem::exists(dir / "pelk.cfg"));
   const std::string trace = readText(dir / "trace.txt");
@@ -235,15 +233,14 @@ TEST(KeyWindow, ClosingTheWindowLeavesLikeExit) {
 // FluidSynth, and the digitised song.
 TEST(MusicDemoWindow, TheSongsAreHeardThroughTheAudioDevice) {
   if (!PELK_HAVE_SDL_HOST) GTEST_SKIP() << "built without SDL";
-  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  if (std::system("command -v Xvfb >/dev/null 2>&1") != 0) GTEST_SKIP() << "Xvfb is not installed";
   for (const char* devices : {"2 1", "1 1"}) {
     const auto dir = freshDirectory();
     std::filesystem::copy_file(PELK_ARCHIVE, dir / "tavrel.res");
-    const ProgramRun run = runProgram("xvfb-run -a " + kMusicDemo + " " + devices + " 4",
+    const ProgramRun run = runInWindow(kMusicDemo + " " + devices + " 4",
                                       {{"PELK_HOST", "sdl"},
                                        {"SDL_AUDIODRIVER", "disk"},
-                                       {"SDL_DISKAUDIOFILE", "heard.raw"},
-                                       {"LSAN_OPTIONS", "suppressions=" LSAN_SUPPRESSIONS}},
+                                       {"SDL_DISKAUDIOFILE", "heard.raw"}},
                                       dir);
     ASSERT_EQ(run.status, 0) << run.output;
     std::ifstream in(dir / "heard.raw", std::ios::binary);

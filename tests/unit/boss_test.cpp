@@ -46,13 +46,13 @@ class BossTest : public ObjectCoreTest {
     for (Target* t : targetTable.slots) used += t != nullptr;
     for (int32_t n = used; n < kTargetSlots - free; ++n) ASSERT_NE(targetTable.add(new Dummy(-500, -500)), 0);
   }
-  // The listed objects of type T that are not in `before`: what a hit has just made.
+  // The listed objects of type T made since `GameObject::nextSerial()` gave `mark`: what a hit
+  // has just made.
   template <class T>
-  static std::vector<T*> madeSince(const std::vector<GameObject*>& before) {
-    const std::set<GameObject*> old(before.begin(), before.end());
+  static std::vector<T*> madeSince(uint64_t mark) {
     std::vector<T*> made;
     for (GameObject* o : objectList.slots)
-      if (auto* t = dynamic_cast<T*>(o); t != nullptr && !old.contains(o)) made.push_back(t);
+      if (auto* t = dynamic_cast<T*>(o); t != nullptr && o->serial >= mark) made.push_back(t);
     return made;
   }
   static int32_t spiralShots() {
@@ -156,7 +156,7 @@ TEST_F(BossTest, AWholeArmIsOnlyBrokenByAHitHoweverHardTheNextEndsIt) {
   arm->hit(1000);
   EXPECT_EQ(arm->step, 1);
   EXPECT_EQ(arm->broken, 0);
-  const std::vector<GameObject*> before = listSnapshot();
+  const uint64_t before = GameObject::nextSerial();
   arm->hit(100000);
   EXPECT_EQ(arm->broken, 1);
   EXPECT_EQ(arm->step, 2);
@@ -184,7 +184,7 @@ TEST_F(BossTest, CannonsCrackOneStageAHitAndTheThirdStartsTheVolleys) {
               {1, 3, 3, 1},  // the third stage's glow, the right cannon's phase
               {900, 3, 3, 0}};
   for (const auto& h : hits) {
-    const std::vector<GameObject*> before = listSnapshot();
+    const uint64_t before = GameObject::nextSerial();
     right->hit(h.damage);
     EXPECT_EQ(right->damageStage, h.stage) << right->hitPoints;
     EXPECT_EQ(right->step, h.step) << right->hitPoints;
@@ -209,16 +209,15 @@ TEST_F(BossTest, AThirdStageCannonFiresFrom192To528AndASecondRestartsTheClock) {
   for (int32_t frame = 0; frame < 280; ++frame) {
     const int32_t clock = cannonCounter;
     pc::clearSoundStarts();
-    const std::set<GameObject*> before(std::begin(objectList.slots), std::end(objectList.slots));
+    const uint64_t before = GameObject::nextSerial();
     objectList.runFrame();
-    for (GameObject* o : objectList.slots)
-      if (auto* s = dynamic_cast<SpiralShot*>(o); s != nullptr && !before.contains(s)) {
-        firedAt.push_back(clock);
-        angles.push_back(s->angle);
-        bool sounded = false;
-        for (const auto& start : pc::soundStarts()) sounded |= start.sample == &testSamples()[4] && start.voice == 6;
-        EXPECT_TRUE(sounded);
-      }
+    for (SpiralShot* s : madeSince<SpiralShot>(before)) {
+      firedAt.push_back(clock);
+      angles.push_back(s->angle);
+      bool sounded = false;
+      for (const auto& start : pc::soundStarts()) sounded |= start.sample == &testSamples()[4] && start.voice == 6;
+      EXPECT_TRUE(sounded);
+    }
   }
   std::vector<int32_t> expected;
   for (int32_t c = 192; c <= 528; c += 16) expected.push_back(c);
@@ -277,14 +276,13 @@ TEST_F(BossTest, GunsOpenInPairsAndFireThreePairsEvery201And210Frames) {
   for (int32_t frame = 0; frame < 700; ++frame) {
     int32_t stepBefore[4];
     for (int32_t g = 0; g < 4; ++g) stepBefore[g] = bossGuns[g]->step;
-    const std::set<GameObject*> before(std::begin(objectList.slots), std::end(objectList.slots));
+    const uint64_t before = GameObject::nextSerial();
     objectList.runFrame();
     for (int32_t g = 0; g < 4; ++g)
       if (stepBefore[g] == 0 && bossGuns[g]->step == 1) opened[g].push_back(frame);
     std::vector<int32_t> volley;
-    for (GameObject* o : objectList.slots)
-      if (auto* b = dynamic_cast<EnemyBullet*>(o); b != nullptr && !before.contains(b) && b->vy == 5 && b->x < core->x)
-        volley.push_back(b->vx);
+    for (EnemyBullet* b : madeSince<EnemyBullet>(before))
+      if (b->vy == 5 && b->x < core->x) volley.push_back(b->vx);
     std::sort(volley.begin(), volley.end());
     if (!volley.empty()) leftVolleys.push_back(volley);
   }
@@ -342,11 +340,10 @@ TEST_F(BossTest, GuardedTurretsFireOnlyWhenTheirArmCallsAndFreeOnesEvery100Frame
   EXPECT_EQ(frames, 90);
   int32_t shots = 0;
   for (int32_t frame = 0; frame < 10; ++frame) {
-    const std::set<GameObject*> before(std::begin(objectList.slots), std::end(objectList.slots));
+    const uint64_t before = GameObject::nextSerial();
     objectList.runFrame();
-    for (GameObject* o : objectList.slots)
-      if (auto* b = dynamic_cast<EnemyBullet*>(o); b != nullptr && !before.contains(b) && b->vy != 5)
-        shots += std::abs(b->x - free->x) <= 1 && std::abs(b->y - free->y) <= 1;
+    for (EnemyBullet* b : madeSince<EnemyBullet>(before))
+      if (b->vy != 5) shots += std::abs(b->x - free->x) <= 1 && std::abs(b->y - free->y) <= 1;
   }
   EXPECT_EQ(shots, 5);
 }
@@ -386,7 +383,7 @@ TEST_F(BossTest, TheCoresDeathClearsTheStageInOneFrameOfFortyExplosions) {
   for (BossTurret* t : bossTurrets) t->hit(2000);
   for (BossCannon* c : bossCannons) c->hit(5000);
   core->hit(999);
-  const std::vector<GameObject*> before = listSnapshot();
+  const uint64_t before = GameObject::nextSerial();
   pc::clearSoundStarts();
   core->hit(1);
   EXPECT_EQ(stageCleared, 1);

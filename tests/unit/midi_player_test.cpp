@@ -221,6 +221,9 @@ TEST_F(MidiPlayerTest, WhatCannotPlayStartsNothing) {
   notMidi[3] = 'x';
   EXPECT_EQ(start(notMidi), -5);
   EXPECT_TRUE(pit.empty());
+  // SMPTE timing, 25 frames of 40 ticks: not a number of ticks per quarter note.
+  EXPECT_EQ(start(smf::file(0xE728, {smf::track({smf::endOfTrack()})})), -5);
+  EXPECT_TRUE(pit.empty());
   EXPECT_EQ(getVector(0x08), before);
   EXPECT_EQ(midiPlaying, 0);
 

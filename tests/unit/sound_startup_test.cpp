@@ -35,7 +35,7 @@ constexpr const char* kEffects[] = {"a.wav", "b.wav"};
 constexpr SoundProgram kProgram{
     kEffects, "music.wav", 100000, {"once.mid", "loop.mid"}, {"once_p.mid", "loop_p.mid"}, 65535, 3};
 
-enum class Data { ok, missing, broken };
+enum class Data { ok, missing, broken, endless };
 enum class Clock { kit, bare, midi };
 
 struct Row {
@@ -55,13 +55,18 @@ Bytes onceSong() {
                                      smf::event(10, {0xB0, 7, 100}), smf::endOfTrack(10)})});
 }
 
+// A damaged one-shot song: its first event lies 0x0FFFFFFF ticks away, hours at any tempo.
+Bytes endlessSong() {
+  return smf::file(100, {smf::track({smf::event(0x0FFFFFFF, {0xB0, 7, 100}), smf::endOfTrack(10)})});
+}
+
 Bytes loopSong() {
   return smf::file(100, {smf::track({smf::tempo(0, 534000), smf::event(0, {0x90, 64, 100}),
                                      smf::event(300, {0x80, 64, 0}), smf::endOfTrack(99)})});
 }
 
 std::string describe(const Row& r) {
-  const char* data[] = {"ok", "missing", "broken"};
+  const char* data[] = {"ok", "missing", "broken", "endless"};
   return "music " + std::to_string(r.music) + ", sound " + std::to_string(r.sound) + (r.nullMod ? ", null.mod" : "") +
          (r.mpu ? ", MPU" : ", no MPU") + ", once " + data[static_cast<int>(r.once)] + ", looping " +
          data[static_cast<int>(r.looping)] + (r.cardAnswers ? "" : ", no card answers");
@@ -89,6 +94,7 @@ class SoundStartupTest : public ::testing::Test {
     const auto song = [&](const char* name, Data d, Bytes good) {
       if (d == Data::missing) return;
       if (d == Data::broken) good[1] = 'X';
+      if (d == Data::endless) good = endlessSong();
       add(name, std::move(good));
     };
     song("once.mid", r.once, onceSong());
@@ -197,6 +203,25 @@ TEST_F(SoundStartupTest, TheOneShotSongIsWaitedForAndTheLoopingSongKeepsTheClock
   while (tickCount - ticks < 2000) idle();
   EXPECT_EQ(midiPlayCount, 5);
   EXPECT_EQ(midiPlaying, 1);
+  stopSound();
+}
+
+// Mend: a set-up song that never ends held the start-up for ever (in the window, a black screen).
+// It is cut after a few seconds with a word, and the looping song keeps the clock as ever.
+TEST_F(SoundStartupTest, ASetUpSongThatNeverEndsHoldsTheStartUpAFewSecondsAtMost) {
+  const Row r{2, 1, true, true, Data::endless, Data::ok, true, Clock::midi};
+  prepare(r);
+  int32_t framePeriod = 15;
+  SoundBank bank;
+  const int64_t before = pc::now();
+  ::testing::internal::CaptureStderr();
+  startSound(kProgram, {config(r), 200, 127}, framePeriod, nullptr, bank);
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_LE(pc::now() - before, 6 * pc::kNsPerSecond);
+  EXPECT_GE(pc::now() - before, 5 * pc::kNsPerSecond);
+  EXPECT_NE(said.find("once.mid did not end within 5 seconds"), std::string::npos) << said;
+  EXPECT_EQ(midiPlaying, 1);
+  EXPECT_EQ(midiPlayCount, 1);
   stopSound();
 }
 

@@ -1,0 +1,106 @@
+// sortie2 given things that are not files where it reads and writes its files: each is refused
+// with a message and a non-zero status before the game starts, and none hangs it.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "tests/programs/run_program.h"
+#include "tests/programs/stage_folder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A program that waits for ever is ended after this long and shows as status 124: a hang, not a
+// measure of speed.
+const std::string kHangGuard = "timeout -s KILL 60 ";
+
+struct Hostile {
+  const char* what;
+  void (*make)(const fs::path& at);
+};
+const Hostile kHostile[] = {
+    {"a FIFO", [](const fs::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }},
+    {"a folder", [](const fs::path& at) { fs::create_directories(at / "inside"); }},
+    {"/dev/zero", [](const fs::path& at) { fs::create_symlink("/dev/zero", at); }},
+};
+
+struct Input {
+  const char* file;  // its name in the game folder
+  std::map<std::string, std::string> settings;
+  const char* message;  // what the message names
+};
+const Input kInputs[] = {
+    {"pelk.cfg", {}, "pelk.cfg"},
+    {"tavrel.res", {}, "tavrel.res"},
+    {"$$i.$$$", {}, "$$i.$$$"},
+    {"hostile", {{"PELK_SETTINGS", "hostile"}}, "settings file hostile"},
+    {"hostile", {{"PELK_INPUT", "hostile"}}, "input script hostile"},
+};
+
+TEST(HostileFiles, AFifoAFolderOrDevZeroInPlaceOfAnInputFileIsRefusedAtOnce) {
+  for (const Input& input : kInputs)
+    for (const Hostile& hostile : kHostile) {
+      const fs::path dir = gameFolder();
+      fs::remove(dir / input.file);
+      hostile.make(dir / input.file);
+      const ProgramRun run = play("sortie2", dir, "", "15 200 127 ./", input.settings, kHangGuard);
+      const std::string label = std::string(input.file) + " as " + hostile.what;
+      EXPECT_NE(run.status, 124) << label << ": hangs";
+      EXPECT_NE(run.status, 0) << label << "\n" << run.output;
+      EXPECT_NE(run.output.find(input.message), std::string::npos) << label << "\n" << run.output;
+      EXPECT_EQ(readText(dir / "trace.txt").find("mode 13h"), std::string::npos) << label;
+    }
+}
+
+// A ship's file that cannot be read is only a warning (the ship keeps its new values); it still
+// must not hang the start-up.
+TEST(HostileFiles, AShipFileThatIsAFifoWarnsAndTheStageStarts) {
+  const fs::path dir = gameFolder();
+  fs::remove(dir / "$$1.$$$");
+  ASSERT_EQ(::mkfifo((dir / "$$1.$$$").c_str(), 0600), 0);
+  const ProgramRun run = play("sortie2", dir, "4 press esc\n", "15 200 127 ./", {}, kHangGuard);
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("$$1.$$$: not a regular file"), std::string::npos) << run.output;
+}
+
+// Start-up deletes the hand-over files; one it cannot delete (here a folder in its place, which
+// even root cannot unlink) would have the clear fail at the end of the stage. It stops before
+// the video mode instead.
+TEST(HostileFiles, AHandOverFileThatCannotBeDeletedStopsTheStartUp) {
+  const fs::path dir = gameFolder(3, 3, 3);
+  fs::remove(dir / "$$2.$$$");
+  fs::create_directories(dir / "$$2.$$$" / "inside");
+  const ProgramRun run = play("sortie2", dir, "4 press esc\n", "15 200 127 ./", {}, kHangGuard);
+  EXPECT_EQ(run.status, 1) << run.output;
+  EXPECT_NE(run.output.find("./$$2.$$$ cannot be deleted: Is a directory"), std::string::npos) << run.output;
+  EXPECT_EQ(readText(dir / "trace.txt").find("mode 13h"), std::string::npos);
+}
+
+TEST(HostileFiles, AReadOnlyGameFolderStopsTheStartUp) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root deletes in a read-only folder";
+  const fs::path dir = gameFolder();
+  fs::permissions(dir, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                  fs::perm_options::remove);
+  const ProgramRun run = play("sortie2", dir, "4 press esc\n", "15 200 127 ./", {{"PELK_TRACE", "/dev/stdout"}}, kHangGuard);
+  fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add);
+  EXPECT_EQ(run.status, 1) << run.output;
+  EXPECT_NE(run.output.find("cannot be deleted: Permission denied"), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find("mode 13h"), std::string::npos);
+}
+
+// A trace on a full disk would silently lose its lines: the program stops with the host options'
+// status instead.
+TEST(HostileFiles, ATraceOnAFullDiskStopsTheProgram) {
+  const fs::path dir = gameFolder();
+  const ProgramRun run = play("sortie2", dir, "", "15 200 127 ./", {{"PELK_TRACE", "/dev/full"}, {"PELK_RUN_LIMIT", "5"}});
+  EXPECT_EQ(run.status, 92) << run.output;
+  EXPECT_NE(run.output.find("the trace file /dev/full cannot be written (No space left on device)"),
+            std::string::npos)
+      << run.output;
+}
+
+}  // namespace
