@@ -1,0 +1,42 @@
+// The pilot build of sortie2: the stage program as shipped, with the pilot looking on. The
+// pilot learns stage 2's kinds of object here.
+#include "effects/bonus_carrier.h"
+#include "effects/items.h"
+#include "effects/medals.h"
+#include "enemies/enemy_bullet.h"
+#include "enemies/ground_turret.h"
+#include "enemies/gunner.h"
+#include "enemies/gunship.h"
+#include "frames/stage2air.h"
+#include "pilot/pilot.h"
+#include "sortie2/air_enemies.h"
+#include "sortie2/boss_core.h"
+#include "sortie2/boss_parts.h"
+#include "sortie2/droppers.h"
+#include "sortie2/ground_enemies.h"
+
+namespace {
+
+template <class... Kinds>
+bool isOneOf(const GameObject& o) {
+  return ((dynamic_cast<const Kinds*>(&o) != nullptr) || ...);
+}
+
+Seen stage2Kind(const GameObject& o) {
+  // The surging divers' falling beam is an enemy bullet of its own look.
+  if (isOneOf<EnemyBullet>(o)) return o.animation == frames::stage2air::surgerBeamFall ? Seen::beam : Seen::bullet;
+  if (isOneOf<SpiralShot>(o)) return Seen::bullet;
+  if (isOneOf<Mine>(o)) return Seen::mine;
+  if (isOneOf<BossCore>(o)) return Seen::boss;
+  // Everything that calls a ship it touches a hit.
+  if (isOneOf<Diver, CenteringDiver, SurgingDiver, Carrier, Fighter, Gunship, Gunner, GroundVehicle, PodLauncher, Pod,
+              MineLayer, BossArm>(o))
+    return Seen::body;
+  if (isOneOf<PowerUp, Medal>(o)) return Seen::item;
+  if (isOneOf<Target>(o)) return Seen::target;
+  return Seen::nothing;
+}
+
+const bool started = (startPilot(stage2Kind), true);
+
+}  // namespace
