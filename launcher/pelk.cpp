@@ -1,14 +1,17 @@
-// pelk: starts a game of one or two players and runs the stage programs in turn, keeping the
-// hand-over files between them in the game folder.
+// pelk: the whole game. It runs the title program `opener`, and on its start a game of one or
+// two players: the stage programs in turn, keeping the hand-over files between them in the game
+// folder; after the game, the title again, until the title's exit or a closed window.
 //
 //   pelk [--players 1|2] [--files DIR]
 //   pelk --help
+//
+// --players skips the title: one game of that many players, then the launcher ends.
 //
 // The game folder is the one that holds tavrel.res: the folder above the launcher's own (the
 // build tree) unless PELK_GAME_DIR names another. pelk.cfg and the hand-over files live there
 // too, or in the folder --files names; the launcher holds that folder's lock while it runs.
 //
-// SIGTERM, SIGINT and SIGHUP are passed on to the stage program running; once it has ended the
+// SIGTERM, SIGINT and SIGHUP are passed on to the program running; once it has ended the
 // launcher ends too, with status 128 + the signal's number.
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -20,11 +23,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/config.h"
 #include "engine/game_handover.h"
+#include "engine/title_token.h"
 #include "launcher/new_game.h"
 #include "pc/files.h"
 #include "pc/folder_lock.h"
@@ -39,7 +44,7 @@ constexpr int kHostRunLimit = 91;
 constexpr const char* kStages[] = {"2", "5", "6"};
 
 struct Options {
-  int players = 1;
+  int players = 0;  // 0: the title chooses
   std::string files;  // ends in '/'
   fs::path game;
 };
@@ -86,10 +91,9 @@ Options parse(int argc, char** argv) {
   return options;
 }
 
-// The stage program beside the archive, or in its build folder.
-std::string stageProgram(const fs::path& game, const std::string& stage) {
-  const std::string name = "sortie" + stage;
-  for (const fs::path& candidate : {game / name, game / name / name}) {
+// A program beside the archive, or in its build folder.
+std::string findProgram(const fs::path& game, const std::string& name, const std::string& folder) {
+  for (const fs::path& candidate : {game / name, game / folder / name}) {
     std::error_code error;
     if (fs::is_regular_file(candidate, error) && ::access(candidate.c_str(), X_OK) == 0) return candidate;
   }
@@ -152,11 +156,8 @@ sigset_t stopSignals() {
   return set;
 }
 
-// Runs one stage program in the game folder and returns its wait status.
-int runStage(const std::string& program, const Config& config, const Options& options) {
-  const std::vector<std::string> arguments = {program, std::to_string(config.frameDelay),
-                                              std::to_string(config.effectVolume),
-                                              std::to_string(config.musicVolume), options.files};
+// Runs one program (arguments[0]) in the game folder and returns its wait status.
+int runIn(const fs::path& game, const std::vector<std::string>& arguments) {
   std::fflush(nullptr);
   // Held back until the child is known, so none arrives between the fork and the note of it.
   const sigset_t held = stopSignals();
@@ -170,7 +171,7 @@ int runStage(const std::string& program, const Config& config, const Options& op
     std::vector<char*> argv;
     for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
-    if (::chdir(options.game.c_str()) != 0) _exit(127);
+    if (::chdir(game.c_str()) != 0) _exit(127);
     ::execv(argv[0], argv.data());
     _exit(127);
   }
@@ -215,6 +216,84 @@ int stoppedBySignal() {
   return 128 + stopSignal;
 }
 
+// How a program's run ended for the launcher: nothing (the run went well, go on), or the
+// launcher's own status. A closed window or the host's run limit ends the launcher at once
+// with 0; a failure, a crash or a program that could not start, with a message and 1.
+std::optional<int> endOfRun(const std::string& program, int status) {
+  if (stopSignal != 0) return stoppedBySignal();
+  if (status < 0) {
+    std::fprintf(stderr, "pelk: %s could not be run: %s\n", program.c_str(), std::strerror(errno));
+    return 1;
+  }
+  if (WIFSIGNALED(status)) {
+    std::fprintf(stderr, "pelk: %s ended by signal %d\n", program.c_str(), WTERMSIG(status));
+    return 1;
+  }
+  const int code = WEXITSTATUS(status);
+  if (code == kHostClosed || code == kHostRunLimit) return 0;
+  if (code != 0) {
+    std::fprintf(stderr, "pelk: %s failed (status %d)\n", program.c_str(), code);
+    return 1;
+  }
+  return std::nullopt;
+}
+
+// One game from its new files to game over, Esc or the last stage built: nothing then, or the
+// launcher's status when it must end.
+std::optional<int> playGame(const Options& options, const Config& config, int players) {
+  std::string why;
+  if (!writeNewGame(options.files, players, why)) {
+    std::fprintf(stderr, "pelk: the new game's files could not be written: %s\n", why.c_str());
+    return 1;
+  }
+  for (const char* stage : kStages) {
+    if (stopSignal != 0) return stoppedBySignal();
+    const std::string name = std::string("sortie") + stage;
+    const std::string program = findProgram(options.game, name, name);
+    if (program.empty()) {
+      if (stage != kStages[0]) continue;  // a stage not built yet is skipped
+      std::fprintf(stderr, "pelk: the first stage's program %s is neither in %s nor in its folder %s\n",
+                   name.c_str(), options.game.c_str(), name.c_str());
+      return 1;
+    }
+    const int status = runIn(options.game, {program, std::to_string(config.frameDelay),
+                                            std::to_string(config.effectVolume),
+                                            std::to_string(config.musicVolume), options.files});
+    if (const std::optional<int> end = endOfRun(program, status)) return end;
+    if (!stageCleared(options, stage)) return std::nullopt;  // game over or Esc
+  }
+  return std::nullopt;  // the last stage built cleared
+}
+
+// The title and the games it starts, until its exit. Before each title run the choice in
+// pelk.cfg goes back to 0 and it is read only after the title ended well: a run that fails
+// part-way, or leaves the file as it was, never starts a game on the choice of a run before.
+int titleLoop(const Options& options, Config& config) {
+  const std::string opener = findProgram(options.game, "opener", "title");
+  if (opener.empty()) {
+    std::fprintf(stderr, "pelk: the title program opener is neither in %s nor in its folder title\n",
+                 options.game.c_str());
+    return 1;
+  }
+  for (;;) {
+    if (stopSignal != 0) return stoppedBySignal();
+    std::string error;
+    config.titleChoice = 0;
+    if (!writeTitleConfig(options.files, config, error)) {
+      std::fprintf(stderr, "pelk: %s\n", error.c_str());
+      return 1;
+    }
+    const int status = runIn(options.game, {opener, kTitleToken, options.files});
+    if (const std::optional<int> end = endOfRun(opener, status)) return *end;
+    if (!readTitleConfig(options.files, config, error)) {
+      std::fprintf(stderr, "pelk: %s\n", error.c_str());
+      return 1;
+    }
+    if (config.titleChoice == 0) return 0;  // the title's exit
+    if (const std::optional<int> end = playGame(options, config, config.titleChoice)) return *end;
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -224,37 +303,6 @@ int main(int argc, char** argv) {
   catchStopSignals();
   Config config;
   if (!ensureConfig(options, config)) return 1;
-  std::string why;
-  if (!writeNewGame(options.files, options.players, why)) {
-    std::fprintf(stderr, "pelk: the new game's files could not be written: %s\n", why.c_str());
-    return 1;
-  }
-  for (const char* stage : kStages) {
-    if (stopSignal != 0) return stoppedBySignal();
-    const std::string program = stageProgram(options.game, stage);
-    if (program.empty()) {
-      if (stage != kStages[0]) break;  // the stages built so far end here
-      std::fprintf(stderr, "pelk: the first stage's program sortie%s is neither in %s nor in its folder sortie%s\n",
-                   stage, options.game.c_str(), stage);
-      return 1;
-    }
-    const int status = runStage(program, config, options);
-    if (stopSignal != 0) return stoppedBySignal();
-    if (status < 0) {
-      std::fprintf(stderr, "pelk: %s could not be run: %s\n", program.c_str(), std::strerror(errno));
-      return 1;
-    }
-    if (WIFSIGNALED(status)) {
-      std::fprintf(stderr, "pelk: %s ended by signal %d\n", program.c_str(), WTERMSIG(status));
-      return 1;
-    }
-    const int code = WEXITSTATUS(status);
-    if (code == kHostClosed || code == kHostRunLimit) return 0;  // the player closed the window
-    if (code != 0) {
-      std::fprintf(stderr, "pelk: %s failed (status %d)\n", program.c_str(), code);
-      return 1;
-    }
-    if (!stageCleared(options, stage)) return 0;  // game over or Esc: back to the start
-  }
-  return 0;  // after the last stage built, the start
+  if (options.players == 0) return titleLoop(options, config);
+  return playGame(options, config, options.players).value_or(0);
 }

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <vector>
 
+#include "engine/title_token.h"
 #include "pc/folder_lock.h"
 #include "tests/programs/run_program.h"
 
@@ -45,6 +46,36 @@ case "$outcome" in
 esac
 )";
 
+// A stand-in title program. It refuses a wrong token (status 2), notes its run as "title
+// <choice byte it found> <directory> <argument count>" in runs.log, then ends as the next word of
+// TITLE (one per run, the last repeated) says: a choice "C" or "C,delay,music,effects" written
+// into pelk.cfg and status 0; keep (status 0, the file as it was); fail (status 3); host
+// (status 90); killed (SIGKILL).
+std::string standInTitle() {
+  return std::string(R"(#!/bin/sh
+dir=$2
+if [ "$1" != ")") + kTitleToken + R"(" ]; then echo "wrong token" >&2; exit 2; fi
+cfg="$dir/pelk.cfg"
+echo "title $(od -An -tu1 -j30 -N1 "$cfg" | tr -d ' ') $2 $#" >> "$dir/runs.log"
+n=$(cat "$dir/title.count" 2>/dev/null || echo 0); n=$((n + 1)); echo $n > "$dir/title.count"
+set -- $TITLE
+while [ $n -gt 1 ] && [ $# -gt 1 ]; do shift; n=$((n - 1)); done
+word(){ printf "\\$(printf %03o "$2")\000\000\000" | dd of="$cfg" bs=1 seek=$1 conv=notrunc 2>/dev/null; }
+case "$1" in
+  keep) exit 0 ;;
+  fail) echo "stand-in title failure" >&2; exit 3 ;;
+  host) exit 90 ;;
+  killed) kill -KILL $$ ;;
+esac
+IFS=, read choice delay music effects <<END
+$1
+END
+word 30 "$choice"
+[ -n "$delay" ] && { word 34 "$delay"; word 38 "$music"; word 42 "$effects"; }
+exit 0
+)";
+}
+
 std::vector<uint8_t> bytesOf(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -63,10 +94,14 @@ struct Game {
   std::string runs() const { return readText(dir / "files" / "runs.log"); }
 };
 
-// A game folder with the stand-in for each of `stages` and an empty files folder.
+// A game folder with the stand-in for each of `stages`, the stand-in title in title/ (where the
+// build puts it) and an empty files folder.
 fs::path standInFolder(const std::vector<std::string>& stages) {
   const fs::path dir = freshDirectory();
   fs::create_directories(dir / "files");
+  fs::create_directories(dir / "title");
+  std::ofstream(dir / "title" / "opener") << standInTitle();
+  fs::permissions(dir / "title" / "opener", fs::perms::owner_all);
   for (const std::string& stage : stages) {
     const fs::path program = dir / ("sortie" + stage);
     std::ofstream(program) << kStandIn;
@@ -86,7 +121,7 @@ Game launch(const std::string& arguments, std::map<std::string, std::string> out
 }
 
 TEST(Launcher, ANewGameStartsFromTheConstructorsShipsAndThreeCredits) {
-  const Game one = launch("", {});
+  const Game one = launch("--players 1", {});
   ASSERT_EQ(one.run.status, 0) << one.run.output;
   EXPECT_EQ(bytesOf(one.dir / "files" / "seen2-1"), words({1, 5, 0, 0, 2, 1, 1, 1, 0, 0}));
   EXPECT_FALSE(fs::exists(one.dir / "files" / "seen2-2"));
@@ -98,8 +133,87 @@ TEST(Launcher, ANewGameStartsFromTheConstructorsShipsAndThreeCredits) {
   EXPECT_EQ(bytesOf(two.dir / "files" / "seen2-i"), words({3, 3, 2, 0, 3, 2, 0}));
 }
 
+// Without --players the title runs first, and each way it or a stage ends decides what comes
+// next. Before each title run the choice in pelk.cfg is back at 0 (the stand-in notes the byte
+// it found), so a title run that fails or leaves the file alone never starts the game a run
+// before it chose.
+TEST(Launcher, TheTitleAndEachWayAProgramEndsDecideWhatComesNext) {
+  struct Case {
+    const char* name;
+    std::map<std::string, std::string> outcomes;
+    int status;
+    const char* runs;
+  };
+  const char* title = "title 0 files/ 2\n";
+  const Case cases[] = {
+      {"exit: the end, no game", {{"TITLE", "0"}}, 0, title},
+      {"one player, game over: the title again", {{"TITLE", "1 0"}, {"OUTCOME_2", "over"}}, 0,
+       "title 0 files/ 2\n2 15 200 127 files/ 4\ntitle 0 files/ 2\n"},
+      {"the speed and volumes the title left", {{"TITLE", "2,9,33,44 0"}}, 0,
+       "title 0 files/ 2\n2 9 44 33 files/ 4\ntitle 0 files/ 2\n"},
+      {"a clear: the next stage built", {{"TITLE", "1 0"}, {"OUTCOME_2", "clear"}, {"OUTCOME_5", "over"}}, 0,
+       "title 0 files/ 2\n2 15 200 127 files/ 4\n5 15 200 127 files/ 4\ntitle 0 files/ 2\n"},
+      {"the last cleared: the title again", {{"TITLE", "1 0"}, {"OUTCOME_2", "clear"}, {"OUTCOME_5", "clear"}}, 0,
+       "title 0 files/ 2\n2 15 200 127 files/ 4\n5 15 200 127 files/ 4\ntitle 0 files/ 2\n"},
+      {"the title's window closed", {{"TITLE", "host"}}, 0, title},
+      {"a stage's run limit", {{"TITLE", "1"}, {"OUTCOME_2", "host"}}, 0, "title 0 files/ 2\n2 15 200 127 files/ 4\n"},
+      {"the title fails", {{"TITLE", "fail"}}, 1, title},
+      {"the title killed", {{"TITLE", "killed"}}, 1, title},
+      {"a stage fails", {{"TITLE", "1"}, {"OUTCOME_2", "fail"}}, 1, "title 0 files/ 2\n2 15 200 127 files/ 4\n"},
+      {"a failed title after a start starts nothing", {{"TITLE", "2 fail"}}, 1,
+       "title 0 files/ 2\n2 15 200 127 files/ 4\ntitle 0 files/ 2\n"},
+      {"a title leaving the file alone after a start ends", {{"TITLE", "2 keep"}}, 0,
+       "title 0 files/ 2\n2 15 200 127 files/ 4\ntitle 0 files/ 2\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Game game = launch("", c.outcomes, {"2", "5"});
+    EXPECT_EQ(game.run.status, c.status) << game.run.output;
+    EXPECT_EQ(game.runs(), c.runs);
+    if (c.status != 0) {
+      EXPECT_NE(game.run.output.find("pelk: "), std::string::npos) << game.run.output;
+    }
+  }
+}
+
+TEST(Launcher, TheTitlesChoiceStartsANewGameOfThatManyPlayers) {
+  const Game one = launch("", {{"TITLE", "1 0"}});
+  ASSERT_EQ(one.run.status, 0) << one.run.output;
+  EXPECT_EQ(bytesOf(one.dir / "files" / "seen2-1"), words({1, 5, 0, 0, 2, 1, 1, 1, 0, 0}));
+  EXPECT_FALSE(fs::exists(one.dir / "files" / "seen2-2"));
+  EXPECT_EQ(bytesOf(one.dir / "files" / "seen2-i"), words({3, 3, 2, 0, 0, 2, 0}));
+
+  const Game two = launch("", {{"TITLE", "2 0"}});
+  ASSERT_EQ(two.run.status, 0) << two.run.output;
+  EXPECT_EQ(bytesOf(two.dir / "files" / "seen2-1"), words({1, 5, 0, 0, 2, 1, 1, 1, 0, 0}));
+  EXPECT_EQ(bytesOf(two.dir / "files" / "seen2-2"), words({2, 0, 0, 0, 2, 1, 1, 1, 0, 1}));
+  EXPECT_EQ(bytesOf(two.dir / "files" / "seen2-i"), words({3, 3, 2, 0, 3, 2, 0}));
+
+  // An exit writes no game's files.
+  const Game none = launch("", {{"TITLE", "0"}});
+  ASSERT_EQ(none.run.status, 0) << none.run.output;
+  for (const char* name : {"$$i.$$$", "$$1.$$$", "$$2.$$$"}) EXPECT_FALSE(fs::exists(none.dir / "files" / name)) << name;
+}
+
+// The title program is found beside the archive as well as in title/; with neither, a message
+// and status 1, and no stage runs.
+TEST(Launcher, TheTitleProgramBesideTheArchiveOrAMessage) {
+  const Game beside = launch("", {{"TITLE", "0"}}, {"2"}, [](const fs::path& files) {
+    fs::rename(files.parent_path() / "title" / "opener", files.parent_path() / "opener");
+  });
+  EXPECT_EQ(beside.run.status, 0) << beside.run.output;
+  EXPECT_EQ(beside.runs(), "title 0 files/ 2\n");
+
+  const Game none = launch("", {{"TITLE", "1"}}, {"2"}, [](const fs::path& files) {
+    fs::remove(files.parent_path() / "title" / "opener");
+  });
+  EXPECT_EQ(none.run.status, 1);
+  EXPECT_NE(none.run.output.find("opener is neither in"), std::string::npos) << none.run.output;
+  EXPECT_EQ(none.runs(), "");
+}
+
 TEST(Launcher, StagesGetTheDelayThenEffectsThenMusicAndTheFolder) {
-  const Game game = launch("", {}, {"2"}, [](const fs::path& files) {
+  const Game game = launch("--players 1", {}, {"2"}, [](const fs::path& files) {
     std::vector<uint8_t> cfg(100, 0);
     cfg[30] = 1;   // title choice
     cfg[34] = 7;   // frame delay
@@ -114,12 +228,12 @@ TEST(Launcher, StagesGetTheDelayThenEffectsThenMusicAndTheFolder) {
 }
 
 TEST(Launcher, WritesTheDefaultConfigurationOnlyWhenThereIsNone) {
-  const Game first = launch("", {});
+  const Game first = launch("--players 1", {});
   ASSERT_EQ(first.run.status, 0) << first.run.output;
   EXPECT_EQ(fs::file_size(first.dir / "files" / "pelk.cfg"), 100u);
   EXPECT_NE(first.run.output.find("pelk.cfg"), std::string::npos);
 
-  const Game shortFile = launch("", {}, {"2"}, [](const fs::path& files) { std::ofstream(files / "pelk.cfg") << "short"; });
+  const Game shortFile = launch("--players 1", {}, {"2"}, [](const fs::path& files) { std::ofstream(files / "pelk.cfg") << "short"; });
   EXPECT_NE(shortFile.run.status, 0);
   EXPECT_EQ(fs::file_size(shortFile.dir / "files" / "pelk.cfg"), 5u);
   EXPECT_EQ(shortFile.runs(), "");
@@ -143,7 +257,7 @@ TEST(Launcher, EachOutcomeOfAStageDecidesWhatComesNext) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const Game game = launch("", c.outcomes, {"2", "5"});
+    const Game game = launch("--players 1", c.outcomes, {"2", "5"});
     EXPECT_EQ(game.run.status != 0, c.failed) << game.run.output;
     EXPECT_EQ(game.runs(), c.runs);
     if (c.failed) {
@@ -168,11 +282,11 @@ TEST(Launcher, HelpIsUsageAndSuccessAndAnUnknownArgumentIsAnError) {
 // Without the first stage's program there is no game: a message and a failure, not a silent
 // success. Once a stage has run, the end of the stages built so far is the game's end.
 TEST(Launcher, AMissingFirstStageIsAFailureAndAMissingLaterStageTheEnd) {
-  const Game none = launch("", {}, {});
+  const Game none = launch("--players 1", {}, {});
   EXPECT_EQ(none.run.status, 1);
   EXPECT_NE(none.run.output.find("sortie2 is neither in"), std::string::npos) << none.run.output;
 
-  const Game one = launch("", {{"OUTCOME_2", "clear"}}, {"2"});
+  const Game one = launch("--players 1", {{"OUTCOME_2", "clear"}}, {"2"});
   EXPECT_EQ(one.run.status, 0) << one.run.output;
   EXPECT_EQ(one.runs(), "2 15 200 127 files/ 4\n");
 }
@@ -181,6 +295,22 @@ TEST(Launcher, AMissingFirstStageIsAFailureAndAMissingLaterStageTheEnd) {
 // its run limit (status 91, which ends the launcher with 0), instead of refusing the setting.
 TEST(Launcher, TheGameFolderSettingDoesNotReachTheStageProgram) {
   const fs::path dir = freshDirectory();
+  fs::create_symlink(SORTIE2, dir / "sortie2");
+  fs::create_symlink(PELK_ARCHIVE, dir / "tavrel.res");
+  const ProgramRun run = runProgram(std::string(PELK_LAUNCHER) + " --players 1",
+                                    {{"PELK_GAME_DIR", dir.string()}, {"PELK_HOST", "headless"},
+                                     {"PELK_RUN_LIMIT", "1"}, {"PELK_TRACE", (dir / "trace.txt").string()}},
+                                    dir);
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(readText(dir / "trace.txt").find("end status 91"), std::string::npos) << run.output;
+}
+
+// The real title program, found in title/ and given the token, starts and runs until its run
+// limit, which ends the launcher with 0.
+TEST(Launcher, TheRealTitleTakesTheTokenAndItsRunLimitEndsTheLauncher) {
+  const fs::path dir = freshDirectory();
+  fs::create_directories(dir / "title");
+  fs::create_symlink(OPENER, dir / "title" / "opener");
   fs::create_symlink(SORTIE2, dir / "sortie2");
   fs::create_symlink(PELK_ARCHIVE, dir / "tavrel.res");
   const ProgramRun run = runProgram(std::string(PELK_LAUNCHER),
@@ -225,7 +355,7 @@ TEST(Launcher, AStopSignalIsPassedToTheStageProgramAndEndsTheGame) {
       if (::chdir(dir.c_str()) != 0) _exit(126);
       ::setenv("PELK_GAME_DIR", dir.c_str(), 1);
       ::setenv("OUTCOME_2", "wait", 1);
-      ::execl(PELK_LAUNCHER, PELK_LAUNCHER, "--files", "files", static_cast<char*>(nullptr));
+      ::execl(PELK_LAUNCHER, PELK_LAUNCHER, "--players", "1", "--files", "files", static_cast<char*>(nullptr));
       _exit(127);
     }
     // The stand-in notes when it is waiting; a launcher that ended first has failed.
