@@ -13,6 +13,7 @@
 #include "engine/title_token.h"
 #include "pc/folder_lock.h"
 #include "tests/programs/run_program.h"
+#include "tests/programs/stage_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -79,13 +80,6 @@ exit 0
 std::vector<uint8_t> bytesOf(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::vector<uint8_t> words(std::initializer_list<int32_t> values) {
-  std::vector<uint8_t> bytes;
-  for (const int32_t v : values)
-    for (int b = 0; b < 4; ++b) bytes.push_back(static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * b)));
-  return bytes;
 }
 
 struct Game {
@@ -210,6 +204,25 @@ TEST(Launcher, TheTitleProgramBesideTheArchiveOrAMessage) {
   EXPECT_EQ(none.run.status, 1);
   EXPECT_NE(none.run.output.find("opener is neither in"), std::string::npos) << none.run.output;
   EXPECT_EQ(none.runs(), "");
+}
+
+// The real title with an archive that lacks "stage1.map", in a folder whose pelk.cfg still holds
+// the two-player choice of an earlier run: it fails, and no stage starts on that old choice.
+TEST(Launcher, AFailedRealTitleStartsNoStageOnAnEarlierChoice) {
+  const fs::path dir = standInFolder({"2"});
+  fs::remove(dir / "title" / "opener");
+  fs::create_symlink(OPENER, dir / "title" / "opener");
+  useArchive(dir, {{"stage1.map", {}}});
+  std::vector<uint8_t> cfg = config(1, 1);
+  cfg[30] = 2;
+  writeBytes(dir / "files" / "pelk.cfg", cfg);
+  const ProgramRun run = runProgram(std::string(PELK_LAUNCHER) + " --files files",
+                                    {{"PELK_GAME_DIR", dir.string()}, {"PELK_HOST", "headless"}}, dir);
+  EXPECT_EQ(run.status, 1) << run.output;
+  EXPECT_NE(run.output.find("stage1.map"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("pelk: "), std::string::npos) << run.output;
+  EXPECT_EQ(readText(dir / "files" / "runs.log"), "");
+  EXPECT_EQ(readBytes(dir / "files" / "pelk.cfg")[30], 0) << "the choice was reset before the run";
 }
 
 TEST(Launcher, StagesGetTheDelayThenEffectsThenMusicAndTheFolder) {
