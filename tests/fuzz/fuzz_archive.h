@@ -9,11 +9,17 @@
 #include <vector>
 
 #include "engine/archive.h"
+#include "pc/machine.h"
 #include "tools/archive/archive_builder.h"
 
-// Opens an archive of `entries`; false when the builder refuses them (the target then skips
-// the input).
+// Opens an archive of `entries` on the stand-in PC, booted once a process; false when the
+// builder refuses them (the target then skips the input).
 inline bool openFuzzArchive(const std::vector<ArchiveInput>& entries) {
+  static const bool booted = [] {
+    pc::resetForTest();
+    return true;
+  }();
+  (void)booted;
   closeArchive();
   std::vector<uint8_t> archive;
   std::string why;

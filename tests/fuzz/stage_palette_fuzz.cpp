@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/stage_flow.h"
-#include "pc/machine.h"
 #include "tests/fuzz/fuzz_archive.h"
 
 namespace {
@@ -17,11 +16,6 @@ void check(bool ok) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const bool booted = [] {
-    pc::resetForTest();
-    return true;
-  }();
-  (void)booted;
   if (!openFuzzArchive({{"stage.pal", std::vector<uint8_t>(data, data + size), "fuzz"}})) return 0;
   check(readStagePalette("stage.pal"));
   for (int i = 0; i < 768; ++i) {

@@ -6,7 +6,6 @@
 
 #include "engine/tile_map.h"
 #include "formats/tile_map_check.h"
-#include "pc/machine.h"
 #include "tests/fuzz/fuzz_archive.h"
 
 namespace {
@@ -18,11 +17,6 @@ void check(bool ok) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const bool booted = [] {
-    pc::resetForTest();
-    return true;
-  }();
-  (void)booted;
   if (!openFuzzArchive({{"stage.til", std::vector<uint8_t>(data, data + size), "fuzz"}})) return 0;
   TileBlock block;
   std::string why;

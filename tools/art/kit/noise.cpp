@@ -95,3 +95,8 @@ uint32_t ArtRandom::next() {
 int ArtRandom::below(int n) { return n <= 1 ? 0 : static_cast<int>(next() % static_cast<uint32_t>(n)); }
 
 double ArtRandom::unit() { return static_cast<double>(next() >> 8) / 16777216.0; }
+
+double tileNoise(double x, double y, int cellsPerTile, uint32_t seed, int octaves) {
+  const double scale = static_cast<double>(cellsPerTile) / kGroundTilePixels;
+  return tiledFractalNoise(x * scale, y * scale, cellsPerTile, octaves, seed) - 0.5;
+}

@@ -21,6 +21,16 @@ double fractalNoise(double x, double y, int octaves, uint32_t seed);
 double fractalNoise3(double x, double y, double z, int octaves, uint32_t seed);
 double tiledFractalNoise(double x, double y, int32_t period, int octaves, uint32_t seed);
 
+// Ground tiles: noise over a 16-pixel tile that repeats every tile, `cellsPerTile` cells across
+// it, in [−0.5, 0.5), so that what two neighbouring tiles paint meets at their edge.
+constexpr int kGroundTilePixels = 16;
+double tileNoise(double x, double y, int cellsPerTile, uint32_t seed, int octaves = 3);
+
+// The blend of four corner values at (u, w) within their square, each in 0…1.
+inline double bilinear(double tl, double tr, double bl, double br, double u, double w) {
+  return (tl * (1 - u) + tr * u) * (1 - w) + (bl * (1 - u) + br * u) * w;
+}
+
 // A small deterministic random source for placing things (the standard LCG of the game is not
 // used here: art is made at build time, not at play time).
 class ArtRandom {

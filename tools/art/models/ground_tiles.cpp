@@ -9,17 +9,7 @@
 
 namespace {
 
-constexpr int kTile = 16;
-
-double bilinear(double tl, double tr, double bl, double br, double u, double w) {
-  return (tl * (1 - u) + tr * u) * (1 - w) + (bl * (1 - u) + br * u) * w;
-}
-
-// Periodic noise over the tile, in [−0.5, 0.5).
-double tileNoise(double x, double y, int cellsPerTile, uint32_t seed, int octaves = 3) {
-  const double scale = static_cast<double>(cellsPerTile) / kTile;
-  return tiledFractalNoise(x * scale, y * scale, cellsPerTile, octaves, seed) - 0.5;
-}
+constexpr int kTile = kGroundTilePixels;
 
 class TilePainter {
  public:

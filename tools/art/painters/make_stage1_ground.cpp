@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "formats/little_endian.h"
 #include "formats/tile_map_check.h"
 #include "tools/art/kit/painter.h"
+#include "tools/art/kit/tile_set.h"
 #include "tools/art/kit/palette_plan.h"
 #include "tools/art/stage1/ground_checks.h"
 #include "tools/art/stage1/layout.h"
@@ -43,8 +43,7 @@ int main(int argc, char** argv) {
     return painter.fail(why);
 
   const stage1::GroundLayout layout = stage1::layoutStage1(kMapHeight);
-  std::vector<uint8_t> tiles;
-  std::map<std::vector<uint8_t>, int32_t> tileIds;
+  TileSet tileSet;
   std::map<std::string, int32_t> painted;
   std::vector<int32_t> cells;
   for (const stage1::Cell& cell : layout.cells) {
@@ -56,17 +55,13 @@ int main(int argc, char** argv) {
         if (!groundEntries[entry])
           return painter.fail("tile " + key + " uses palette entry " + std::to_string(entry) +
                               ", which is not one of stage 1's ground colours");
-      auto [it, added] = tileIds.try_emplace(pixels, static_cast<int32_t>(tileIds.size()));
-      if (added) tiles.insert(tiles.end(), pixels.begin(), pixels.end());
-      known = painted.emplace(key, it->second).first;
+      known = painted.emplace(key, tileSet.add(pixels)).first;
     }
     cells.push_back(known->second);
   }
 
-  std::vector<uint8_t> map(8 + 4 * cells.size());
-  writeLittle32(map.data(), static_cast<uint32_t>(layout.width));
-  writeLittle32(map.data() + 4, static_cast<uint32_t>(layout.height));
-  for (size_t i = 0; i < cells.size(); ++i) writeLittle32(map.data() + 8 + 4 * i, static_cast<uint32_t>(cells[i]));
+  const std::vector<uint8_t>& tiles = tileSet.bytes;
+  const std::vector<uint8_t> map = tileMapBytes(layout.width, layout.height, cells);
 
   std::vector<uint8_t> greys(256);
   for (size_t i = 0; i < 256; ++i) greys[i] = static_cast<uint8_t>(greyOf(shown[i]));

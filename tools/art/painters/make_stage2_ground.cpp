@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "formats/little_endian.h"
 #include "formats/tile_map_check.h"
 #include "tools/art/kit/painter.h"
+#include "tools/art/kit/tile_set.h"
 #include "tools/art/kit/palette_plan.h"
 #include "tools/art/models/ground_tiles.h"
 #include "tools/art/stage2/ground_checks.h"
@@ -42,8 +42,7 @@ int main(int argc, char** argv) {
     return painter.fail(why);
 
   const GroundLayout layout = layoutStage2(kMapHeight);
-  std::vector<uint8_t> tiles;
-  std::map<std::vector<uint8_t>, int32_t> tileIds;
+  TileSet tileSet;
   std::map<std::string, int32_t> painted;
   std::vector<int32_t> cells;
   for (const CellSpec& cell : layout.cells) {
@@ -55,17 +54,13 @@ int main(int argc, char** argv) {
         if (!groundEntries[entry])
           return painter.fail("tile " + key + " uses palette entry " + std::to_string(entry) +
                               ", which is not one of stage 2's ground colours");
-      auto [it, added] = tileIds.try_emplace(pixels, static_cast<int32_t>(tileIds.size()));
-      if (added) tiles.insert(tiles.end(), pixels.begin(), pixels.end());
-      known = painted.emplace(key, it->second).first;
+      known = painted.emplace(key, tileSet.add(pixels)).first;
     }
     cells.push_back(known->second);
   }
 
-  std::vector<uint8_t> map(8 + 4 * cells.size());
-  writeLittle32(map.data(), static_cast<uint32_t>(layout.width));
-  writeLittle32(map.data() + 4, static_cast<uint32_t>(layout.height));
-  for (size_t i = 0; i < cells.size(); ++i) writeLittle32(map.data() + 8 + 4 * i, static_cast<uint32_t>(cells[i]));
+  const std::vector<uint8_t>& tiles = tileSet.bytes;
+  const std::vector<uint8_t> map = tileMapBytes(layout.width, layout.height, cells);
 
   const std::string fault = checkTileMap("stage2.map", map.data(), map.size(), "stage2.til", tiles.size());
   if (!fault.empty()) return painter.fail(fault);

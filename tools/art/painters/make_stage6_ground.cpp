@@ -12,35 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "formats/little_endian.h"
 #include "formats/tile_map_check.h"
 #include "tools/art/kit/painter.h"
+#include "tools/art/kit/tile_set.h"
 #include "tools/art/stage6/ground.h"
 #include "tools/files/output_file.h"
-
-namespace {
-
-std::vector<uint8_t> mapBytes(int width, int height, const std::vector<int32_t>& cells) {
-  std::vector<uint8_t> map(8 + 4 * cells.size());
-  writeLittle32(map.data(), static_cast<uint32_t>(width));
-  writeLittle32(map.data() + 4, static_cast<uint32_t>(height));
-  for (size_t i = 0; i < cells.size(); ++i) writeLittle32(map.data() + 8 + 4 * i, static_cast<uint32_t>(cells[i]));
-  return map;
-}
-
-// Tiles kept once each, by their pixels.
-struct TileSet {
-  std::vector<uint8_t> bytes;
-  std::map<std::vector<uint8_t>, int32_t> ids;
-
-  int32_t add(const std::vector<uint8_t>& pixels) {
-    auto [it, added] = ids.try_emplace(pixels, static_cast<int32_t>(ids.size()));
-    if (added) bytes.insert(bytes.end(), pixels.begin(), pixels.end());
-    return it->second;
-  }
-};
-
-}  // namespace
 
 int main(int argc, char** argv) {
   Painter painter;
@@ -93,7 +69,7 @@ int main(int argc, char** argv) {
     upper.push_back(id);
   }
 
-  const std::vector<uint8_t> groundMap = mapBytes(layout.width, h, ground), upperMap = mapBytes(layout.width, h, upper);
+  const std::vector<uint8_t> groundMap = tileMapBytes(layout.width, h, ground), upperMap = tileMapBytes(layout.width, h, upper);
   const std::string fault = checkTileLayers("sortie6.map", groundMap.data(), groundMap.size(), "sortie6up.map",
                                             upperMap.data(), upperMap.size(), "sortie6.til", tiles.bytes.size());
   if (!fault.empty()) return painter.fail(fault);
