@@ -14,11 +14,36 @@ struct GunnerArt {
   const AnimStep* shell = nullptr;   // the shell: 4 pixels down a frame
 };
 
-// The gunship's animations.
+// The gunship's art. The sinking wreck's build fires twin beams and side bullets and sinks
+// through steps 2 and 3; the glowing hull's fires the volley and shows the glow.
 struct GunshipArt {
   const AnimStep* flight = nullptr;      // step 0 flying, 1 hit (2 frames), 2 and 3 the sinking wreck
   const AnimStep* twinBeam = nullptr;    // the volley's two beams: 4 pixels down a frame
   const AnimStep* sideBullet = nullptr;  // the volley's side bullets
+  const Frame* glow = nullptr;           // lying 6 to 36 pixels above the hull's centre
+  const AnimStep* volley = nullptr;      // a flash, then a shot falling 5 pixels a frame
+};
+
+// The aimed shooter's two swoops, the same but for their sideways step, and its bullet.
+struct AimedShooterArt {
+  const AnimStep* swoopRight = nullptr;  // 16 steps, +1 pixel sideways a frame; step 15 repeats
+  const AnimStep* swoopLeft = nullptr;   // the same, −1
+  const AnimStep* bullet = nullptr;
+};
+
+// The burst shooter's two turns and its shot.
+struct BurstShooterArt {
+  const AnimStep* diveAndTurn = nullptr;  // variant 0: comes down and turns back up
+  const AnimStep* riseAndTurn = nullptr;  // variant 1: rises and turns back down
+  const AnimStep* shot = nullptr;         // a muzzle flash, then a shot falling 6 pixels a frame
+};
+
+// The sliding gunner, its timed gun and the gun's shot.
+struct SlidingGunnerArt {
+  const AnimStep* body = nullptr;  // ten steps; 3-5 hover while it slides
+  const Frame* bodyHit = nullptr;
+  const AnimStep* gun = nullptr;   // eleven steps that never move: opens, fires in step 5, closes
+  const AnimStep* shot = nullptr;  // falling 8 pixels a frame
 };
 
 // The ground turret's art.
@@ -33,6 +58,9 @@ struct EnemyArt {
   GunnerArt gunner;
   GunshipArt gunship;
   TurretArt turret;
+  AimedShooterArt aimedShooter;
+  BurstShooterArt burstShooter;
+  SlidingGunnerArt slidingGunner;
 };
 
 // What the program installed; empty until then.

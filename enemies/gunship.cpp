@@ -3,12 +3,14 @@
 #include "effects/death_effects.h"
 #include "enemies/enemy_bullet.h"
 #include "enemies/enemy_rules.h"
+#include "engine/profile.h"
 #include "engine/sound_bank.h"
 #include "pc/dos.h"
 
 namespace {
+constexpr int32_t kFlightStep = 0;
 constexpr int32_t kHitStep = 1;
-constexpr int32_t kWreckStep = 2;
+constexpr int32_t kSinkingWreckStep = 2;
 constexpr int32_t kPatrolFirst = 31;
 constexpr int32_t kPatrolLast = 249;
 constexpr int32_t kTurnFrames = 20;
@@ -16,6 +18,8 @@ constexpr int32_t kVolleyFrames = 10;
 constexpr int32_t kVolleysPerBurst = 2;
 constexpr int32_t kBurnSound = 18;
 constexpr int32_t kBurnVoice = 5;
+
+bool glowingHull() { return engineProfile().enemies.gunship == GunshipBuild::glowingHull; }
 
 // A point up to 15 pixels either way of (x, y); x is drawn first.
 struct Scatter {
@@ -29,14 +33,27 @@ Scatter scatter(int32_t x, int32_t y) {
 }  // namespace
 
 bool Gunship::place(int32_t atX, int32_t atY) {
-  // The gunship keeps the default shadow flag: it flies high over everything.
+  if (glowingHull()) {
+    glow.setAnimated(0);
+    glow.setFrame(enemyArt.gunship.glow);
+    glow.setShadow(0);
+    glow.setBlinking(1);
+    glow.setPosition(atX, atY);
+  }
+  // The sinking wreck's build keeps the default shadow flag: it flies high over everything.
   setAnimation(enemyArt.gunship.flight);
   setPosition(atX, atY);
   setHitPoints(500);
+  if (glowingHull()) setShadow(0);
   return targetTable.add(this) != 0;
 }
 
 void Gunship::fireVolley() {
+  if (glowingHull()) {
+    EnemyBullet::spawnResting(x - 13, y + 10, enemyArt.gunship.volley);
+    EnemyBullet::spawnResting(x + 13, y + 10, enemyArt.gunship.volley);
+    return;
+  }
   EnemyBullet::spawnResting(x, y, enemyArt.gunship.twinBeam);
   EnemyBullet::spawnMoving(x, y + 16, 3, 3, enemyArt.gunship.sideBullet);
   EnemyBullet::spawnMoving(x, y + 16, -3, 3, enemyArt.gunship.sideBullet);
@@ -63,27 +80,48 @@ void Gunship::patrol() {
   }
 }
 
+void Gunship::showGlow(bool patrolling) {
+  if (!patrolling) {
+    if (glowListed) objectList.remove(&glow);
+    glowListed = 0;
+    return;
+  }
+  if (!glowListed) {
+    objectList.add(&glow);
+    glowListed = 1;
+  }
+}
+
 void Gunship::update() {
   if (wrecked) {
     burn();
     return;
   }
   ++age;
-  if (age >= kPatrolFirst && age <= kPatrolLast)
+  const bool patrolling = age >= kPatrolFirst && age <= kPatrolLast;
+  if (glowingHull()) showGlow(patrolling);
+  if (patrolling) {
     patrol();
-  else
+    glow.setPosition(x, y);
+  } else {
     moveBy(0, 2);
+  }
   if (rammedShip(*this)) return;
-  if (outsideArea(*this)) removeEnemy(this);
+  if (!outsideArea(*this)) return;
+  objectList.remove(&glow);
+  removeEnemy(this);
 }
 
 void Gunship::burn() {
-  soundBank.playOn(kBurnSound, kBurnVoice);
+  const bool glowing = glowingHull();
+  if (!glowing) soundBank.playOn(kBurnSound, kBurnVoice);
   const Scatter flame = scatter(x, y);
   explosionE(flame.x, flame.y, 0, 0);
-  debrisChunks(x, y, 1);
-  particle(x, y);
-  driftSpark(x, y);
+  if (!glowing) {
+    debrisChunks(x, y, 1);
+    particle(x, y);
+    driftSpark(x, y);
+  }
   // It burns on while it can be seen, and blows apart one frame in twenty.
   if (!outsideArea(*this) && dosRand() % 20 != 0) return;
   explosionA(x, y, 0, 2);
@@ -113,7 +151,12 @@ void Gunship::burn() {
       shieldItem(x, y);
       break;
   }
-  // The wreck left the table when it was shot down.
+  blowApart();
+}
+
+void Gunship::blowApart() {
+  // The glow left the list when the hull was shot down; the wreck makes sure.
+  objectList.remove(&glow);
   objectList.remove(this);
   delete this;
 }
@@ -122,11 +165,14 @@ void Gunship::hit(int32_t damage) {
   hitPoints -= damage;
   setAnimStep(kHitStep);
   if (hitPoints > 0) return;
+  const bool glowing = glowingHull();
   shrapnel(x, y, dosRand() % 24);
-  debrisChunks(x, y, 5);
-  wobbleSparks(x, y, 10);
+  debrisChunks(x, y, glowing ? 10 : 5);
+  if (!glowing) wobbleSparks(x, y, 10);
   explosionA(x, y, 0, 2);
   targetTable.forget(this);
-  setAnimStep(kWreckStep);
+  // The glowing hull's wreck shows the hull itself, which does not move; the other sinks.
+  setAnimStep(glowing ? kFlightStep : kSinkingWreckStep);
+  if (glowing) objectList.remove(&glow);
   wrecked = 1;
 }

@@ -89,8 +89,20 @@ struct EffectSwitches {
   bool airborneShadows = false;
 };
 
-// The enemies that several programs share; none of them differs by program yet.
-struct EnemySwitches {};
+// What the gunship is built as.
+enum class GunshipBuild {
+  // Shadowed, three-shot volleys of beams and side bullets; shot down it sinks away burning,
+  // shedding debris, sparks and sound every frame.
+  sinkingWreck,
+  // Shadowless, a glow over its hull while it patrols, two-shot resting volleys; shot down it
+  // stays where it died, a silent wreck with only a flicker of fire, until it blows apart.
+  glowingHull,
+};
+
+// The enemies that several programs share.
+struct EnemySwitches {
+  GunshipBuild gunship = GunshipBuild::sinkingWreck;
+};
 
 // Every switch has stage 2's value unless a profile names it, so a new switch changes no
 // program that does not ask for it.
@@ -113,7 +125,7 @@ inline constexpr EngineProfile kStage2{
              .laserHeight = LaserHeight::even,
              .laserBurst = LaserBurst::full},
     .effects = {.build = EffectsBuild::first, .airborneShadows = false},
-    .enemies = {},
+    .enemies = {.gunship = GunshipBuild::sinkingWreck},
 };
 
 // Stage 5 draws shadows: its flying things keep their shadow flag and the list draws their
@@ -147,7 +159,7 @@ inline constexpr EngineProfile kStage6{
              .laserHeight = LaserHeight::tall,
              .laserBurst = LaserBurst::full},
     .effects = {.build = EffectsBuild::later, .airborneShadows = false},
-    .enemies = {},
+    .enemies = {.gunship = GunshipBuild::glowingHull},
 };
 
 // The title's attract stage: stage 2's objects over the stage-5 list pass that draws shadows.

@@ -13,6 +13,9 @@ const Frame* const kHeadFrames[kDirections] = {&head0,  &head1,  &head2,  &head3
 const EnemyArt kStage2EnemyArt{
     .gunner = {frames::stage2air::gunnerIdle, frames::stage2air::gunnerAttack, frames::stage2air::gunnerHurt,
                frames::stage2air::gunnerShell},
-    .gunship = {gunshipFlight, gunshipTwinBeam, gunshipSideBullet},
+    .gunship = {gunshipFlight, gunshipTwinBeam, gunshipSideBullet, nullptr, nullptr},
     .turret = {turretBase, kHeadFrames, turretShot, &crater},
+    .aimedShooter = {},
+    .burstShooter = {},
+    .slidingGunner = {},
 };

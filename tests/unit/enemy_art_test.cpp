@@ -23,8 +23,11 @@ const Frame* const kTestHeads[kDirections] = {&objects::square, &objects::square
 
 const EnemyArt kTestArt{
     .gunner = {objects::still, objects::pulse, objects::hold, objects::bullet},
-    .gunship = {objects::drift, objects::bullet, objects::bullet},
+    .gunship = {objects::drift, objects::bullet, objects::bullet, nullptr, nullptr},
     .turret = {objects::stillBlock, kTestHeads, objects::bullet, &objects::block},
+    .aimedShooter = {},
+    .burstShooter = {},
+    .slidingGunner = {},
 };
 
 TEST_F(EnemyArtTest, EachEnemyIsMadeWithTheInstalledRecord) {
