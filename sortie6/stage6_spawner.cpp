@@ -1,8 +1,18 @@
 #include "sortie6/stage6_spawner.h"
 
+#include "enemies/aimed_shooter.h"
+#include "enemies/burst_shooter.h"
+#include "enemies/gunship.h"
+#include "enemies/sliding_gunner.h"
 #include "sortie6/final_boss.h"
+#include "sortie6/homing_flyer.h"
+#include "sortie6/pod_craft.h"
+#include "sortie6/spread_shooter.h"
 
 namespace {
+// Every enemy comes in above the view.
+constexpr int32_t kEntryY = -20;
+
 bool finalBossPending = false;
 
 void tryFinalBoss() { finalBossPending = spawn<FinalBoss>() == nullptr; }
@@ -10,15 +20,31 @@ void tryFinalBoss() { finalBossPending = spawn<FinalBoss>() == nullptr; }
 
 void spawnStage6Object(const SpawnRecord& record) {
   switch (record.type) {
-    case 0:  // aimed shooter
-    case 1:  // sliding gunner
-    case 2:  // pod craft
-    case 3:  // homing flyer
-    case 4:  // spread shooter
-    case 5:  // six-point turret
-    case 6:  // burst shooter
-    case 7:  // rising burst shooter
-    case 8:  // gunship
+    case 0:
+      spawn<AimedShooter>(record.x, kEntryY);
+      break;
+    case 1:
+      spawn<SlidingGunner>(record.x, kEntryY);
+      break;
+    case 2:
+      spawn<PodCraft>(record.x, kEntryY);
+      break;
+    case 3:
+      spawn<HomingFlyer>(record.x, kEntryY);
+      break;
+    case 4:
+      spawn<SpreadShooter>(record.x, kEntryY);
+      break;
+    case 6:
+      spawn<BurstShooter>(record.x, kEntryY, 0);
+      break;
+    case 7:
+      spawn<BurstShooter>(record.x, kEntryY, 1);
+      break;
+    case 8:
+      spawn<Gunship>(record.x, kEntryY);
+      break;
+    case 5:   // six-point turret
     case 10:  // tracking turret
     case 11:  // six-point bunker
       break;

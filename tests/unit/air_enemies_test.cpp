@@ -1,9 +1,10 @@
 // Stage 2's air enemies and the gunner, run through the object list frame by frame.
+#include "sortie2/air_enemies.h"
+
 #include "effects/explosions.h"
 #include "effects/medals.h"
 #include "effects/small_effects.h"
 #include "enemies/gunner.h"
-#include "sortie2/air_enemies.h"
 #include "sortie2/stage2_spawner.h"
 #include "tests/unit/enemy_test_support.h"
 
@@ -18,9 +19,7 @@ int32_t bulletCount() {
 }
 
 TEST_F(AirEnemyTest, DiversDriftTowardTheMiddleFromTheOuterThirds) {
-  const struct {
-    int32_t x, step;
-  } cases[] = {{89, 1}, {90, 0}, {166, 0}, {167, -1}};
+  const struct { int32_t x, step; } cases[] = {{89, 1}, {90, 0}, {166, 0}, {167, -1}};
   for (const auto& c : cases) {
     Diver* d = spawn<Diver>(c.x, -20);
     ASSERT_NE(d, nullptr);
@@ -45,7 +44,7 @@ TEST_F(AirEnemyTest, EnemiesLeaveOnlyPastTheEdgesOfTheArea) {
   const struct {
     int32_t x, y;
     bool stays;
-  } cases[] = {{-20, 0, true},   {-21, 0, false}, {340, 0, true},   {341, 0, false},
+  } cases[] = {{-20, 0, true},   {-21, 0, false},   {340, 0, true},   {341, 0, false},
                {128, -54, true}, {128, -55, false}, {128, 216, true}, {128, 217, false}};
   for (const auto& c : cases) {
     Diver* d = spawn<Diver>(128, 0);

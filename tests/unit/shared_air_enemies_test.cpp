@@ -10,42 +10,12 @@
 #include "enemies/gunship.h"
 #include "enemies/sliding_gunner.h"
 #include "engine/direction.h"
-#include "tests/unit/enemy_test_support.h"
-#include "tests/unit/stage6_test_art.h"
+#include "sortie6/stage6_art.h"
+#include "tests/unit/flyer_test_support.h"
 
 namespace {
 
-// Everything the test made gone: members out of the list before their crafts, wrecks too.
-void clearStage() {
-  for (SlidingGunner* g : listed<SlidingGunner>()) objectList.remove(&g->gun);
-  for (Gunship* s : listed<Gunship>()) objectList.remove(&s->glow);
-  emptyTargetTable();
-  dropListed<Gunship>();
-  std::memset(enemyBulletSlots, 0, sizeof enemyBulletSlots);
-  dropListed<EnemyBullet>();
-  dropEffects();
-}
-
-class SharedAirEnemyTest : public ObjectCoreTest {
- protected:
-  void SetUp() override {
-    ObjectCoreTest::SetUp();
-    installEnemyArt(stage6TestArt());
-  }
-  // The members leave the list before the crafts that hold them are deleted.
-  void TearDown() override {
-    clearStage();
-    ObjectCoreTest::TearDown();
-  }
-  EngineProfile profile() const override { return kStage6; }
-};
-
-// What a craft that breaks up leaves: {chunks, drift sparks, particles, ExplosionE, ExplosionB}.
-std::vector<size_t> breakUpEffects() {
-  return {listed<DebrisChunk>().size(), listed<DriftSpark>().size(), listed<Particle>().size(),
-          listed<ExplosionE>().size(), listed<ExplosionB>().size()};
-}
-const std::vector<size_t> kFourBursts{4, 4, 4, 4, 1};
+using SharedAirEnemyTest = FlyerTest;
 
 // The y move of every frame of an animation run from step 0 as the object list runs it: the
 // step set at the start shows `shown` − 1 more frames, every later step `shown`.
@@ -122,7 +92,7 @@ TEST_F(SharedAirEnemyTest, AnAimedShooterSwoopsAwayFromItsSideOfTheCentre) {
     int32_t dx = 0;
     EXPECT_EQ(runMoves(*a, 60, dx), expectedMoves(dy, shown, 60)) << c.x;
     EXPECT_EQ(dx, 60 * c.dx);
-    clearStage();
+    clearFlyers();
   }
 }
 
@@ -194,7 +164,7 @@ TEST_F(SharedAirEnemyTest, AnAimedShooterFiresOnceOnTheFirstFrameOfStepThree) {
       objectList.runFrame();
     }
     EXPECT_EQ(bullets().size(), 1U);
-    clearStage();
+    clearFlyers();
     delete player1;
     player1 = nullptr;
   }
@@ -239,7 +209,7 @@ TEST_F(SharedAirEnemyTest, RammingAShipKillsTheSmallCrafts) {
     EXPECT_TRUE(tookTouch(player1));
     EXPECT_TRUE(listed<AimedShooter>().empty() && listed<BurstShooter>().empty());
     EXPECT_EQ(breakUpEffects(), kFourBursts);
-    clearStage();
+    clearFlyers();
     delete player1;
     player1 = nullptr;
   }
@@ -273,7 +243,7 @@ TEST_F(SharedAirEnemyTest, ABurstShooterFiresThreeRestingShotsFiveFramesApart) {
     }
     EXPECT_EQ(fired, c.frames) << c.kind;
     // The shot flashes two frames where it was made, then falls 6 a frame.
-    clearStage();
+    clearFlyers();
   }
   EnemyBullet* shot = EnemyBullet::spawnResting(160, 100, enemyArt.burstShooter.shot);
   std::vector<int32_t> ys;
@@ -347,7 +317,7 @@ TEST_F(SharedAirEnemyTest, ASlidingGunnerSlidesTowardTheCentre) {
     int32_t dx = 0;
     EXPECT_EQ(runMoves(*g, 150, dx), expectedMoves(dy, shown, 150));
     EXPECT_EQ(dx, 48 * c.direction);
-    clearStage();
+    clearFlyers();
   }
 }
 
@@ -463,7 +433,7 @@ TEST_F(SharedAirEnemyTest, EveryWayACraftGoesTakesItsMembersWithIt) {
     c.end();
     EXPECT_TRUE(listed<SlidingGunner>().empty() && listed<Gunship>().empty());
     EXPECT_EQ(objectList.slots[slot], nullptr);
-    clearStage();
+    clearFlyers();
   }
 }
 
@@ -526,12 +496,12 @@ TEST_F(SharedAirEnemyTest, EachBuildsGunshipDiesItsOwnWay) {
   const struct {
     const char* build;
     const EngineProfile& profile;
-    EnemyArt art;
+    const EnemyArt& art;
     int32_t chunks, sparks;
     int32_t sinkPerFrame;
     size_t effectsPerFrame;  // listed after one burning frame, the flame included
   } cases[] = {
-      {"glowing hull", kStage6, stage6TestArt(), 10, 0, 0, 1},
+      {"glowing hull", kStage6, kStage6EnemyArt, 10, 0, 0, 1},
       {"sinking wreck", kStage2, kStage2EnemyArt, 5, 10, 2, 4},
   };
   for (const auto& c : cases) {

@@ -1,7 +1,7 @@
-// make_stage6_air: stage 6's flying enemies that other programs share (the aimed shooter, the
-// burst shooter, the sliding gunner and its gun, the glowing gunship) and their shots, painted
-// as raised hulls (tools/art/stage6/air_crafts.cpp) with the hazards in their own colours, in
-// the shared sprite block.
+// make_stage6_air: stage 6's flying enemies (the aimed shooter, the burst shooter, the sliding
+// gunner and its gun and the glowing gunship, which other programs share, and stage 6's own
+// homing flyer, spread shooter and pod craft) and their shots, painted as raised hulls
+// (tools/art/stage6/air_crafts.cpp) with the hazards in their own colours, in the shared sprite block.
 //
 //   make_stage6_air <palette plan> <output folder>
 //
@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "formats/direction_steps.h"
 #include "tools/art/kit/frame_set_file.h"
 #include "tools/art/kit/hazard.h"
 #include "tools/art/kit/painter.h"
@@ -98,6 +99,38 @@ int main(int argc, char** argv) {
   hazard("volleyFlash", paintHazardOrb(15, 11, danger, 4, kPi / 4.0, 1.0));
   hazard("volleyShot", paintHazardOrb(6, 8, danger, 0, 0.0, 0.6));
 
+  // Stage 6's own flyers. The homing flyer has a look for each of the 24 directions, 22 to 28
+  // pixels: its long side along the way it points.
+  for (int d = 0; d < kDirections; ++d) {
+    const double a = std::atan2(directionDx[d], -directionDy[d]);
+    const int w = 22 + static_cast<int>(std::lround(6.0 * std::fabs(std::sin(a))));
+    const int h = 22 + static_cast<int>(std::lround(6.0 * std::fabs(std::cos(a))));
+    add("homing" + std::to_string(d), w, h, homingFlyer(directionDx[d], directionDy[d]));
+  }
+  hazard("homingFlash", paintHazardOrb(12, 11, danger, 6, 0.0, 1.0));
+  hazard("homingBall", paintHazardOrb(7, 7, danger, 0, 0.0, 0.6));
+  const int spreadWidths[8] = {26, 32, 36, 42, 48, 48, 42, 36};
+  for (int k = 0; k < 8; ++k) {
+    add("spread" + std::to_string(k), spreadWidths[k], 29, spreadShooter(spreadWidths[k], 0.0));
+    add("spreadHit" + std::to_string(k), spreadWidths[k], 29, spreadShooter(spreadWidths[k], 0.3));
+  }
+  // The spread's shots shrink along the trail: a flaring ball, a smaller one, a speck.
+  hazard("spreadFlare", paintHazardOrb(12, 11, danger, 4, kPi / 4.0, 1.0));
+  hazard("spreadBallA", paintHazardOrb(7, 7, danger, 0, 0.0, 0.6));
+  hazard("spreadBallB", paintHazardOrb(5, 5, danger, 0, 0.0, 0.6));
+  hazard("spreadBallC", paintHazardOrb(3, 3, danger, 0, 0.0, 1.0));
+  add("podCraft", 56, 30, podCraft(0.0));
+  add("podCraftHit", 56, 30, podCraft(0.3));
+  // The pods hang either side of the body: 12 to 44 pixels out, 15 above to 3 below its centre.
+  add("podLeft", 32, 18, podCraftPod(-1, 0.0), box(-44, -15, -12, 3));
+  add("podLeftHit", 32, 18, podCraftPod(-1, 0.3), box(-44, -15, -12, 3));
+  add("podRight", 32, 18, podCraftPod(1, 0.0), box(12, -15, 44, 3));
+  add("podRightHit", 32, 18, podCraftPod(1, 0.3), box(12, -15, 44, 3));
+  hazard("podFlash", paintHazardOrb(12, 11, danger, 4, 0.0, 1.0));
+  hazard("podBoltLong", paintHazardBeam(5, 20, danger));
+  hazard("podBoltShort", paintHazardBeam(5, 19, danger));
+  hazard("bodyBolt", paintHazardBeam(5, 23, danger));
+
   std::string animations;
   // The swoop: down fast, slowing through the turn, and away up; the look follows the pitch.
   const int swoopDy[16] = {8, 7, 6, 6, 5, 4, 3, 2, 1, 0, -1, -2, -3, -4, -5, -6};
@@ -131,7 +164,7 @@ int main(int argc, char** argv) {
     for (int k = 0; k < 12; ++k) rise.step(0, dy[k], look[k], shown[k]);
     animations += rise.done("burstRiseAndTurn");
   }
-  animations += Steps().step(0, 0, "burstFlash", 2).step(0, 6, "burstBolt", 1).done("burstShot");
+  animations += Steps().step(0, 0, "burstFlash", 2).step(0, 6, "burstBolt", 1).done("burstShooterShot");
   {
     const int dy[10] = {4, 3, 1, 0, -1, 0, 1, 2, 3, 4};
     const int shown[10] = {6, 16, 16, 16, 16, 16, 16, 21, 11, 101};
@@ -151,5 +184,30 @@ int main(int argc, char** argv) {
   animations += Steps().step(0, 8, "gunShot0", 1).step(0, 8, "gunShot1", 1).done("gunShot", 0);
   animations += Steps().step(0, 0, "gunship", 1001).step(0, 0, "gunshipHit", 2).done("gunshipHull", 0);
   animations += Steps().step(0, 0, "volleyFlash", 2).step(0, 5, "volleyShot", 1).done("gunshipVolley");
+  animations += Steps().step(0, 0, "homingFlash", 3).step(0, 0, "homingBall", 1).done("homingShot");
+  {
+    // Slowing as it opens its wings, then climbing away at 2 a frame; the hit looks step alike.
+    const int dy[8] = {5, 4, 3, 2, 1, 0, -1, -2};
+    const int shown[8] = {16, 6, 6, 6, 6, 6, 6, 6};
+    Steps flight, flash;
+    for (int k = 0; k < 8; ++k) {
+      flight.step(0, dy[k], "spread" + std::to_string(k), shown[k]);
+      flash.step(0, dy[k], "spreadHit" + std::to_string(k), shown[k]);
+    }
+    animations += flight.done("spreadFlight") + flash.done("spreadFlash");
+  }
+  animations += Steps().step(0, 0, "spreadFlare", 2).step(0, 0, "spreadBallA", 1).done("spreadShotA");
+  animations += Steps().step(0, 0, "spreadBallB", 1).done("spreadShotB");
+  animations += Steps().step(0, 0, "spreadBallC", 1).done("spreadShotC");
+  {
+    // Down, across, a little up, back across, down, across again, and away up the screen.
+    const int moves[7][3] = {{0, 2, 51}, {2, 0, 51}, {0, -2, 6}, {-2, 0, 56}, {0, 2, 9}, {2, 0, 51}, {0, -2, 1}};
+    Steps flight;
+    for (const auto& m : moves) flight.step(m[0], m[1], "podCraft", m[2]);
+    animations += flight.done("podCraftFlight");
+  }
+  animations +=
+      Steps().step(0, 6, "podFlash", 2).step(0, 6, "podBoltLong", 2).step(0, 6, "podBoltShort", 2).done("podShot", 1);
+  animations += Steps().step(0, 6, "podFlash", 2).step(0, 6, "bodyBolt", 1).done("bodyShot");
   return painter.writeSet("stage6air", "shared", frames, animations);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 namespace stage6_air {
 
@@ -108,6 +109,92 @@ std::vector<Part> gunshipGlow() {
     parts.push_back({Shape::ellipse(x, -3, 4.5, 11.0), kFire, 4.0, -0.05});
     parts.push_back({Shape::ellipse(x, 2, 2.5, 5.0), kGold, 2.0, 0.35});
   }
+  return parts;
+}
+
+namespace {
+// (x, y) of a craft drawn nose down, turned so that its nose points along the unit vector (c, s).
+Point turned(double x, double y, double c, double s) { return {x * s + y * c, -x * c + y * s}; }
+}  // namespace
+
+std::vector<Part> homingFlyer(double dx, double dy) {
+  const double n = std::hypot(dx, dy);
+  const double c = dx / n, s = dy / n;
+  // Nose down the screen means (c, s) = (0, 1): then turned() leaves the picture as drawn.
+  auto at = [&](double x, double y) { return turned(x, y, c, s); };
+  auto shape = [&](std::initializer_list<Point> corners) {
+    std::vector<Point> out;
+    for (const Point& p : corners) out.push_back(at(p.x, p.y));
+    return Shape::polygon(out);
+  };
+  const double l = 12.0, b = 9.5;
+  return {
+      // Hooked wings swept forward, a narrow hull, the canopy near the nose.
+      {shape({{-b, -l * 0.55},
+              {-b * 0.8, l * 0.35},
+              {-2.5, -l * 0.1},
+              {2.5, -l * 0.1},
+              {b * 0.8, l * 0.35},
+              {b, -l * 0.55},
+              {0, -l * 0.3}}),
+       kTeal, 2.5},
+      {Shape::capsule(at(0, -l * 0.8), at(0, l * 0.8), 3.2), kSteel, 3.0},
+      {Shape::capsule(at(0, l * 0.2), at(0, l * 0.45), 1.6), kIce, 1.5, 0.2},
+      {Shape::ellipse(at(0, -l * 0.8).x, at(0, -l * 0.8).y, 2.0, 2.0), kFire, 1.0, 0.4},
+      {Shape::ellipse(at(-b * 0.85, l * 0.3).x, at(-b * 0.85, l * 0.3).y, 1.3, 1.3), kRed, 1.0, 0.3},
+      {Shape::ellipse(at(b * 0.85, l * 0.3).x, at(b * 0.85, l * 0.3).y, 1.3, 1.3), kRed, 1.0, 0.3},
+  };
+}
+
+std::vector<Part> spreadShooter(int w, double flash) {
+  const double s = w / 2.0 - 1.0, l = 13.5;
+  // The wings fold out from the hull as it slows: the wider the frame, the further they reach.
+  std::vector<Part> parts = {
+      {poly({{-s, -2},
+             {-s + 4, -l * 0.5},
+             {-6, -l * 0.7},
+             {6, -l * 0.7},
+             {s - 4, -l * 0.5},
+             {s, -2},
+             {s - 3, 4},
+             {6, 6},
+             {-6, 6},
+             {-s + 3, 4}}),
+       kGold, 3.0, flash - 0.05},
+      {poly({{-7, -l}, {7, -l}, {8, l * 0.5}, {0, l}, {-8, l * 0.5}}), kSteel, 4.0, flash},
+      {Shape::ellipse(0, l * 0.35, 3.2, 4.0), kIce, 2.0, 0.15 + flash},
+      {Shape::ellipse(-4, -l + 1.5, 2.0, 1.5), kFire, 1.0, 0.35 + flash},
+      {Shape::ellipse(4, -l + 1.5, 2.0, 1.5), kFire, 1.0, 0.35 + flash},
+  };
+  // Gun muzzles under the wing roots, where the spread leaves.
+  for (double x : {-4.0, 4.0}) parts.push_back({Shape::ellipse(x, 5, 1.6, 1.6), kRed, 1.0, 0.3 + flash});
+  if (s > 16)
+    for (double x : {-s + 5, s - 5}) parts.push_back({Shape::ellipse(x, -1.5, 2.0, 2.0), kViolet, 1.5, flash});
+  return parts;
+}
+
+std::vector<Part> podCraft(double flash) {
+  return {
+      {poly({{-27, -6}, {-18, -14}, {18, -14}, {27, -6}, {22, 8}, {10, 14}, {-10, 14}, {-22, 8}}), kViolet, 5.0,
+       flash - 0.1},
+      {poly({{-12, -13}, {12, -13}, {13, 10}, {-13, 10}}), kSteel, 4.0, flash},
+      {Shape::capsule({-9, -4}, {-9, 11}, 2.2), kSmoke, 2.0, flash},
+      {Shape::capsule({10, -4}, {10, 11}, 2.2), kSmoke, 2.0, flash},
+      {Shape::ellipse(0, 2, 5, 5), kIce, 2.5, 0.15 + flash},
+      {Shape::ellipse(-20, -9, 2.2, 2.0), kFire, 1.0, 0.35 + flash},
+      {Shape::ellipse(20, -9, 2.2, 2.0), kFire, 1.0, 0.35 + flash},
+  };
+}
+
+std::vector<Part> podCraftPod(int side, double flash) {
+  // A slung pod, its coupling toward the body and three gun tubes along its underside.
+  const double k = side;
+  std::vector<Part> parts = {
+      {Shape::capsule({-10, 0}, {10, 0}, 6.5), kRed, 4.0, flash - 0.05},
+      {Shape::capsule({-k * 15, -1}, {-k * 11, -1}, 2.5), kSteel, 2.0, flash},
+      {Shape::ellipse(-k * 2, -2, 4.0, 3.0), kGold, 2.0, 0.1 + flash},
+  };
+  for (double x : {-8.0, 0.0, 8.0}) parts.push_back({Shape::capsule({x, 2}, {x, 7.5}, 1.4), kSmoke, 1.0, flash});
   return parts;
 }
 

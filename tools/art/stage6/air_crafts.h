@@ -37,4 +37,16 @@ std::vector<Part> gunship(double flash);
 // The exhaust flaring from the gunship's engines while it patrols, 73 × 30.
 std::vector<Part> gunshipGlow();
 
+// The homing flyer, a hooked fighter, turned to the angle of (dx, dy); it fits a frame 22 across
+// whichever way it points.
+std::vector<Part> homingFlyer(double dx, double dy);
+
+// The spread shooter unfolding its wings, in a w × 29 frame; `flash` lights it when hit.
+std::vector<Part> spreadShooter(int w, double flash);
+
+// The pod craft's body, 56 × 30, and one of its pods, 32 × 18 (`side` −1 left, +1 right; the
+// pod's middle lies 28 pixels to that side of the body and 6 above); `flash` lights either.
+std::vector<Part> podCraft(double flash);
+std::vector<Part> podCraftPod(int side, double flash);
+
 }  // namespace stage6_air
