@@ -34,6 +34,7 @@
 #include "frames/stage2air.h"
 #include "frames/stage2boss.h"
 #include "frames/stage2ground.h"
+#include "frames/stage6air.h"
 #include "frames/stage6boss.h"
 #include "frames/title.h"
 #include "frames/weapons.h"
@@ -41,6 +42,7 @@
 #include "tools/art/kit/palette_plan.h"
 #include "tools/art/stage2/ground_checks.h"
 #include "tools/art/stage2/hazard_frames.h"
+#include "tools/art/stage6/air_hazards.h"
 #include "tools/art/stage6/ground.h"
 #include "tools/script/script_text.h"
 
@@ -54,7 +56,7 @@ const FrameSet* const kSets[] = {
     &frames::explosions::frameSet, &frames::hud::frameSet,        &frames::shots::frameSet,
     &frames::effects::frameSet,    &frames::weapons::frameSet,    &frames::stage2ground::frameSet,
     &frames::stage2air::frameSet,  &frames::stage2boss::frameSet, &frames::title::frameSet,
-    &frames::stage6boss::frameSet};
+    &frames::stage6boss::frameSet, &frames::stage6air::frameSet};
 
 const FrameSet* setNamed(const char* name) {
   for (const FrameSet* set : kSets)
@@ -892,6 +894,88 @@ TEST(Stage6BossFrames, BodiesHaveTheirSizesAndBoxes) {
   }
 }
 
+// Stage 6's flyers and their shots: sizes and boxes are the flyers' rules, hits the boxes.
+TEST(Stage6AirFrames, FlyersAndShotsHaveTheirSizesAndBoxes) {
+  namespace a = frames::stage6air;
+  const struct {
+    const FrameSet& set;
+    const char* prefix;  // every frame whose name starts so
+    int32_t minWidth, maxWidth, minHeight, maxHeight;
+  } ranges[] = {{a::frameSet, "aimed", 26, 31, 25, 32}, {a::frameSet, "homing", 22, 28, 22, 28}};
+  for (const auto& r : ranges)
+    for (int32_t i = 0; i < r.set.frameCount; ++i) {
+      const std::string name = r.set.frames[i].name;
+      const Frame& f = *r.set.frames[i].frame;
+      // The shooters' bullets and the flyers' shots share the prefix, not the rule.
+      if (name.rfind(r.prefix, 0) != 0 || name.find("Bullet") != std::string::npos ||
+          name.find("Flash") != std::string::npos || name.find("Ball") != std::string::npos)
+        continue;
+      EXPECT_GE(f.width, r.minWidth) << name;
+      EXPECT_LE(f.width, r.maxWidth) << name;
+      EXPECT_GE(f.height, r.minHeight) << name;
+      EXPECT_LE(f.height, r.maxHeight) << name;
+      expectCentred(f, name);
+      expectHitsAreTheBox(f, name);
+    }
+  const struct {
+    const Frame& frame;
+    const char* name;
+    int32_t width, height;
+    int32_t box[4];  // all zero: centred
+  } cases[] = {
+      {a::aimedBullet0, "aimedBullet0", 5, 5, {}},
+      {a::homingFlash, "homingFlash", 12, 11, {}},
+      {a::homingBall, "homingBall", 7, 7, {}},
+      {a::spread0, "spread0", 26, 29, {}},
+      {a::spread1, "spread1", 32, 29, {}},
+      {a::spread2, "spread2", 36, 29, {}},
+      {a::spread3, "spread3", 42, 29, {}},
+      {a::spread4, "spread4", 48, 29, {}},
+      {a::spread5, "spread5", 48, 29, {}},
+      {a::spread6, "spread6", 42, 29, {}},
+      {a::spread7, "spread7", 36, 29, {}},
+      {a::spreadHit4, "spreadHit4", 48, 29, {}},
+      {a::spreadFlare, "spreadFlare", 12, 11, {}},
+      {a::spreadBallA, "spreadBallA", 7, 7, {}},
+      {a::spreadBallB, "spreadBallB", 5, 5, {}},
+      {a::spreadBallC, "spreadBallC", 3, 3, {}},
+      {a::burstDown34, "burstDown34", 34, 34, {}},
+      {a::burstUp28, "burstUp28", 34, 28, {}},
+      {a::burstDown21, "burstDown21", 34, 21, {}},
+      {a::burstDown13, "burstDown13", 34, 13, {}},
+      {a::burstFlash, "burstFlash", 21, 9, {}},
+      {a::burstBolt, "burstBolt", 14, 5, {}},
+      {a::slider, "slider", 28, 34, {}},
+      {a::sliderHit, "sliderHit", 29, 34, {}},
+      {a::gun0, "gun0", 27, 9, {-13, 2, 14, 11}},
+      {a::gunFire, "gunFire", 28, 9, {-14, 2, 14, 11}},
+      {a::gunShot0, "gunShot0", 19, 15, {}},
+      {a::podCraft, "podCraft", 56, 30, {}},
+      {a::podCraftHit, "podCraftHit", 56, 30, {}},
+      {a::podLeft, "podLeft", 32, 18, {-44, -15, -12, 3}},
+      {a::podRightHit, "podRightHit", 32, 18, {12, -15, 44, 3}},
+      {a::podFlash, "podFlash", 12, 11, {}},
+      {a::podBoltLong, "podBoltLong", 5, 20, {}},
+      {a::podBoltShort, "podBoltShort", 5, 19, {}},
+      {a::bodyBolt, "bodyBolt", 5, 23, {}},
+      {a::gunship, "gunship", 90, 63, {}},
+      {a::gunshipHit, "gunshipHit", 90, 63, {}},
+      {a::gunshipGlow, "gunshipGlow", 73, 30, {-36, -36, 37, -6}},
+      {a::volleyFlash, "volleyFlash", 15, 11, {}},
+      {a::volleyShot, "volleyShot", 6, 8, {}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.frame.width, c.width) << c.name;
+    EXPECT_EQ(c.frame.height, c.height) << c.name;
+    if (c.box[2] == 0) {
+      expectCentred(c.frame, c.name);
+    } else {
+      for (int k = 0; k < 4; ++k) EXPECT_EQ(c.frame.box[k], c.box[k]) << c.name << " box " << k;
+    }
+    expectHitsAreTheBox(c.frame, c.name);
+  }
+}
+
 // The built archive and the palette plan.
 class BuiltData : public ::testing::Test {
  protected:
@@ -979,7 +1063,9 @@ class Danger : public BuiltData {
   // Every frame of every hazard animation, named set::animation::frame.
   static std::vector<std::pair<std::string, const Frame*>> hazardFrames() {
     std::vector<std::pair<std::string, const Frame*>> out;
-    for (const SetAnimation& h : kStage2Hazards) {
+    std::vector<SetAnimation> all(std::begin(kStage2Hazards), std::end(kStage2Hazards));
+    all.insert(all.end(), std::begin(kStage6AirHazards), std::end(kStage6AirHazards));
+    for (const SetAnimation& h : all) {
       const FrameSet* set = setNamed(h.set);
       EXPECT_NE(set, nullptr) << h.set;
       if (!set) continue;
