@@ -87,12 +87,20 @@ TEST_F(Stage6AirEnemyTest, AHomingFlyerWithNobodyToChaseTurnsForTheTopAndFiresAt
   EXPECT_EQ(h->angle, 60);
 }
 
-TEST_F(Stage6AirEnemyTest, AHomingFlyerMadeOnItsTargetFacesDown) {
+TEST_F(Stage6AirEnemyTest, AHomingFlyerOnItsTargetFacesDownAtFirstAndKeepsItsFacingLater) {
   player1 = presentShip(1);
+  player1->setVisible(0);  // can stand on the flyer without touching it
   player1->setPosition(100, -20);
   HomingFlyer* h = spawn<HomingFlyer>(100, -20);
   EXPECT_EQ(h->direction, 12);
   EXPECT_EQ(h->frame, &air::homing12);
+  // Facing right, it comes down onto its target: no way to aim, so it keeps facing right.
+  h->direction = 6;
+  player1->setPosition(100, -15);
+  objectList.runFrame();
+  ASSERT_EQ(h->y, -15);
+  EXPECT_EQ(h->direction, 6);
+  EXPECT_EQ(h->frame, &air::homing6);
 }
 
 TEST_F(Stage6AirEnemyTest, AHomingFlyerFromAnywhereLeavesBeforeItsAngleReaches200) {
