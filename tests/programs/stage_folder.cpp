@@ -7,6 +7,8 @@
 #include <regex>
 
 #include "formats/archive_format.h"
+#include "pc/vga.h"
+#include "tests/programs/png_read.h"
 #include "tools/archive/archive_builder.h"
 
 namespace fs = std::filesystem;
@@ -48,7 +50,7 @@ fs::path gameFolder(int32_t lives1, int32_t lives2, int32_t credits) {
 }
 
 std::string stageProgramPath(const std::string& program) {
-  const std::map<std::string, std::string> built = {{"sortie2", SORTIE2}};
+  const std::map<std::string, std::string> built = {{"sortie2", SORTIE2}, {"sortie6", SORTIE6}};
   const auto found = built.find(program);
   if (found == built.end()) {
     ADD_FAILURE() << "no stage program " << program << " is built for the tests";
@@ -110,4 +112,46 @@ double warpStart(const std::string& trace) {
 std::vector<uint8_t> readBytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), {}};
+}
+
+bool handoverLeft(const fs::path& dir) {
+  return fs::exists(dir / "$$i.$$$") || fs::exists(dir / "$$1.$$$") || fs::exists(dir / "$$2.$$$");
+}
+
+double traceTime(const std::string& trace, const std::string& event) {
+  std::smatch m;
+  if (!std::regex_search(trace, m, std::regex("([0-9.]+) " + event))) return -1;
+  return std::stod(m[1]);
+}
+
+EndFades endFades(const std::string& program, const fs::path& dir, const std::string& input) {
+  EndFades fades;
+  // The hand-over files of the game as it was, for the second run.
+  const std::vector<uint8_t> game = readBytes(dir / "$$i.$$$");
+  const std::vector<uint8_t> ship1 = readBytes(dir / "$$1.$$$");
+  const std::vector<uint8_t> ship2 = readBytes(dir / "$$2.$$$");
+  ProgramRun run = play(program, dir, input);
+  EXPECT_EQ(run.status, 0) << run.output;
+  const double end = traceTime(readText(dir / "trace.txt"), "vector 09h restored");
+  EXPECT_GT(end, 0.8);
+  if (end <= 0.8) return fades;
+  std::string shots;
+  constexpr int kShots = 160;
+  for (int i = 0; i < kShots; ++i) shots += std::to_string(end - 0.8 + i * 0.005) + ":red" + std::to_string(i) + ".png,";
+  shots += std::to_string(end - 0.001) + ":black.png";
+  writeBytes(dir / "$$i.$$$", game);
+  if (!ship1.empty()) writeBytes(dir / "$$1.$$$", ship1);
+  if (!ship2.empty()) writeBytes(dir / "$$2.$$$", ship2);
+  run = play(program, dir, input, "15 200 127 ./", {{"PELK_SCREENSHOTS", shots}});
+  EXPECT_EQ(run.status, 0) << run.output;
+  const uint32_t red = uint32_t{pc::dacTo8(63)} << 16 | uint32_t{pc::dacTo8(10)} << 8 | pc::dacTo8(10);
+  for (int i = 0; i < kShots; ++i) {
+    RgbImage shot;
+    if (!readPng((dir / ("red" + std::to_string(i) + ".png")).string(), shot)) continue;
+    fades.mostRed = std::max(fades.mostRed, static_cast<int>(std::count(shot.rgb.begin(), shot.rgb.end(), red)));
+  }
+  RgbImage black;
+  EXPECT_TRUE(readPng((dir / "black.png").string(), black));
+  fades.black = static_cast<int>(std::count(black.rgb.begin(), black.rgb.end(), 0u));
+  return fades;
 }
