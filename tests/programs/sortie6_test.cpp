@@ -11,6 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "formats/frame.h"
+#include "frames/stageflow.h"
+#include "pc/vga.h"
+#include "tests/programs/png_read.h"
 #include "tests/programs/run_program.h"
 #include "tests/programs/stage_folder.h"
 #include "tests/programs/whole_stage_run.h"
@@ -187,6 +191,76 @@ TEST(Sortie6, TheMusicRestartsFirstPastTick37520WithTheSongsOwnId) {
     ASSERT_GT(timerStart, 0);
     EXPECT_GT(song[1].at, timerStart + 37520 * kTick);
     EXPECT_LT(song[1].at, timerStart + 37520 * kTick + kPeriod + kTick);
+  }
+}
+
+// The screen x of the pause sign's leftmost opaque column in a picture in "pelk.pal": the place
+// where most of the sign's pixels show its colours (the upper layer may hide a few); -1 when
+// nowhere shows most of them.
+int pauseSignX(const RgbImage& shot, const std::vector<uint8_t>& dac) {
+  struct Pixel {
+    int row, column;
+    uint32_t rgb;
+  };
+  std::vector<Pixel> sign;
+  int firstColumn = 1 << 30;
+  const CompiledSprite& sprite = *frames::stageflow::pauseSign.sprite;
+  for (int r = 0; r < sprite.runCount; ++r) {
+    const SpriteRun& run = sprite.runs[r];
+    for (int k = 0; k < run.length; ++k) {
+      const uint8_t* c = dac.data() + 3 * sprite.pixels[run.first + k];
+      sign.push_back({run.row, run.column + k,
+                      uint32_t{pc::dacTo8(c[0])} << 16 | uint32_t{pc::dacTo8(c[1])} << 8 | pc::dacTo8(c[2])});
+      firstColumn = std::min(firstColumn, run.column + k);
+    }
+  }
+  int bestX = -1;
+  size_t best = sign.size() * 9 / 10;
+  // The sign stands at line 80: its rows lie somewhere in 40 … 120.
+  for (int y = 40 - 64; y < 120; ++y)
+    for (int x = -firstColumn - 64; x < shot.width; ++x) {
+      size_t same = 0;
+      for (const Pixel& p : sign) {
+        const int px = x + p.column, py = y + p.row;
+        if (px >= 0 && py >= 0 && px < shot.width && py < shot.height &&
+            shot.rgb[static_cast<size_t>(py * shot.width + px)] == p.rgb)
+          ++same;
+      }
+      if (same > best) {
+        best = same;
+        bestX = x + firstColumn;
+      }
+    }
+  return bestX;
+}
+
+// The pause sign stands at cameraX + 128 in the playfield, which the screen shows from
+// cameraX / 2 + 16: 16 pixels left of its place at the camera's middle when the camera is held
+// at 0, 16 right of it at 63.
+TEST(Sortie6, ThePauseSignKeepsItsOffsetFromTheCamera) {
+  const fs::path dir = gameFolder();
+  const std::vector<uint8_t> dac = archiveEntry(dir, "pelk.pal");
+  ASSERT_EQ(dac.size(), 768u);
+  const struct {
+    const char* key;
+    int shift;
+  } cases[] = {{nullptr, 0}, {"left", -16}, {"right", 16}};
+  int middle = -1;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key != nullptr ? c.key : "still");
+    newGameFiles(dir, 3, 0, 3);
+    std::string input = c.key != nullptr ? at(3.0, std::string("press ") + c.key) : "";
+    input += "4.0 press p\n4.01 release p\n4.3 screenshot paused.png\n4.5 press p\n4.51 release p\n5 press esc\n";
+    const ProgramRun run = play("sortie6", dir, input);
+    ASSERT_EQ(run.status, 0) << run.output;
+    RgbImage shot;
+    ASSERT_TRUE(readPng((dir / "paused.png").string(), shot));
+    const int x = pauseSignX(shot, dac);
+    ASSERT_GE(x, 0) << "no pause sign in the picture";
+    if (c.key == nullptr)
+      middle = x;
+    else
+      EXPECT_EQ(x - middle, c.shift);
   }
 }
 

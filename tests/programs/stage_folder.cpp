@@ -69,19 +69,41 @@ ProgramRun play(const std::string& program, const fs::path& dir, const std::stri
   return runProgram(wrapper + stageProgramPath(program) + " " + arguments, settings, dir);
 }
 
-// The game's own archive with entries replaced; an empty replacement leaves the entry out (an
-// empty stage script: nothing spawns, the boss still comes).
-void useArchive(const fs::path& dir, const std::map<std::string, std::vector<uint8_t>>& replacements) {
-  std::ifstream in(PELK_ARCHIVE, std::ios::binary);
+namespace {
+
+// Every named entry of the archive file at `path`, in directory order; empty when it is not an
+// archive whose entries lie inside it.
+std::vector<std::pair<std::string, std::vector<uint8_t>>> archiveEntries(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
   const std::vector<uint8_t> real{std::istreambuf_iterator<char>(in), {}};
-  ASSERT_GE(real.size(), kArchiveDirectorySize);
-  std::vector<ArchiveInput> inputs;
+  std::vector<std::pair<std::string, std::vector<uint8_t>>> entries;
+  if (real.size() < kArchiveDirectorySize) return {};
   for (int record = 0; record < kArchiveEntries; ++record) {
     const ArchiveEntry entry = decodeArchiveRecord(record, real.data() + record * kArchiveRecordSize);
     const std::string name(reinterpret_cast<const char*>(entry.name), archiveNameLength(entry));
     if (name.empty()) continue;
-    ASSERT_LE(uint64_t{entry.offset} + entry.size, real.size()) << name;
-    std::vector<uint8_t> bytes(real.begin() + entry.offset, real.begin() + entry.offset + entry.size);
+    if (uint64_t{entry.offset} + entry.size > real.size()) return {};
+    entries.emplace_back(name, std::vector<uint8_t>(real.begin() + entry.offset,
+                                                    real.begin() + entry.offset + entry.size));
+  }
+  return entries;
+}
+
+}  // namespace
+
+std::vector<uint8_t> archiveEntry(const fs::path& dir, const std::string& name) {
+  for (auto& [entryName, bytes] : archiveEntries(dir / "tavrel.res"))
+    if (entryName == name) return bytes;
+  return {};
+}
+
+// The game's own archive with entries replaced; an empty replacement leaves the entry out (an
+// empty stage script: nothing spawns, the boss still comes).
+void useArchive(const fs::path& dir, const std::map<std::string, std::vector<uint8_t>>& replacements) {
+  const auto entries = archiveEntries(PELK_ARCHIVE);
+  ASSERT_FALSE(entries.empty()) << PELK_ARCHIVE;
+  std::vector<ArchiveInput> inputs;
+  for (auto [name, bytes] : entries) {
     if (const auto r = replacements.find(name); r != replacements.end()) bytes = r->second;
     if (!bytes.empty()) inputs.push_back({name, bytes, name});
   }

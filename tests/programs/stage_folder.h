@@ -20,6 +20,8 @@ std::vector<uint8_t> config(uint8_t music, uint8_t sound, uint8_t controller1 = 
 void newGameFiles(const std::filesystem::path& dir, int32_t lives1, int32_t lives2, int32_t credits);
 // A fresh folder with the archive, pelk.cfg (digitised music and sound) and a new game's files.
 std::filesystem::path gameFolder(int32_t lives1 = 3, int32_t lives2 = 0, int32_t credits = 3);
+// The bytes of entry `name` of the archive in `dir`; empty when it has none.
+std::vector<uint8_t> archiveEntry(const std::filesystem::path& dir, const std::string& name);
 // The game's own archive with entries replaced; an empty replacement leaves the entry out.
 void useArchive(const std::filesystem::path& dir, const std::map<std::string, std::vector<uint8_t>>& replacements);
 // No stage script: nothing spawns, the boss still comes.
