@@ -108,12 +108,19 @@ TEST(Sortie6StartUp, FailuresSayWhyEndNonZeroAndLeaveTheHandOverFiles) {
 }
 
 // The video mode and the first screen come before the old hand-over files go, and the keyboard
-// is taken last.
+// is taken last. The stage palette is loaded without a fill: the colours stay black from the
+// start-up's fade, and the intro's first frame has barely begun to fade up from black.
 TEST(Sortie6StartUp, TheScreenComesBeforeTheFilesGoAndTheKeyboardLast) {
   const fs::path dir = gameFolder(3, 3);
-  const ProgramRun run = play("sortie6", dir, "4 press esc\n");
+  const ProgramRun run = play("sortie6", dir, "0.6 screenshot first.png\n4 press esc\n");
   ASSERT_EQ(run.status, 0) << run.output;
+  RgbImage picture;
+  ASSERT_TRUE(readPng((dir / "first.png").string(), picture));
+  uint32_t brightest = 0;
+  for (const uint32_t p : picture.rgb) brightest = std::max({brightest, p >> 16 & 255, p >> 8 & 255, p & 255});
+  EXPECT_LT(brightest, 16u) << "dark blue would be " << static_cast<int>(pc::dacTo8(30));
   const std::string trace = readText(dir / "trace.txt");
+  EXPECT_LT(traceTime(trace, "vector 09h set"), 0.6);
   const size_t mode = trace.find("mode 13h\n");
   const size_t first = trace.find("file deleted ./$$1.$$$\n");
   const size_t second = trace.find("file deleted ./$$2.$$$\n");
