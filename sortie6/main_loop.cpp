@@ -35,6 +35,7 @@ void distanceStep(Stage6Run& run) {
 
 }  // namespace
 
+// The director asked as if the mid-boss were listed: the pause only chooses its frame.
 void stage6PauseFrame() { runFrame(currentStep(true)); }
 
 bool runStage6Loop(Stage6Run& run) {
