@@ -372,4 +372,42 @@ TEST(Sortie6WholeStage, WithoutAScriptTheStageHoldsAt7950UntilEsc) {
   EXPECT_FALSE(handoverLeft(dir));
 }
 
+// The waves with their real scripts, as two ships fly them steering to and fro and firing: the
+// stage plays on to the mid-boss, Esc then ends it cleanly and leaves no hand-over file. The
+// pictures of the first waves, the first gunship's and the mid-boss's coming go to the build's
+// art folder for a reviewer.
+TEST(Sortie6WholeStage, TwoSteeringShipsFlyTheWavesToTheMidBossAndEscEndsCleanly) {
+  const double start = wholeStageLoopStart();
+  const double midBoss = frameAt(start, kMidBossAt);
+  std::vector<InputEvent> events;
+  for (double t = 9.0; t < midBoss; t += 2.0) {
+    const bool left = static_cast<int>(t) % 4 == 1;
+    events.push_back({t, left ? "press left" : "press right"});
+    events.push_back({t + 0.8, left ? "release left" : "release right"});
+    events.push_back({t + 0.1, left ? "press l" : "press j"});
+    events.push_back({t + 0.9, left ? "release l" : "release j"});
+  }
+  const char* shots[3] = {"sortie6-play-first-waves.png", "sortie6-play-first-gunship.png", "sortie6-play-mid-boss.png"};
+  events.push_back({frameAt(start, 700), std::string("screenshot ") + shots[0]});
+  events.push_back({frameAt(start, 3535), std::string("screenshot ") + shots[1]});
+  events.push_back({midBoss + 1.5, std::string("screenshot ") + shots[2]});
+  events.push_back({midBoss + 2.0, "press esc"});
+  const fs::path dir = freshDirectory();
+  prepareWholeStage(dir, PELK_ARCHIVE, events);
+  const ProgramRun run =
+      runProgram(std::string(SORTIE6) + " 15 200 127 ./",
+                 {{"PELK_HOST", "headless"}, {"PELK_TRACE", "trace.txt"}, {"PELK_INPUT", "input.txt"}}, dir);
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_GT(traceTime(readText(dir / "trace.txt"), "vector 09h restored"), midBoss + 2.0);
+  EXPECT_FALSE(handoverLeft(dir));
+  fs::create_directories(PELK_ART_DIR);
+  for (const char* shot : shots) {
+    RgbImage picture;
+    ASSERT_TRUE(readPng((dir / shot).string(), picture)) << shot;
+    EXPECT_EQ(picture.width, 256) << shot;
+    EXPECT_EQ(picture.height, 200) << shot;
+    fs::copy_file(dir / shot, fs::path(PELK_ART_DIR) / shot, fs::copy_options::overwrite_existing);
+  }
+}
+
 }  // namespace

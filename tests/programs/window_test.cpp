@@ -16,6 +16,7 @@
 #include "tests/programs/key_walk.h"
 #include "tests/programs/png_read.h"
 #include "tests/programs/run_program.h"
+#include "tests/programs/stage_folder.h"
 #include "tests/programs/virtual_display.h"
 
 namespace {
@@ -108,16 +109,20 @@ int lilacPixels(const RgbImage& shot) {
   return n;
 }
 
-// Stage 6 in the real window: the banner over both layers; then, at a frame period of one tick
-// and nobody firing, the mid-boss coming in under the upper layer at 6500 (about 12 s) and
-// standing in the hold at 7650 (from about 14 s) for good. The pictures go to the build's art
-// folder for a reviewer.
+// Stage 6 in the real window: the banner over both layers and the first waves of aimed shooters
+// swooping in; then, at a frame period of one tick, nobody firing and no script (the waves would
+// soon end the idle ship's game), the mid-boss coming in under the upper layer at 6500 (about
+// 12 s) and standing in the hold at 7650 (from about 14 s) for good. The pictures go to the
+// build's art folder for a reviewer.
 TEST(Sortie6Window, ShowsTheBannerTheMidBossComingInAndTheBossInItsHold) {
   if (!PELK_HAVE_SDL_HOST) GTEST_SKIP() << "built without SDL";
   if (std::system("command -v Xvfb >/dev/null 2>&1") != 0) GTEST_SKIP() << "Xvfb is not installed";
   auto dir = windowGameFolder();
+  // The first aimed shooters come due as the loop starts and swoop through the view in turn.
+  std::string shots = kBannerShots;
+  for (int i = 0; i < 8; ++i) shots += "," + std::to_string(5.5 + i * 0.5) + ":wave" + std::to_string(i) + ".png";
   ProgramRun run = runInWindow(kSortie6 + " 15 200 127 ./",
-                               {{"PELK_HOST", "sdl"}, {"PELK_SCREENSHOTS", kBannerShots}, {"PELK_RUN_LIMIT", "5"}}, dir);
+                               {{"PELK_HOST", "sdl"}, {"PELK_SCREENSHOTS", shots}, {"PELK_RUN_LIMIT", "10"}}, dir);
   ASSERT_EQ(run.status, 91) << run.output;
   int gold = 0;
   const int banner = bestBanner(dir, 9, gold);
@@ -127,8 +132,24 @@ TEST(Sortie6Window, ShowsTheBannerTheMidBossComingInAndTheBossInItsHold) {
     std::filesystem::copy_file(dir / ("banner" + std::to_string(banner) + ".png"),
                                std::filesystem::path(PELK_ART_DIR) / "sortie6-banner.png",
                                std::filesystem::copy_options::overwrite_existing);
+  // The shooters' violet hulls, in the picture that shows the most of them.
+  int wave = -1, most = 0;
+  for (int i = 0; i < 8; ++i) {
+    RgbImage shot;
+    if (!readPng((dir / ("wave" + std::to_string(i) + ".png")).string(), shot)) continue;
+    if (const int n = lilacPixels(shot); n > most) {
+      most = n;
+      wave = i;
+    }
+  }
+  EXPECT_GT(most, 100) << "an aimed shooter of the first waves in view";
+  if (wave >= 0)
+    std::filesystem::copy_file(dir / ("wave" + std::to_string(wave) + ".png"),
+                               std::filesystem::path(PELK_ART_DIR) / "sortie6-first-waves.png",
+                               std::filesystem::copy_options::overwrite_existing);
 
   dir = windowGameFolder();
+  useArchive(dir, kEmptyStage6Script);
   run = runInWindow(kSortie6 + " 1 200 127 ./",
                     {{"PELK_HOST", "sdl"},
                      {"PELK_SCREENSHOTS", "12.4:enter0.png,12.6:enter1.png,12.8:enter2.png,16:hold.png"},
@@ -157,11 +178,6 @@ TEST(Sortie6Window, ShowsTheBannerTheMidBossComingInAndTheBossInItsHold) {
 const std::string kKey = KEY_PROGRAM;
 const std::string kCloseWindow = CLOSE_WINDOW;
 const std::string kMusicDemo = MUSIC_DEMO;
-
-std::vector<uint8_t> readBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
-}
 
 // The real window under a virtual X server: the demo's picture must reach it.
 TEST(FadeDemoWindow, ShowsThePictureInAnSdlWindow) {
