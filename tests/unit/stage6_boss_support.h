@@ -16,6 +16,20 @@
 #include "sortie6/mid_boss.h"
 #include "tests/unit/enemy_test_support.h"
 
+// The bosses' members and the beam live inside their owners: they leave the table and the list
+// here, before a tear-down deletes what is listed, and the owners go with the rest.
+inline void unlistBossMembers() {
+  bossBeam.retract();
+  bossBeam.active = 0;
+  for (GameObject* o : objectList.slots) {
+    if (auto* boss = dynamic_cast<MidBoss*>(o)) objectList.remove(&boss->emitter);
+    if (auto* boss = dynamic_cast<FinalBoss*>(o)) {
+      targetTable.remove(&boss->leftPart);
+      targetTable.remove(&boss->rightPart);
+    }
+  }
+}
+
 class Stage6BossTest : public ObjectCoreTest {
  protected:
   void SetUp() override {
@@ -30,15 +44,7 @@ class Stage6BossTest : public ObjectCoreTest {
     bossBeam.active = 0;
   }
   void TearDown() override {
-    // The members and the beam live inside their owners: unlisted here, the owners deleted by
-    // the common tear-down.
-    bossBeam.retract();
-    bossBeam.active = 0;
-    for (MidBoss* boss : listed<MidBoss>()) objectList.remove(&boss->emitter);
-    for (FinalBoss* boss : listed<FinalBoss>()) {
-      targetTable.remove(&boss->leftPart);
-      targetTable.remove(&boss->rightPart);
-    }
+    unlistBossMembers();
     midBossDestroyed = 0;
     stageCleared = 0;
     ObjectCoreTest::TearDown();
