@@ -30,11 +30,6 @@ Player* pickTarget() {
   if (dosRand() % 2 == 0) return player1 != nullptr ? player1 : player2;
   return player2 != nullptr ? player2 : player1;
 }
-
-template <int Side>
-const Frame& partFrame() {
-  return Side < 0 ? finalBossLeftPart : finalBossRightPart;
-}
 }  // namespace
 
 bool FinalBoss::place() {
@@ -42,8 +37,8 @@ bool FinalBoss::place() {
     part->setAnimated(0);
     part->setShadow(0);
   }
-  leftPart.setFrame(&partFrame<-1>());
-  rightPart.setFrame(&partFrame<1>());
+  leftPart.setFrame(&finalBossLeftPart);
+  rightPart.setFrame(&finalBossRightPart);
   leftPart.state = rightPart.state = FinalBossLeftPart::idle;
   spread = kStartSpread;
   state = entry;
