@@ -23,6 +23,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -156,8 +157,17 @@ sigset_t stopSignals() {
   return set;
 }
 
+// How many times each program has been started in this launcher run: a program's input script
+// and trace in a folder are named after its run (PELK_RUN), so the title's second run reads
+// "opener.2".
+int nextRun(const std::string& program) {
+  static std::map<std::string, int> runs;
+  return ++runs[fs::path(program).filename().string()];
+}
+
 // Runs one program (arguments[0]) in the game folder and returns its wait status.
 int runIn(const fs::path& game, const std::vector<std::string>& arguments) {
+  const std::string run = std::to_string(nextRun(arguments[0]));
   std::fflush(nullptr);
   // Held back until the child is known, so none arrives between the fork and the note of it.
   const sigset_t held = stopSignals();
@@ -171,7 +181,7 @@ int runIn(const fs::path& game, const std::vector<std::string>& arguments) {
     std::vector<char*> argv;
     for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
-    if (::chdir(game.c_str()) != 0) _exit(127);
+    if (::chdir(game.c_str()) != 0 || ::setenv("PELK_RUN", run.c_str(), 1) != 0) _exit(127);
     ::execv(argv[0], argv.data());
     _exit(127);
   }

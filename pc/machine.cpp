@@ -17,6 +17,7 @@
 #include "pc/host.h"
 #include "pc/interrupts.h"
 #include "pc/options.h"
+#include "pc/run_files.h"
 #include "pc/trace.h"
 
 extern char** environ;
@@ -162,6 +163,7 @@ void powerOn() {
   try {
     const auto env = environmentMap();
     m.options = parseHostOptions(env, settingsText(env));
+    placeRunFiles(m.options);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "pelk: %s\n", e.what());
     std::exit(kExitBadHostOption);

@@ -138,6 +138,7 @@ const std::map<std::string, Setter>& setters() {
       {"PELK_NUMLOCK", [](HostOptions& o, const std::string& n, const std::string& v) { o.numLock = flag(n, v); }},
       {"PELK_MOUSE", [](HostOptions& o, const std::string& n, const std::string& v) { o.mousePresent = flag(n, v); }},
       {"PELK_INPUT", [](HostOptions& o, const std::string&, const std::string& v) { o.inputScript = v; }},
+      {"PELK_RUN", [](HostOptions& o, const std::string& n, const std::string& v) { o.run = static_cast<int>(wholeNumber(n, v, 1, 1000000)); }},
       {"PELK_MOUSE_SPEED", [](HostOptions& o, const std::string& n, const std::string& v) {
          errno = 0;
          char* end = nullptr;

@@ -34,6 +34,7 @@ struct HostOptions {
   bool numLock = true;           // NumLock at power-on, as most BIOSes leave it
   bool mousePresent = true;      // whether a mouse driver answers INT 33h
   std::string inputScript;       // headless: timed key, mouse and joystick events
+  int run = 1;                   // this program's run in a launcher run: names its files in a folder
   double mouseSpeed = 1.0;       // window host: pointer motion to mickeys
   // Window host: gamepad buttons for the joystick's two buttons, as SDL names them.
   std::vector<std::string> padFire = {"a", "x"};

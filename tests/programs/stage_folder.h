@@ -33,6 +33,10 @@ ProgramRun play(const std::string& program, const std::filesystem::path& dir, co
                 const std::string& arguments = "15 200 127 ./", std::map<std::string, std::string> settings = {},
                 const std::string& wrapper = "");
 
+// An input script's lines for key presses from `start`, a fifth of a second apart, each held for
+// 40 ms. A single capital ("H") is typed with Shift.
+std::string typedKeys(std::initializer_list<std::string> names, double start = 1.0);
+
 // The sounds the trace shows: when, on which voice, how long the sample is.
 struct SoundStart {
   double at;

@@ -61,20 +61,7 @@ TitleRunResult runTitle(const fs::path& dir, const std::string& input,
   return run;
 }
 
-// Key presses from `start`, a fifth of a second apart. "H" and "P" are typed with Shift.
-std::string keys(std::initializer_list<std::string> names, double start = 1.0) {
-  std::ostringstream out;
-  double t = start;
-  for (const std::string& name : names) {
-    const bool shifted = name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z';
-    const std::string key = shifted ? std::string(1, static_cast<char>(name[0] - 'A' + 'a')) : name;
-    if (shifted) out << t << " press lshift\n";
-    out << t + 0.01 << " press " << key << "\n" << t + 0.05 << " release " << key << "\n";
-    if (shifted) out << t + 0.06 << " release lshift\n";
-    t += 0.2;
-  }
-  return out.str();
-}
+std::string keys(std::initializer_list<std::string> names, double start = 1.0) { return typedKeys(names, start); }
 
 int32_t wordAt(const std::vector<uint8_t>& bytes, size_t offset) {
   uint32_t v = 0;

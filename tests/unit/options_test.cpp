@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <stdexcept>
 
 #include "pc/dos.h"
 #include "pc/options.h"
+#include "pc/run_files.h"
+#include "tests/test_root.h"
 
 using pc::parseHostOptions;
 
@@ -48,7 +52,7 @@ TEST(HostOptions, BadValuesNameTheOption) {
                {"PELK_FULLSCREEN", "maybe"}, {"PELK_RUN_LIMIT", "soon"},  {"PELK_SCREENSHOTS", "1.0"},
                {"PELK_AUDIO_BUFFER", "99999"}, {"PELK_NO_SUCH", "1"},   {"PELK_PAD_MAP", "fire=a;bomb=zz"},
                {"PELK_PAD_MAP", "fire=a"},     {"PELK_MOUSE_SPEED", "0"}, {"PELK_NUMLOCK", "2"},
-               {"PELK_PROGRAM_PATH", ""}};
+               {"PELK_PROGRAM_PATH", ""}, {"PELK_RUN", "0"}, {"PELK_RUN", "2nd"}};
   for (const auto& c : cases) {
     try {
       parseHostOptions({{c.name, c.value}}, "");
@@ -58,4 +62,35 @@ TEST(HostOptions, BadValuesNameTheOption) {
     }
   }
   EXPECT_THROW(parseHostOptions({}, "scale 3\n"), std::runtime_error);
+}
+
+// A folder for the script or the trace holds one file per run of each program: this program's
+// second run reads "<program>.2" and traces beside it; a run the folder has no script for gets
+// none; files are used as named.
+TEST(HostOptions, AFolderHoldsOneScriptAndTraceForEachRun) {
+  namespace fs = std::filesystem;
+  const fs::path dir = testRoot() / "AFolderHoldsOneScriptAndTraceForEachRun";
+  fs::remove_all(dir);
+  fs::create_directories(dir / "scripts");
+  fs::create_directories(dir / "traces");
+  std::ofstream(dir / "scripts" / "pelk_unit_tests.2") << "0.5 press esc\n";
+  const std::string scripts = (dir / "scripts").string(), traces = (dir / "traces").string();
+  EXPECT_EQ(pc::runFileName(2), "pelk_unit_tests.2");
+
+  pc::HostOptions second = parseHostOptions({{"PELK_INPUT", scripts}, {"PELK_TRACE", traces}, {"PELK_RUN", "2"}}, "");
+  pc::placeRunFiles(second);
+  EXPECT_EQ(second.inputScript, (dir / "scripts" / "pelk_unit_tests.2").string());
+  EXPECT_EQ(second.traceFile, (dir / "traces" / "pelk_unit_tests.2").string());
+
+  pc::HostOptions first = parseHostOptions({{"PELK_INPUT", scripts}, {"PELK_TRACE", traces}}, "");
+  pc::placeRunFiles(first);
+  EXPECT_EQ(first.inputScript, "");
+  EXPECT_EQ(first.traceFile, (dir / "traces" / "pelk_unit_tests.1").string());
+
+  const std::string file = (dir / "scripts" / "pelk_unit_tests.2").string();
+  pc::HostOptions named = parseHostOptions({{"PELK_INPUT", file}, {"PELK_TRACE", "t.txt"}, {"PELK_RUN", "3"}}, "");
+  pc::placeRunFiles(named);
+  EXPECT_EQ(named.inputScript, file);
+  EXPECT_EQ(named.traceFile, "t.txt");
+  fs::remove_all(dir);
 }
