@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <regex>
@@ -97,6 +99,46 @@ int count(const std::string& text, const std::string& what) {
   int n = 0;
   for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
   return n;
+}
+
+// The left channel of a WAV the run captured, and its rate.
+struct Capture {
+  int rate = 0;
+  std::vector<int16_t> left;
+  // The samples from `from` to `to` seconds (to the end when `to` is past it).
+  std::vector<int16_t> between(double from, double to) const {
+    const auto at = [&](double t) { return std::min(left.size(), static_cast<size_t>(t * rate)); };
+    return {left.begin() + static_cast<std::ptrdiff_t>(at(from)), left.begin() + static_cast<std::ptrdiff_t>(at(to))};
+  }
+};
+
+Capture capture(const fs::path& wav) {
+  const std::vector<uint8_t> bytes = readBytes(wav);
+  Capture c;
+  if (bytes.size() < 44) return c;
+  c.rate = static_cast<int>(wordAt(bytes, 24));
+  for (size_t at = 44; at + 4 <= bytes.size(); at += 4)
+    c.left.push_back(static_cast<int16_t>(bytes[at] | (bytes[at + 1] << 8)));
+  return c;
+}
+
+int peak(const std::vector<int16_t>& samples) {
+  int p = 0;
+  for (const int16_t s : samples) p = std::max(p, std::abs(int{s}));
+  return p;
+}
+
+// A run with its sound captured; `change` keys are typed on an options row from 3.2 s on.
+Capture runHeard(uint8_t music, uint8_t sound, TitleFields fields, int32_t row, const std::string& change, int times) {
+  const fs::path dir = titleFolder(music, sound, fields);
+  std::string input = keys({"down", "down", "enter"});
+  for (int32_t r = 0; r < row; ++r) input += keys({"down"}, 2.6 + 0.2 * r);
+  for (int k = 0; k < times; ++k) input += keys({change}, 3.2 + 0.2 * k);
+  input += keys({"up"}, 7.0) + keys({"esc"}, 8.0) + keys({"down", "enter"}, 9.0);
+  const TitleRunResult run =
+      runTitle(dir, input, std::string(kTitleToken) + " ./", {{"PELK_AUDIO_CAPTURE", "heard.wav"}, {"PELK_AUDIO_RATE", "22050"}});
+  EXPECT_EQ(run.program.status, 0) << run.program.output;
+  return capture(dir / "heard.wav");
 }
 
 }  // namespace
@@ -351,4 +393,68 @@ TEST(Opener, EveryDeviceSetUpPacesTheFrames) {
     EXPECT_GT(endTime(run.trace) - shown, frames);
     EXPECT_LT(endTime(run.trace) - shown, frames + 1.0);
   }
+}
+
+// Effect volume 200 turned down to 152 in the options is heard at once: the click of the next key,
+// still in the options, is the click of a run that started at 152, while the first click was
+// louder by 50 / 38 (the voices take a quarter of the volume).
+TEST(Opener, AnEffectVolumeChangeIsHeardAtOnce) {
+  const Capture turned = runHeard(0, 1, {.effects = 200}, 1, "left", 16);
+  const Capture steady = runHeard(0, 1, {.effects = 152}, 1, "a", 16);
+  ASSERT_GT(turned.left.size(), 0u);
+  const double ratio = double(peak(turned.between(1.0, 1.2))) / peak(steady.between(1.0, 1.2));
+  EXPECT_NEAR(ratio, 50.0 / 38.0, 0.03);
+  EXPECT_GT(peak(steady.between(6.9, 7.3)), 0);
+  EXPECT_EQ(turned.between(6.9, 7.3), steady.between(6.9, 7.3));
+}
+
+// Music volume 127 turned down to 91 in the options plays on at its old loudness until Esc, then
+// exactly as in a run that started at 91.
+TEST(Opener, AMusicVolumeChangeIsHeardAfterEsc) {
+  const Capture turned = runHeard(1, 0, {.music = 127}, 2, "left", 12);
+  const Capture steady = runHeard(1, 0, {.music = 91}, 2, "a", 12);
+  ASSERT_GT(turned.left.size(), 0u);
+  const double ratio = double(peak(turned.between(6.0, 7.9))) / peak(steady.between(6.0, 7.9));
+  EXPECT_NEAR(ratio, 31.0 / 22.0, 0.05);
+  EXPECT_GT(peak(steady.between(8.2, 9.0)), 0);
+  EXPECT_EQ(turned.between(8.2, 9.0), steady.between(8.2, 9.0));
+}
+
+// General MIDI: the set-up song plays at master volume 0, the title song at half the music
+// volume (127 x 63 / 100 on every channel), and the music volume set in the options reaches the
+// master volume only on Esc: 91 / 2 = 45, 127 x 45 / 100.
+TEST(Opener, MidiMasterVolumeIsNoneThenHalfTheMusicVolume) {
+  const fs::path dir = titleFolder(2, 1, {.music = 127});
+  std::string input = keys({"down", "down", "enter"}) + keys({"down", "down"}, 2.6);
+  for (int k = 0; k < 12; ++k) input += keys({"left"}, 3.2 + 0.2 * k);
+  input += keys({"esc"}, 8.0) + keys({"down", "enter"}, 9.0);
+  const TitleRunResult run = runTitle(dir, input);
+  EXPECT_EQ(run.program.status, 0) << run.program.output;
+  // Every master volume set: the sixteen channels' volume controllers in a row, each scaled by
+  // it; channel 15, which the songs leave at 127, shows 127 x master / 100.
+  struct Controller {
+    double at;
+    int channel, value;
+  };
+  std::vector<Controller> volumes;
+  const std::regex controller("([0-9.]+) midi b([0-9a-f]) 07 ([0-9a-f]{2})");
+  for (auto m = std::sregex_iterator(run.trace.begin(), run.trace.end(), controller); m != std::sregex_iterator(); ++m)
+    volumes.push_back({std::stod((*m)[1]), std::stoi((*m)[2], nullptr, 16), std::stoi((*m)[3], nullptr, 16)});
+  std::vector<Controller> masters;
+  for (size_t i = 0; i + 16 <= volumes.size(); ++i) {
+    bool row = true;
+    for (int c = 0; c < 16 && row; ++c) row = volumes[i + static_cast<size_t>(c)].channel == c;
+    if (!row) continue;
+    masters.push_back(volumes[i + 15]);
+    i += 15;
+  }
+  ASSERT_GE(masters.size(), 3u);
+  EXPECT_EQ(masters.front().value, 0);
+  EXPECT_EQ(masters[1].value, 80);
+  for (size_t i = 1; i + 1 < masters.size(); ++i) {
+    EXPECT_EQ(masters[i].value, 80) << masters[i].at;
+    EXPECT_LT(masters[i].at, 8.0);
+  }
+  EXPECT_GT(masters.back().at, 8.0);
+  EXPECT_EQ(masters.back().value, 57);
 }
