@@ -132,6 +132,28 @@ bool ensureConfig(const Options& options, Config& config) {
   return true;
 }
 
+// Alt+Enter in one program's window holds for the programs after it: they keep the choice in a
+// file the launcher names for them in PELK_FULLSCREEN_FILE (unless the environment names one
+// already), in the files folder it holds the lock of. The file lasts as long as the launcher, so
+// each game starts from the host options' own choice.
+class FullscreenCarry {
+ public:
+  explicit FullscreenCarry(const Options& options) {
+    if (const char* named = std::getenv("PELK_FULLSCREEN_FILE"); named != nullptr && *named != '\0') return;
+    path_ = fs::absolute(options.files + "pelk.fullscreen").string();
+    pc::deleteFile(path_);
+    ::setenv("PELK_FULLSCREEN_FILE", path_.c_str(), 1);
+  }
+  ~FullscreenCarry() {
+    if (!path_.empty()) pc::deleteFile(path_);
+  }
+  FullscreenCarry(const FullscreenCarry&) = delete;
+  FullscreenCarry& operator=(const FullscreenCarry&) = delete;
+
+ private:
+  std::string path_;
+};
+
 // The signals that end a game, passed on to the stage program running (a window left open
 // by an orphaned stage would outlive the launcher).
 constexpr int kPassedOn[] = {SIGTERM, SIGINT, SIGHUP};
@@ -311,6 +333,7 @@ int main(int argc, char** argv) {
   pc::FolderLock lock;
   if (!lockFiles(options, lock)) return 1;
   catchStopSignals();
+  const FullscreenCarry fullscreen(options);
   Config config;
   if (!ensureConfig(options, config)) return 1;
   if (options.players == 0) return titleLoop(options, config);

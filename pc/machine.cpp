@@ -14,6 +14,7 @@
 #include "pc/audio_output.h"
 #include "pc/devices.h"
 #include "pc/files.h"
+#include "pc/fullscreen_file.h"
 #include "pc/host.h"
 #include "pc/interrupts.h"
 #include "pc/options.h"
@@ -164,6 +165,7 @@ void powerOn() {
     const auto env = environmentMap();
     m.options = parseHostOptions(env, settingsText(env));
     placeRunFiles(m.options);
+    readFullscreenFile(m.options);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "pelk: %s\n", e.what());
     std::exit(kExitBadHostOption);

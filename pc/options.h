@@ -19,6 +19,7 @@ struct HostOptions {
   std::string host = "sdl";      // sdl | headless
   int scale = 0;                 // window scale; 0 picks the largest that fits the desktop
   bool fullscreen = false;
+  std::string fullscreenFile;    // where the fullscreen choice is carried between programs
   bool aspect = true;            // show mode 13h pixels 1:1.2 as a monitor did
   std::string traceFile;         // empty: no trace
   std::vector<Screenshot> screenshots;

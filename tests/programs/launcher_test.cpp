@@ -31,6 +31,7 @@ dir=$4
 if [ -n "${PELK_GAME_DIR+set}" ]; then echo "PELK_GAME_DIR: unknown option" >&2; exit 92; fi
 echo "$stage $1 $2 $3 $4 $#" >> "$dir/runs.log"
 echo "sortie$stage.$PELK_RUN" >> "$dir/run-names.log"
+full=$(cat "$PELK_FULLSCREEN_FILE" 2>/dev/null || echo none); echo "sortie$stage $full" >> "$dir/fullscreen.log"
 for f in 'i' '1' '2'; do
   [ -f "$dir/\$\$$f.\$\$\$" ] && cp "$dir/\$\$$f.\$\$\$" "$dir/seen$stage-$f"
 done
@@ -53,7 +54,8 @@ esac
 // <choice byte it found> <directory> <argument count>" in runs.log, then ends as the next word of
 // TITLE (one per run, the last repeated) says: a choice "C" or "C,delay,music,effects" written
 // into pelk.cfg and status 0; keep (status 0, the file as it was); fail (status 3); host
-// (status 90); killed (SIGKILL).
+// (status 90); killed (SIGKILL). Both note the fullscreen file they found in fullscreen.log;
+// the title writes TITLE_FULLSCREEN into it when that is set.
 std::string standInTitle() {
   return std::string(R"(#!/bin/sh
 dir=$2
@@ -61,6 +63,8 @@ if [ "$1" != ")") + kTitleToken + R"(" ]; then echo "wrong token" >&2; exit 2; f
 cfg="$dir/pelk.cfg"
 echo "title $(od -An -tu1 -j30 -N1 "$cfg" | tr -d ' ') $2 $#" >> "$dir/runs.log"
 echo "opener.$PELK_RUN" >> "$dir/run-names.log"
+full=$(cat "$PELK_FULLSCREEN_FILE" 2>/dev/null || echo none); echo "opener $full" >> "$dir/fullscreen.log"
+[ -n "$TITLE_FULLSCREEN" ] && echo "fullscreen = $TITLE_FULLSCREEN" > "$PELK_FULLSCREEN_FILE"
 n=$(cat "$dir/title.count" 2>/dev/null || echo 0); n=$((n + 1)); echo $n > "$dir/title.count"
 set -- $TITLE
 while [ $n -gt 1 ] && [ $# -gt 1 ]; do shift; n=$((n - 1)); done
@@ -180,6 +184,18 @@ TEST(Launcher, EachProgramsRunsAreNumbered) {
   ASSERT_EQ(game.run.status, 0) << game.run.output;
   EXPECT_EQ(readText(game.dir / "files" / "run-names.log"),
             "opener.1\nsortie2.1\nsortie5.1\nopener.2\nsortie2.2\nsortie5.2\nopener.3\n");
+}
+
+// The fullscreen choice goes from program to program through the file the launcher names in
+// the files folder; one left by an earlier launcher is gone before the first program, and the
+// launcher's is gone when it ends.
+TEST(Launcher, TheFullscreenChoiceIsCarriedFromProgramToProgram) {
+  const Game game = launch("", {{"TITLE", "1 0"}, {"OUTCOME_2", "over"}, {"TITLE_FULLSCREEN", "1"}}, {"2"},
+                           [](const fs::path& files) { std::ofstream(files / "pelk.fullscreen") << "fullscreen = 0\n"; });
+  ASSERT_EQ(game.run.status, 0) << game.run.output;
+  EXPECT_EQ(readText(game.dir / "files" / "fullscreen.log"),
+            "opener none\nsortie2 fullscreen = 1\nopener fullscreen = 1\n");
+  EXPECT_FALSE(fs::exists(game.dir / "files" / "pelk.fullscreen"));
 }
 
 TEST(Launcher, TheTitlesChoiceStartsANewGameOfThatManyPlayers) {

@@ -6,6 +6,7 @@
 
 #include "pc/dos.h"
 #include "pc/options.h"
+#include "pc/fullscreen_file.h"
 #include "pc/run_files.h"
 #include "tests/test_root.h"
 
@@ -52,7 +53,7 @@ TEST(HostOptions, BadValuesNameTheOption) {
                {"PELK_FULLSCREEN", "maybe"}, {"PELK_RUN_LIMIT", "soon"},  {"PELK_SCREENSHOTS", "1.0"},
                {"PELK_AUDIO_BUFFER", "99999"}, {"PELK_NO_SUCH", "1"},   {"PELK_PAD_MAP", "fire=a;bomb=zz"},
                {"PELK_PAD_MAP", "fire=a"},     {"PELK_MOUSE_SPEED", "0"}, {"PELK_NUMLOCK", "2"},
-               {"PELK_PROGRAM_PATH", ""}, {"PELK_RUN", "0"}, {"PELK_RUN", "2nd"}};
+               {"PELK_PROGRAM_PATH", ""}, {"PELK_RUN", "0"}, {"PELK_RUN", "2nd"}, {"PELK_FULLSCREEN_FILE", ""}};
   for (const auto& c : cases) {
     try {
       parseHostOptions({{c.name, c.value}}, "");
@@ -92,5 +93,45 @@ TEST(HostOptions, AFolderHoldsOneScriptAndTraceForEachRun) {
   pc::placeRunFiles(named);
   EXPECT_EQ(named.inputScript, file);
   EXPECT_EQ(named.traceFile, "t.txt");
+  fs::remove_all(dir);
+}
+
+// The fullscreen choice a program saves is the one the next reads, over the host options' own; a
+// file that is missing, holds anything else or is no file leaves the option as it was, and a save
+// that cannot be made leaves the program running.
+TEST(HostOptions, TheFullscreenChoiceGoesThroughItsFile) {
+  namespace fs = std::filesystem;
+  const fs::path dir = testRoot() / "TheFullscreenChoiceGoesThroughItsFile";
+  fs::remove_all(dir);
+  fs::create_directories(dir / "folder");
+  const std::string file = (dir / "fullscreen").string();
+  pc::HostOptions options = parseHostOptions({{"PELK_FULLSCREEN_FILE", file}}, "");
+
+  pc::readFullscreenFile(options);
+  EXPECT_FALSE(options.fullscreen) << "no file yet";
+  pc::saveFullscreenChoice(options, true);
+  std::ifstream in(file);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "fullscreen = 1\n");
+  pc::readFullscreenFile(options);
+  EXPECT_TRUE(options.fullscreen);
+  pc::saveFullscreenChoice(options, false);
+  pc::readFullscreenFile(options);
+  EXPECT_FALSE(options.fullscreen);
+
+  for (const char* held : {"scale = 3\n", "fullscreen = maybe\n", "fullscreen = 1\nscale = 2\n", "\x01\x02"}) {
+    std::ofstream(file, std::ios::trunc) << held;
+    options.fullscreen = false;
+    pc::readFullscreenFile(options);
+    EXPECT_FALSE(options.fullscreen) << held;
+  }
+  options.fullscreenFile = (dir / "folder").string();
+  options.fullscreen = true;
+  pc::readFullscreenFile(options);
+  EXPECT_TRUE(options.fullscreen);
+  pc::saveFullscreenChoice(options, false);
+  EXPECT_TRUE(fs::is_directory(dir / "folder")) << "a folder in its place is left alone";
+  options.fullscreenFile = (dir / "missing" / "fullscreen").string();
+  pc::saveFullscreenChoice(options, true);
+  EXPECT_FALSE(fs::exists(dir / "missing"));
   fs::remove_all(dir);
 }
