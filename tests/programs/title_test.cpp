@@ -392,8 +392,57 @@ TEST(Opener, EveryDeviceSetUpPacesTheFrames) {
     const double shown = eventTime(run.trace, "mode 13h");
     EXPECT_GT(endTime(run.trace) - shown, frames);
     EXPECT_LT(endTime(run.trace) - shown, frames + 1.0);
+    // One timer handler at a time, from the first to the last, and none left behind.
+    int handlers = 0, most = 0;
+    std::istringstream lines(run.trace);
+    for (std::string line; std::getline(lines, line);) {
+      if (line.ends_with(" vector 08h set")) most = std::max(most, ++handlers);
+      if (line.ends_with(" vector 08h restored")) --handlers;
+    }
+    EXPECT_EQ(most, 1);
+    EXPECT_EQ(handlers, 0);
   }
 }
+
+// The attract stage's end decides in the pass that reaches progress 4000 even over an Enter read
+// in that same pass: Exit chosen there starts a one-player game, Exit chosen a pass earlier
+// exits. Esc, which only clicks, typed faster than the passes run, marks when each pass reads
+// its key: the last click is the last pass.
+TEST(Opener, TheAttractStageEndOverridesAChoiceInItsOwnPass) {
+  const std::string toExit = keys({"down", "down", "down"});
+  std::ostringstream clicks;
+  for (int i = 0; i < 450; ++i) clicks << 99.0 + 0.02 * i << " press esc\n" << 99.01 + 0.02 * i << " release esc\n";
+  const fs::path markedDir = titleFolder();
+  const TitleRunResult marked = runTitle(markedDir, toExit + clicks.str());
+  EXPECT_EQ(marked.program.status, 0) << marked.program.output;
+  EXPECT_EQ(storedFields(markedDir).choice, 1);
+  std::vector<double> passes;
+  for (const SoundStart& s : soundStarts(marked.trace))
+    if (s.at > 99.0) passes.push_back(s.at);
+  ASSERT_GE(passes.size(), 3u);
+  ASSERT_LT(passes.back(), 107.0) << "the clicks went on past the attract stage's end";
+  struct Case {
+    double typed;  // just after the key read of this pass's predecessor
+    int32_t choice;
+    int chimes;    // Enter's sound, when it was read
+  };
+  const Case cases[] = {{passes[passes.size() - 2] + 0.001, 1, 1},
+                        {passes[passes.size() - 3] + 0.001, 0, 1},
+                        {passes.back() + 0.001, 1, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const fs::path dir = titleFolder();
+    char enter[96];
+    std::snprintf(enter, sizeof enter, "%.6f press enter\n%.6f release enter\n", c.typed, c.typed + 0.005);
+    const TitleRunResult run = runTitle(dir, toExit + enter);
+    EXPECT_EQ(run.program.status, 0) << run.program.output;
+    EXPECT_EQ(storedFields(dir).choice, c.choice);
+    int chimes = 0;
+    for (const SoundStart& s : soundStarts(run.trace)) chimes += s.at > 99.0 && s.length == 1600;
+    EXPECT_EQ(chimes, c.chimes);
+  }
+}
+
 
 // Effect volume 200 turned down to 152 in the options is heard at once: the click of the next key,
 // still in the options, is the click of a run that started at 152, while the first click was
