@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/title_token.h"
+#include "tests/programs/png_read.h"
 #include "tests/programs/stage_folder.h"
 
 namespace fs = std::filesystem;
@@ -216,6 +217,23 @@ TEST(Opener, MenuKeysChoose) {
     EXPECT_EQ(count(run.trace, "mode 03h"), c.choice == 0 ? 1 : 0);
     EXPECT_LT(endTime(run.trace), 10.0);
   }
+}
+
+// A start leaves the screen for the stage in mode 13h with every colour faded to black: a
+// picture taken a millisecond before the end is black all over.
+TEST(Opener, AStartEndsOnABlackPicture) {
+  const double end = endTime(runTitle(titleFolder(), keys({"enter"})).trace);
+  ASSERT_GT(end, 1.0);
+  const fs::path dir = titleFolder();
+  char shot[48];
+  std::snprintf(shot, sizeof shot, "%.6f:last.png", end - 0.001);
+  const TitleRunResult run = runTitle(dir, keys({"enter"}), std::string(kTitleToken) + " ./", {{"PELK_SCREENSHOTS", shot}});
+  EXPECT_EQ(endTime(run.trace), end);
+  EXPECT_EQ(count(run.trace, "mode 03h"), 0);
+  RgbImage last;
+  ASSERT_TRUE(readPng((dir / "last.png").string(), last)) << run.program.output;
+  EXPECT_EQ(last.width, 256);
+  EXPECT_EQ(std::count(last.rgb.begin(), last.rgb.end(), 0u), static_cast<std::ptrdiff_t>(last.rgb.size()));
 }
 
 // Left alone, the menu starts a game when the attract stage reaches 4000: 3800 frames of 15
