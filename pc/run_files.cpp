@@ -8,12 +8,11 @@ namespace fs = std::filesystem;
 namespace pc {
 namespace {
 
-bool isFolder(const std::string& path) {
-  std::error_code error;
-  return !path.empty() && fs::is_directory(path, error);
-}
+// Only a name that ends in a slash says a folder: any other that names one is refused by the
+// reader, as everything that is not a regular file is.
+bool namesFolder(const std::string& path) { return !path.empty() && path.back() == '/'; }
 
-std::string inFolder(const std::string& folder, int run) { return (fs::path(folder) / runFileName(run)).string(); }
+std::string inFolder(const std::string& folder, int run) { return folder + runFileName(run); }
 
 }  // namespace
 
@@ -25,12 +24,14 @@ std::string runFileName(int run) {
 }
 
 void placeRunFiles(HostOptions& options) {
-  if (isFolder(options.inputScript)) {
+  if (namesFolder(options.inputScript)) {
     const std::string script = inFolder(options.inputScript, options.run);
+    // A folder that is not there is the reader's to name; a run it has no script for, none.
     std::error_code error;
-    options.inputScript = fs::symlink_status(script, error).type() == fs::file_type::not_found ? "" : script;
+    const bool missing = fs::symlink_status(script, error).type() == fs::file_type::not_found;
+    options.inputScript = missing && fs::is_directory(options.inputScript, error) ? "" : script;
   }
-  if (isFolder(options.traceFile)) options.traceFile = inFolder(options.traceFile, options.run);
+  if (namesFolder(options.traceFile)) options.traceFile = inFolder(options.traceFile, options.run);
 }
 
 }  // namespace pc

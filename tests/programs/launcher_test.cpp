@@ -448,7 +448,7 @@ RealGame playRealGame(const std::map<std::string, std::string>& scripts) {
   for (const auto& [name, script] : scripts) std::ofstream(dir / "scripts" / name) << script;
   game.run = runProgram(std::string(PELK_LAUNCHER) + " --files files",
                         {{"PELK_GAME_DIR", dir.string()}, {"PELK_HOST", "headless"}, {"PELK_RUN_LIMIT", "60"},
-                         {"PELK_INPUT", (dir / "scripts").string()}, {"PELK_TRACE", (dir / "traces").string()}},
+                         {"PELK_INPUT", (dir / "scripts").string() + "/"}, {"PELK_TRACE", (dir / "traces").string() + "/"}},
                         dir);
   return game;
 }

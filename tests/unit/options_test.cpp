@@ -65,7 +65,7 @@ TEST(HostOptions, BadValuesNameTheOption) {
   EXPECT_THROW(parseHostOptions({}, "scale 3\n"), std::runtime_error);
 }
 
-// A folder for the script or the trace holds one file per run of each program: this program's
+// A folder ("scripts/") for the script or the trace holds one file per run of each program: this program's
 // second run reads "<program>.2" and traces beside it; a run the folder has no script for gets
 // none; files are used as named.
 TEST(HostOptions, AFolderHoldsOneScriptAndTraceForEachRun) {
@@ -75,7 +75,7 @@ TEST(HostOptions, AFolderHoldsOneScriptAndTraceForEachRun) {
   fs::create_directories(dir / "scripts");
   fs::create_directories(dir / "traces");
   std::ofstream(dir / "scripts" / "pelk_unit_tests.2") << "0.5 press esc\n";
-  const std::string scripts = (dir / "scripts").string(), traces = (dir / "traces").string();
+  const std::string scripts = (dir / "scripts").string() + "/", traces = (dir / "traces").string() + "/";
   EXPECT_EQ(pc::runFileName(2), "pelk_unit_tests.2");
 
   pc::HostOptions second = parseHostOptions({{"PELK_INPUT", scripts}, {"PELK_TRACE", traces}, {"PELK_RUN", "2"}}, "");
@@ -93,6 +93,15 @@ TEST(HostOptions, AFolderHoldsOneScriptAndTraceForEachRun) {
   pc::placeRunFiles(named);
   EXPECT_EQ(named.inputScript, file);
   EXPECT_EQ(named.traceFile, "t.txt");
+
+  // Without the slash a folder is a name like any other, which the reader refuses; a folder
+  // that is not there is the reader's to name.
+  pc::HostOptions plain = parseHostOptions({{"PELK_INPUT", (dir / "scripts").string()}}, "");
+  pc::placeRunFiles(plain);
+  EXPECT_EQ(plain.inputScript, (dir / "scripts").string());
+  pc::HostOptions absent = parseHostOptions({{"PELK_INPUT", (dir / "none").string() + "/"}}, "");
+  pc::placeRunFiles(absent);
+  EXPECT_EQ(absent.inputScript, (dir / "none" / "pelk_unit_tests.1").string());
   fs::remove_all(dir);
 }
 
