@@ -284,6 +284,42 @@ TEST(Opener, OptionsGoIntoTheFile) {
   expectOnlyTitleBytesChanged(dir, before);
 }
 
+// Each option stops at its ends, and what the keys leave goes into its bytes: the delay at 34,
+// the music volume at 38, the effect volume at 42. The key goes twice, the second time at the
+// end the first reached (the delay starts at 1: at 0 the attract stage would end the menu before
+// the options came up).
+TEST(Opener, OptionsStopAtTheirEndsInTheFile) {
+  struct Case {
+    int32_t row;
+    TitleFields from;
+    const char* key;
+    TitleFields to;
+  };
+  const Case cases[] = {
+      {0, {.delay = 25}, "left", {.delay = 25}},        {0, {.delay = 1}, "right", {.delay = 0}},
+      {1, {.effects = 254}, "right", {.effects = 255}}, {1, {.effects = 2}, "left", {.effects = 0}},
+      {2, {.music = 254}, "right", {.music = 255}},     {2, {.music = 2}, "left", {.music = 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.row) + " " + c.key);
+    const fs::path dir = titleFolder(1, 1, c.from);
+    std::string input = keys({"down", "down", "enter"});
+    for (int32_t r = 0; r < c.row; ++r) input += keys({"down"}, 2.6 + 0.2 * r);
+    for (const double at : {3.2, 3.22}) {
+      char press[96];
+      std::snprintf(press, sizeof press, "%.3f press %s\n%.3f release %s\n", at, c.key, at + 0.005, c.key);
+      input += press;
+    }
+    input += keys({"esc"}, 3.6) + keys({"down", "enter"}, 4.4);
+    const TitleRunResult run = runTitle(dir, input);
+    EXPECT_EQ(run.program.status, 0) << run.program.output;
+    const TitleFields stored = storedFields(dir);
+    EXPECT_EQ(stored.delay, c.to.delay);
+    EXPECT_EQ(stored.music, c.to.music);
+    EXPECT_EQ(stored.effects, c.to.effects);
+  }
+}
+
 // Values an old or damaged file holds are brought into range before they pace a frame or
 // place a knob, and go back in range.
 TEST(Opener, ValuesFromTheFileAreClamped) {
