@@ -96,12 +96,6 @@ double eventTime(const std::string& trace, const std::string& event) {
 
 double endTime(const std::string& trace) { return eventTime(trace, "end status"); }
 
-int count(const std::string& text, const std::string& what) {
-  int n = 0;
-  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-  return n;
-}
-
 // The left channel of a WAV the run captured, and its rate.
 struct Capture {
   int rate = 0;
