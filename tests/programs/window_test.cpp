@@ -59,15 +59,15 @@ const char* const kBannerShots =
     "3.6:banner6.png,3.9:banner7.png,4.2:banner8.png";
 
 // A folder with the archive, pelk.cfg for a sound card and digitised music, and one player with
-// 3 lives and 3 credits.
-std::filesystem::path windowGameFolder() {
+// `lives` lives and 3 credits.
+std::filesystem::path windowGameFolder(char lives = 3) {
   const auto dir = freshDirectory();
   std::filesystem::create_symlink(PELK_ARCHIVE, dir / "tavrel.res");
   const auto write = [&dir](const char* name, std::string bytes) {
     std::ofstream(dir / name, std::ios::binary) << bytes;
   };
   write("pelk.cfg", std::string("\x01\x01", 2) + std::string(98, '\0'));
-  write("$$i.$$$", std::string("\x03\0\0\0\x03\0\0\0", 8) + std::string(20, '\0'));
+  write("$$i.$$$", std::string("\x03\0\0\0", 4) + std::string(1, lives) + std::string(3, '\0') + std::string(20, '\0'));
   write("$$1.$$$", std::string(40, '\0'));
   return dir;
 }
@@ -110,8 +110,8 @@ int lilacPixels(const RgbImage& shot) {
 }
 
 // Stage 6 in the real window: the banner over both layers and the first waves of aimed shooters
-// swooping in; then, at a frame period of one tick, nobody firing and no script (the waves would
-// soon end the idle ship's game), the mid-boss coming in under the upper layer at 6500 (about
+// swooping in; then, at a frame period of one tick, nobody firing and no script (no flyer in the
+// mid-boss's colours beside it), the mid-boss coming in under the upper layer at 6500 (about
 // 12 s) and standing in the hold at 7650 (from about 14 s) for good. The pictures go to the
 // build's art folder for a reviewer.
 TEST(Sortie6Window, ShowsTheBannerTheMidBossComingInAndTheBossInItsHold) {
@@ -148,7 +148,9 @@ TEST(Sortie6Window, ShowsTheBannerTheMidBossComingInAndTheBossInItsHold) {
                                std::filesystem::path(PELK_ART_DIR) / "sortie6-first-waves.png",
                                std::filesystem::copy_options::overwrite_existing);
 
-  dir = windowGameFolder();
+  // The mid-boss's orbs find a ship that stands still: lives enough to outlast the hold, or the
+  // game-over fade would tint the picture.
+  dir = windowGameFolder(99);
   useArchive(dir, kEmptyStage6Script);
   run = runInWindow(kSortie6 + " 1 200 127 ./",
                     {{"PELK_HOST", "sdl"},
@@ -419,4 +421,26 @@ TEST(OpenerWindow, ShowsTheMenuAndTheOptions) {
     leastGold = std::min(leastGold, goldBelowPicture(shot));
   }
   EXPECT_LT(leastGold, menuGold / 10);
+}
+
+// Alt+Enter in one program's window is saved in the fullscreen file, and the next program named
+// the same file opens its window filling the screen.
+TEST(FadeDemoWindow, AltEnterCarriesFullscreenToTheNextProgram) {
+  if (!PELK_HAVE_SDL_HOST) GTEST_SKIP() << "built without SDL";
+  if (std::system("command -v xvfb-run >/dev/null 2>&1 && command -v xdotool >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "xvfb-run or xdotool is not installed";
+  const auto dir = freshDirectory();
+  const std::string typing = "xdotool search --sync --name Pelk windowfocus --sync; sleep 0.5; xdotool key alt+Return";
+  const ProgramRun run = runProgram("xvfb-run -a -s '-screen 0 1280x1024x24' sh -c '" + kDemo + " 2000 & " + typing +
+                                        "; wait; PELK_SCREENSHOTS=1.5:next.png " + kDemo + "'",
+                                    {{"PELK_HOST", "sdl"},
+                                     {"PELK_FULLSCREEN_FILE", (dir / "fullscreen").string()},
+                                     {"LSAN_OPTIONS", "suppressions=" LSAN_SUPPRESSIONS}},
+                                    dir);
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(readText(dir / "fullscreen"), "fullscreen = 1\n");
+  RgbImage next;
+  ASSERT_TRUE(readPng((dir / "next.png").string(), next)) << run.output;
+  EXPECT_EQ(next.width, 1280);
+  EXPECT_EQ(next.height, 1024);
 }

@@ -1,70 +1,98 @@
-// Stage 6's scripts as the game plays them, with no ship to shoot anything down (the worst
-// case): a line a frame from 281 to 7950 with the holds skipped. Every record must come due, the
-// target table must never fill, the mid-boss and its orbs must find 32 entries free from 6480 to
-// 7650, and the final boss 16 when it comes.
+// Stage 6's scripts as the game plays them, with no ship to shoot anything down but the mid-boss
+// destroyed as its hold begins: the mid-boss made at 6500 as the main makes it, the final boss
+// from its record, and both bosses' orbs. Every record must come due and the target table must
+// never fill; the script's own enemies must leave the mid-boss and its fan of orbs 32 entries
+// from 6480 to 7650, and the final boss 16 as it comes.
 #include <algorithm>
 
 #include "engine/archive.h"
 #include "engine/stage_script.h"
-#include "engine/tile_map.h"
+#include "sortie6/distance_director.h"
 #include "sortie6/stage6_spawner.h"
-#include "tests/unit/flyer_test_support.h"
+#include "tests/unit/stage6_boss_support.h"
 
 namespace {
 
-class Stage6DensityTest : public FlyerTest {
+class Stage6DensityTest : public Stage6BossTest {
  protected:
-  void TearDown() override {
-    stageScript = StageScript{};
+  void SetUp() override {
+    Stage6BossTest::SetUp();
     resetStage6Spawner();
-    FlyerTest::TearDown();
+  }
+  void TearDown() override {
+    resetStage6Spawner();
+    stageScript = StageScript{};
+    Stage6BossTest::TearDown();
   }
 };
 
 struct Density {
-  int32_t most = 0;            // the most targets alive at once
-  int32_t leastFreeAtMid = 0;  // the fewest entries free from 6480 to 7650
-  int32_t freeAtFinal = 0;     // entries free as the final boss comes due
+  int32_t most = 0;              // the most targets alive at once
+  int32_t finalBossFrames = 0;   // frames the final boss fought in its hold
+  int32_t leastLeftForMid = kTargetSlots;  // entries the script's enemies left free, 6480-7650
+  int32_t leftForFinal = 0;                // and as the final boss's record came due
   bool everyRecordDue = false;
 };
 
-int32_t alive() {
-  int32_t n = 0;
-  for (Target* t : targetTable.slots) n += t != nullptr;
-  return n;
+// Entries the script's enemies leave free: every one not taken by them (the bosses, their parts
+// and their orbs count as free).
+int32_t leftByTheScript() {
+  int32_t taken = 0;
+  for (const Target* t : targetTable.slots)
+    taken += t && !dynamic_cast<const MidBoss*>(t) && !dynamic_cast<const FinalBoss*>(t) &&
+             !dynamic_cast<const FinalBossPart*>(t) && !dynamic_cast<const BossOrb*>(t);
+  return kTargetSlots - taken;
 }
 
+// The final boss's record, 7840, comes due 20 lines ahead.
 constexpr int32_t kFinalBossDue = 7840 - kStage6SpawnLead;
 
-Density play(const char* script) {
+// From the loop's start to `holdFrames` into the final boss's hold: each frame the distance
+// step (the mid-boss tried, the scroll or the hold), the list, then what came due.
+Density play(const char* script, int32_t holdFrames) {
   stageScript = StageScript{};
   stageScript.load(script);
   Density d;
-  d.leastFreeAtMid = kTargetSlots;
-  for (stageProgress = 281; stageProgress <= 7950; ++stageProgress) {
+  bool midBossListed = false;
+  for (stageProgress = 281; d.finalBossFrames < holdFrames && stageProgress < 9000;) {
+    const DistanceStep step = directDistance({.progress = stageProgress,
+                                              .midBossListed = midBossListed,
+                                              .midBossDestroyed = midBossDestroyed != 0,
+                                              .stageCleared = stageCleared != 0});
+    if (step.makeMidBoss && spawn<MidBoss>() != nullptr) midBossListed = true;
+    tileMap.scrolled = step.hold ? 0 : 1;
+    if (!step.hold) ++stageProgress;
+    // The mid-boss goes down as its hold begins.
+    if (step.hold && midBossDestroyed == 0)
+      for (MidBoss* boss : listed<MidBoss>()) boss->hitPoints = 0;
+    if (step.hold && stageProgress >= kFinalBossHold) ++d.finalBossFrames;
     objectList.runFrame();
-    if (stageProgress == kFinalBossDue) d.freeAtFinal = kTargetSlots - alive();
+    if (stageProgress == kFinalBossDue && !step.hold) d.leftForFinal = leftByTheScript();
     stageScript.spawnDue(stageProgress, kStage6SpawnLead, spawnStage6Object);
-    const int32_t n = alive();
-    d.most = std::max(d.most, n);
-    if (stageProgress >= 6480 && stageProgress <= 7650) d.leastFreeAtMid = std::min(d.leastFreeAtMid, kTargetSlots - n);
+    retryPendingBoss();
+    int32_t alive = 0;
+    for (const Target* t : targetTable.slots) alive += t != nullptr;
+    d.most = std::max(d.most, alive);
+    if (stageProgress >= 6480 && stageProgress <= 7650) d.leastLeftForMid = std::min(d.leastLeftForMid, leftByTheScript());
   }
   d.everyRecordDue = stageScript.next == stageScript.count && stageScript.count > 1;
   return d;
 }
 
-TEST_F(Stage6DensityTest, BothScriptsLeaveRoomForTheBosses) {
-  for (const char* script : {"sortie61.scr", "sortie62.scr"}) {
-    SCOPED_TRACE(script);
-    ASSERT_TRUE(openArchive(PELK_ARCHIVE)) << archiveFailure();
-    const Density d = play(script);
-    closeArchive();
-    EXPECT_TRUE(d.everyRecordDue);
-    EXPECT_LT(d.most, kTargetSlots);
-    EXPECT_GE(d.leastFreeAtMid, 32);
-    EXPECT_GE(d.freeAtFinal, 16);
-    clearFlyers();
-  }
+void expectTheTableNeverFills(const char* script) {
+  ASSERT_TRUE(openArchive(PELK_ARCHIVE)) << archiveFailure();
+  const Density d = play(script, 3000);
+  closeArchive();
+  EXPECT_EQ(midBossDestroyed, 1);
+  EXPECT_EQ(d.finalBossFrames, 3000) << "the final boss's hold was reached";
+  EXPECT_EQ(listed<FinalBoss>().size(), 1u);
+  EXPECT_LT(d.most, kTargetSlots);
+  EXPECT_TRUE(d.everyRecordDue);
+  EXPECT_GE(d.leastLeftForMid, 32);
+  EXPECT_GE(d.leftForFinal, 16);
 }
+
+TEST_F(Stage6DensityTest, OneShipsScriptNeverFillsTheTable) { expectTheTableNeverFills("sortie61.scr"); }
+TEST_F(Stage6DensityTest, TwoShipsScriptNeverFillsTheTable) { expectTheTableNeverFills("sortie62.scr"); }
 
 }  // namespace
