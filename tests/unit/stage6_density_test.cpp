@@ -8,6 +8,7 @@
 #include "engine/archive.h"
 #include "engine/stage_script.h"
 #include "sortie6/distance_director.h"
+#include "sortie6/stage6_art.h"
 #include "sortie6/stage6_spawner.h"
 #include "tests/unit/stage6_boss_support.h"
 
@@ -17,6 +18,7 @@ class Stage6DensityTest : public Stage6BossTest {
  protected:
   void SetUp() override {
     Stage6BossTest::SetUp();
+    installEnemyArt(kStage6EnemyArt);
     resetStage6Spawner();
   }
   void TearDown() override {
@@ -27,8 +29,8 @@ class Stage6DensityTest : public Stage6BossTest {
 };
 
 struct Density {
-  int32_t most = 0;              // the most targets alive at once
-  int32_t finalBossFrames = 0;   // frames the final boss fought in its hold
+  int32_t most = 0;                        // the most targets alive at once
+  int32_t finalBossFrames = 0;             // frames the final boss fought in its hold
   int32_t leastLeftForMid = kTargetSlots;  // entries the script's enemies left free, 6480-7650
   int32_t leftForFinal = 0;                // and as the final boss's record came due
   bool everyRecordDue = false;
@@ -40,7 +42,8 @@ int32_t leftByTheScript() {
   int32_t taken = 0;
   for (const Target* t : targetTable.slots)
     taken += t && !dynamic_cast<const MidBoss*>(t) && !dynamic_cast<const FinalBoss*>(t) &&
-             !dynamic_cast<const FinalBossPart*>(t) && !dynamic_cast<const BossOrb*>(t);
+             !dynamic_cast<const FinalBossLeftPart*>(t) && !dynamic_cast<const FinalBossRightPart*>(t) &&
+             !dynamic_cast<const BossOrb*>(t);
   return kTargetSlots - taken;
 }
 
@@ -73,7 +76,8 @@ Density play(const char* script, int32_t holdFrames) {
     int32_t alive = 0;
     for (const Target* t : targetTable.slots) alive += t != nullptr;
     d.most = std::max(d.most, alive);
-    if (stageProgress >= 6480 && stageProgress <= 7650) d.leastLeftForMid = std::min(d.leastLeftForMid, leftByTheScript());
+    if (stageProgress >= 6480 && stageProgress <= 7650)
+      d.leastLeftForMid = std::min(d.leastLeftForMid, leftByTheScript());
   }
   d.everyRecordDue = stageScript.next == stageScript.count && stageScript.count > 1;
   return d;
