@@ -272,8 +272,8 @@ SDL_Rect Screen::drawOnSurface(SDL_Surface* surface) {
     endY = y + 1;
     if (sourceRow != stretchedRow) {
       // Each picture row is stretched once, then copied to every window row that shows it.
-      const uint32_t* in = picture_.rgb.data() + static_cast<size_t>(sourceRow) * static_cast<size_t>(picture.width);
-      for (int x = 0; x < rect.width; ++x) row_[static_cast<size_t>(x)] = in[columns_[static_cast<size_t>(x)]] | alpha;
+      const size_t width = static_cast<size_t>(picture.width);
+      stretchRow(std::span(picture_.rgb).subspan(static_cast<size_t>(sourceRow) * width, width), row_, columns_, alpha);
       stretchedRow = sourceRow;
     }
     if (direct) {
