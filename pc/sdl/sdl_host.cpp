@@ -83,6 +83,10 @@ void SdlHost::waitUntil(int64_t deadlineNs) {
     if (SDL_WaitEventTimeout(nullptr, waitMs) == 1) {
       nextPoll_ = 0;  // something came: the next pump must not skip it
       eventQueued_ = true;
+    } else {
+      // The wait has just found nothing in the window system's queue: the pump need not look
+      // again before its interval is over.
+      nextPoll_ = hostClock() + kPollIntervalNs;
     }
     return;
   }
