@@ -191,7 +191,8 @@ void Screen::show(const Picture& picture) {
   const size_t width = static_cast<size_t>(picture.width);
   int first = 0;
   int end = picture.height;
-  if (haveFrame_ && picture.width == picture_.width && picture.height == picture_.height) {
+  const bool sameShape = haveFrame_ && picture.width == picture_.width && picture.height == picture_.height;
+  if (sameShape) {
     // Only the rows that changed need stretching again (a pause, a menu, the HUD's own rows).
     const auto same = [&](int row) {
       const size_t at = static_cast<size_t>(row) * width;
@@ -201,10 +202,17 @@ void Screen::show(const Picture& picture) {
     while (end > first && same(end - 1)) --end;
     if (first == end) return;  // nothing to show that is not shown already
   }
+  if (sameShape) {
+    // The rows outside the changed ones are the same already.
+    const auto from = picture.rgb.begin() + static_cast<ptrdiff_t>(static_cast<size_t>(first) * width);
+    std::copy(from, from + static_cast<ptrdiff_t>(static_cast<size_t>(end - first) * width),
+              picture_.rgb.begin() + static_cast<ptrdiff_t>(static_cast<size_t>(first) * width));
+  } else {
+    picture_.rgb.assign(picture.rgb.begin(), picture.rgb.end());  // the buffer stays, only the pixels are copied
+  }
   picture_.width = picture.width;
   picture_.height = picture.height;
   picture_.pixelAspect = picture.pixelAspect;
-  picture_.rgb.assign(picture.rgb.begin(), picture.rgb.end());  // the buffer stays, only the pixels are copied
   haveFrame_ = true;
   changedRows_ = {first, end};
   show();
