@@ -5,16 +5,27 @@
 #include "effects/items.h"
 #include "effects/medals.h"
 #include "effects/small_effects.h"
+#include "pc/dos.h"
 
 void explosionA(int32_t x, int32_t y, int32_t vx, int32_t vy) { ExplosionA::create(x, y, vx, vy); }
 void explosionB(int32_t x, int32_t y, int32_t vx, int32_t vy) { ExplosionB::create(x, y, vx, vy); }
 void explosionC(int32_t x, int32_t y, int32_t vx, int32_t vy) { ExplosionC::create(x, y, vx, vy); }
+void explosionCShadowless(int32_t x, int32_t y, int32_t vx, int32_t vy) { ExplosionC::create(x, y, vx, vy, true); }
 void explosionD(int32_t x, int32_t y, int32_t vx, int32_t vy) { ExplosionD::create(x, y, vx, vy); }
 void explosionE(int32_t x, int32_t y, int32_t vx, int32_t vy) { ExplosionE::create(x, y, vx, vy); }
 void explosionF(int32_t x, int32_t y, int32_t vx, int32_t vy) { ExplosionF::create(x, y, vx, vy); }
 
 void debrisChunks(int32_t x, int32_t y, int32_t count) {
   for (int32_t k = 0; k < count; ++k) DebrisChunk::create(x, y);
+}
+
+void debrisBurst(int32_t x, int32_t y) {
+  DebrisChunk::create(x, y);
+  DriftSpark::create(x, y);
+  Particle::create(x, y);
+  const int32_t vy = dosRand() % 9 - 4;
+  const int32_t vx = dosRand() % 9 - 4;
+  ExplosionE::create(x, y, vx, vy);
 }
 
 void wobbleSparks(int32_t x, int32_t y, int32_t count) {

@@ -8,10 +8,16 @@
 void explosionA(int32_t x, int32_t y, int32_t vx, int32_t vy);
 void explosionB(int32_t x, int32_t y, int32_t vx, int32_t vy);
 void explosionC(int32_t x, int32_t y, int32_t vx, int32_t vy);
+// An ExplosionC that casts no shadow in any program: the blast of a thing that sat on the ground.
+void explosionCShadowless(int32_t x, int32_t y, int32_t vx, int32_t vy);
 void explosionD(int32_t x, int32_t y, int32_t vx, int32_t vy);
 void explosionE(int32_t x, int32_t y, int32_t vx, int32_t vy);
 void explosionF(int32_t x, int32_t y, int32_t vx, int32_t vy);
 void debrisChunks(int32_t x, int32_t y, int32_t count);
+// What a later-stage enemy sheds as it blows apart, once a burst: a DebrisChunk, a DriftSpark and
+// a Particle at (x, y), then an ExplosionE there flung by −4 … 4 in each direction (the vertical
+// drawn first).
+void debrisBurst(int32_t x, int32_t y);
 // Rising sparks.
 void wobbleSparks(int32_t x, int32_t y, int32_t count);
 void shrapnel(int32_t x, int32_t y, int32_t direction);
