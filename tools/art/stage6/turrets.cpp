@@ -48,15 +48,19 @@ std::vector<Part> trackingHatch(double open) {
 
 std::vector<Part> trackingDome(double angle, double flash) {
   const double sx = std::sin(angle), sy = -std::cos(angle);
+  // The flash lights the dome up to the warning paint's gold, so a hit reads at a glance.
+  const int hull = flash > 0.0 ? kTurretGold : kTurretOlive;
   std::vector<Part> parts = {
+      // The race the dome turns in, sunk in the open hatch.
+      {Shape::ellipse(0, 0, 13.0, 13.0), kTurretSmoke, 2.0, flash - 0.2},
       // The breech behind the dome and the barrel before it.
       {Shape::capsule({-sx * 6.0, -sy * 6.0}, {-sx * 12.0, -sy * 12.0}, 3.2), kTurretSteel, 2.5, flash - 0.1},
-      {Shape::ellipse(0, 0, 11.5, 11.5), kTurretOlive, 7.0, flash - 0.05},
-      {Shape::ellipse(-2.0, -2.0, 5.0, 5.0), kTurretSmoke, 2.5, flash},
+      {Shape::ellipse(0, 0, 10.0, 10.0), hull, 7.0, flash - 0.05},
+      {Shape::ellipse(-2.0, -2.0, 4.5, 4.5), kTurretSmoke, 2.5, flash},
       {Shape::capsule({sx * 5.0, sy * 5.0}, {sx * 14.5, sy * 14.5}, 2.4), kTurretSteel, 2.5, flash - 0.05},
       // The muzzle's bore.
       {Shape::ellipse(sx * 14.5, sy * 14.5, 1.3, 1.3), kTurretSmoke, 1.0, flash - 0.5},
-      // The gunner's sight, red, on the barrel's side of the dome.
+      // The gunner's sight, red, beside the barrel.
       {Shape::ellipse(sx * 4.0 + sy * 4.0, sy * 4.0 - sx * 4.0, 1.6, 1.6), kTurretRed, 1.0, 0.35 + flash},
   };
   return parts;
