@@ -20,9 +20,7 @@ constexpr int32_t kLeavesBelow = 220;
 constexpr int32_t kDebrisBursts = 4;
 
 // The muzzles in firing order: the back row left to right, then the front row.
-constexpr struct {
-  int32_t dx, dy;
-} kMuzzle[kMuzzles] = {{-5, -3}, {0, -3}, {5, -3}, {-5, 3}, {0, 3}, {5, 3}};
+constexpr struct { int32_t dx, dy; } kMuzzle[kMuzzles] = {{-5, -3}, {0, -3}, {5, -3}, {-5, 3}, {0, 3}, {5, 3}};
 
 // A turret or bunker knocked out: the debris it sheds.
 void debrisBursts(int32_t x, int32_t y) {

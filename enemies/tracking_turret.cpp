@@ -11,10 +11,10 @@
 namespace {
 constexpr int32_t kHitPoints = 100;
 constexpr int32_t kDown = 12;
-constexpr int32_t kOpenedStep = 8;  // of the closed table: the hatch is open
+constexpr int32_t kOpenedStep = 8;            // of the closed table: the hatch is open
 constexpr int32_t kFlashSteps = kDirections;  // the open table's hit flash of direction k is step k + 24
-constexpr int32_t kSteadyFrames = 30;  // the counter's value on the frame that fires
-constexpr int32_t kFiresAbove = 170;   // no shots from lower down: the ships would have no time
+constexpr int32_t kSteadyFrames = 30;         // the counter's value on the frame that fires
+constexpr int32_t kFiresAbove = 170;          // no shots from lower down: the ships would have no time
 constexpr int32_t kLeavesBelow = 220;
 constexpr int32_t kDebrisBursts = 3;
 }  // namespace

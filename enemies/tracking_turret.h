@@ -11,9 +11,9 @@ struct TrackingTurret final : Target {
   void update() override;
   void hit(int32_t damage) override;
 
-  int32_t open = 0;        // 0 while the hatch opens: hits do nothing until it is 1
-  int32_t holdFrames = 0;  // frames since the barrel last turned
-  int32_t direction = 12;  // the barrel's direction, 0-23
+  int32_t open = 0;          // 0 while the hatch opens: hits do nothing until it is 1
+  int32_t holdFrames = 0;    // frames since the barrel last turned
+  int32_t direction = 12;    // the barrel's direction, 0-23
   int32_t targetPlayer = 0;  // 0 player 1, 1 player 2
 
  private:

@@ -21,6 +21,7 @@
 #include "engine/font.h"
 #include "engine/hud.h"
 #include "engine/tile_map.h"
+#include "formats/direction_steps.h"
 #include "formats/frame.h"
 #include "formats/little_endian.h"
 #include "formats/tile_map_check.h"
@@ -35,6 +36,7 @@
 #include "frames/stage2boss.h"
 #include "frames/stage2ground.h"
 #include "frames/stage6boss.h"
+#include "frames/stage6turrets.h"
 #include "frames/title.h"
 #include "frames/weapons.h"
 #include "tests/test_root.h"
@@ -42,6 +44,7 @@
 #include "tools/art/stage2/ground_checks.h"
 #include "tools/art/stage2/hazard_frames.h"
 #include "tools/art/stage6/ground.h"
+#include "tools/art/stage6/turrets.h"
 #include "tools/script/script_text.h"
 
 namespace {
@@ -50,11 +53,11 @@ namespace fs = std::filesystem;
 using Bytes = std::vector<uint8_t>;
 
 const FrameSet* const kSets[] = {
-    &frames::ship0::frameSet,      &frames::ship1::frameSet,      &frames::shipfx::frameSet,
-    &frames::explosions::frameSet, &frames::hud::frameSet,        &frames::shots::frameSet,
-    &frames::effects::frameSet,    &frames::weapons::frameSet,    &frames::stage2ground::frameSet,
-    &frames::stage2air::frameSet,  &frames::stage2boss::frameSet, &frames::title::frameSet,
-    &frames::stage6boss::frameSet};
+    &frames::ship0::frameSet,      &frames::ship1::frameSet,        &frames::shipfx::frameSet,
+    &frames::explosions::frameSet, &frames::hud::frameSet,          &frames::shots::frameSet,
+    &frames::effects::frameSet,    &frames::weapons::frameSet,      &frames::stage2ground::frameSet,
+    &frames::stage2air::frameSet,  &frames::stage2boss::frameSet,   &frames::title::frameSet,
+    &frames::stage6boss::frameSet, &frames::stage6turrets::frameSet};
 
 const FrameSet* setNamed(const char* name) {
   for (const FrameSet* set : kSets)
@@ -892,6 +895,91 @@ TEST(Stage6BossFrames, BodiesHaveTheirSizesAndBoxes) {
   }
 }
 
+// The ground turrets of stages 6 and 5: sizes, centred boxes and timings are their rules, their
+// hits the boxes; every step of the tracking turret's tables rides down a pixel a frame and the
+// six-point table never moves.
+TEST(Stage6TurretFrames, EveryTableHasItsSizesTimingsAndMoves) {
+  namespace t = frames::stage6turrets;
+  struct Table {
+    const char* name;
+    const AnimStep* steps;
+    size_t count;
+  };
+  const Table tables[] = {{"trackingClosed", t::trackingClosed, std::size(t::trackingClosed)},
+                          {"trackingOpen", t::trackingOpen, std::size(t::trackingOpen)},
+                          {"sixPointCycle", t::sixPointCycle, std::size(t::sixPointCycle)}};
+  for (const Table& table : tables)
+    for (size_t k = 0; k < table.count; ++k) {
+      const std::string what = std::string(table.name) + " step " + std::to_string(k);
+      const Frame& f = *table.steps[k].frame;
+      expectCentred(f, what);
+      expectHitsAreTheBox(f, what);
+      EXPECT_EQ(table.steps[k].dx, 0) << what;
+      EXPECT_EQ(table.steps[k].dy, table.steps == t::sixPointCycle ? 0 : 1) << what;
+    }
+
+  ASSERT_EQ(std::size(t::trackingClosed), 9u);
+  for (int32_t k = 0; k < 9; ++k) {
+    EXPECT_EQ(t::trackingClosed[k].frame->width, 35) << k;
+    EXPECT_EQ(t::trackingClosed[k].frame->height, 31) << k;
+    EXPECT_EQ(t::trackingClosed[k].ticks, k == 0 ? 50 : 3) << k;
+    EXPECT_EQ(t::trackingClosed[k].next, k < 8 ? k + 1 : 8) << k;
+  }
+  ASSERT_EQ(std::size(t::trackingOpen), 48u);
+  for (int32_t d = 0; d < kDirections; ++d) {
+    const AnimStep &barrel = t::trackingOpen[d], &flash = t::trackingOpen[d + 24];
+    EXPECT_EQ(barrel.ticks, 100) << d;
+    EXPECT_EQ(barrel.next, d) << d;
+    EXPECT_EQ(flash.ticks, 1) << d;
+    EXPECT_EQ(flash.next, d) << d;
+    EXPECT_NE(flash.frame, barrel.frame) << d;
+    EXPECT_EQ(barrel.frame, t::trackingOpen[d ^ 1].frame) << "directions " << d << " and its pair share a look";
+    EXPECT_EQ(flash.frame->width, barrel.frame->width) << d;
+    EXPECT_EQ(flash.frame->height, barrel.frame->height) << d;
+    for (int32_t side : {barrel.frame->width, barrel.frame->height}) {
+      EXPECT_GE(side, 27) << d;
+      EXPECT_LE(side, 34) << d;
+    }
+  }
+  const AnimStep* const shots[] = {t::trackingShot0, t::trackingShot1, t::trackingShot2,
+                                   t::trackingShot3, t::trackingShot4, t::trackingShot5};
+  for (const AnimStep* shot : shots) {
+    EXPECT_EQ(shot[0].ticks, 1);
+    EXPECT_EQ(shot[0].next, 1);
+    EXPECT_EQ(shot[1].next, 1);
+    EXPECT_GE(shot[0].frame->width, 12);
+    EXPECT_LE(shot[0].frame->width, 23);
+    EXPECT_GE(shot[1].frame->width, 7);
+    EXPECT_LE(shot[1].frame->width, 14);
+    for (const AnimStep* s : {&shot[0], &shot[1]}) {
+      EXPECT_EQ(s->dx, 0);
+      EXPECT_EQ(s->dy, 0);
+      expectCentred(*s->frame, "tracking shot");
+    }
+  }
+
+  ASSERT_EQ(std::size(t::sixPointCycle), 28u);
+  const struct {
+    int32_t first, last, ticks;
+  } runs[] = {{0, 0, 20}, {1, 10, 2}, {11, 11, 1000}, {12, 20, 2}, {21, 21, 20}, {22, 22, 100}, {23, 27, 5}};
+  for (const auto& r : runs)
+    for (int32_t k = r.first; k <= r.last; ++k) {
+      EXPECT_EQ(t::sixPointCycle[k].ticks, r.ticks) << k;
+      EXPECT_EQ(t::sixPointCycle[k].frame->width, 23) << k;
+      EXPECT_EQ(t::sixPointCycle[k].frame->height, 24) << k;
+    }
+  for (int32_t k = 0; k < 28; ++k) {
+    const int32_t next = k == 11 ? 11 : k == 21 || k == 27 ? 0 : k + 1;
+    EXPECT_EQ(t::sixPointCycle[k].next, next) << k;
+  }
+  EXPECT_EQ(t::sixPointShot[0].frame->width, 9);
+  EXPECT_EQ(t::sixPointShot[0].frame->height, 9);
+  EXPECT_EQ(t::sixPointShot[0].ticks, 1);
+  EXPECT_EQ(t::sixPointShot[1].frame->width, 5);
+  EXPECT_EQ(t::sixPointShot[1].frame->height, 5);
+  EXPECT_EQ(t::sixPointShot[1].next, 1);
+}
+
 // The built archive and the palette plan.
 class BuiltData : public ::testing::Test {
  protected:
@@ -979,7 +1067,9 @@ class Danger : public BuiltData {
   // Every frame of every hazard animation, named set::animation::frame.
   static std::vector<std::pair<std::string, const Frame*>> hazardFrames() {
     std::vector<std::pair<std::string, const Frame*>> out;
-    for (const SetAnimation& h : kStage2Hazards) {
+    std::vector<SetAnimation> all(std::begin(kStage2Hazards), std::end(kStage2Hazards));
+    all.insert(all.end(), std::begin(kStage6TurretHazards), std::end(kStage6TurretHazards));
+    for (const SetAnimation& h : all) {
       const FrameSet* set = setNamed(h.set);
       EXPECT_NE(set, nullptr) << h.set;
       if (!set) continue;
@@ -1152,7 +1242,9 @@ class Stage6Ground : public BuiltData {
     tiles_ = tiles;
   }
   const uint8_t* tile(int32_t id) const { return tiles_.data() + static_cast<size_t>(id) * 256; }
-  int32_t upperCell(int row, int column) const { return upper_.cells[static_cast<size_t>(row * upper_.width + column)]; }
+  int32_t upperCell(int row, int column) const {
+    return upper_.cells[static_cast<size_t>(row * upper_.width + column)];
+  }
 
   MapCells ground_, upper_;
   Bytes tiles_;
@@ -1174,7 +1266,8 @@ TEST_F(Stage6Ground, TilesUseOnlyStage6sGroundColoursAndTheUpperLayerItsClearCol
   for (int i : plan_.range("lava")->indices) EXPECT_TRUE(ground[static_cast<size_t>(i)]);
   std::set<int32_t> groundTiles(ground_.cells.begin(), ground_.cells.end());
   for (int32_t id : groundTiles)
-    for (int k = 0; k < 256; ++k) ASSERT_TRUE(ground[tile(id)[k]]) << "ground tile " << id << " uses " << int{tile(id)[k]};
+    for (int k = 0; k < 256; ++k)
+      ASSERT_TRUE(ground[tile(id)[k]]) << "ground tile " << id << " uses " << int{tile(id)[k]};
   for (int32_t id : std::set<int32_t>(upper_.cells.begin(), upper_.cells.end()))
     for (int k = 0; k < 256; ++k)
       ASSERT_TRUE(tile(id)[k] == 0 || ground[tile(id)[k]]) << "upper tile " << id << " uses " << int{tile(id)[k]};
@@ -1187,7 +1280,8 @@ TEST_F(Stage6Ground, TheUpperLayerIsSparseAndClearWhereItMustBe) {
     for (int row : upperRowsShownAt(upper_.height, progress)) clearRows.push_back(row);
   for (int row : clearRows)
     for (int column = 0; column < upper_.width; ++column)
-      for (int k = 0; k < 256; ++k) ASSERT_EQ(tile(upperCell(row, column))[k], 0) << "row " << row << " column " << column;
+      for (int k = 0; k < 256; ++k)
+        ASSERT_EQ(tile(upperCell(row, column))[k], 0) << "row " << row << " column " << column;
   // It hides sprites and the HUD: little of it is drawn overall, and none of the screens along
   // the stage is more than a third covered in the middle columns every camera shows.
   size_t drawn = 0;
@@ -1228,8 +1322,8 @@ TEST_F(BuiltData, StageSixScriptsKeepTheStagesRules) {
     std::vector<SpawnRecord> again;
     EXPECT_TRUE(compileScriptText(decompileScript(records, *scriptStage(6)), *scriptStage(6), again, error))
         << name << ": " << error;
-    EXPECT_EQ(std::count_if(records.begin(), records.end(), [](const SpawnRecord& r) { return r.type == kFinalBossType; }),
-              1)
+    EXPECT_EQ(
+        std::count_if(records.begin(), records.end(), [](const SpawnRecord& r) { return r.type == kFinalBossType; }), 1)
         << name;
   }
 }
@@ -1241,10 +1335,10 @@ TEST(ArtTools, TwoRunsWriteIdenticalFiles) {
   const struct {
     const char* tool;
     const char* arguments;  // after the plan
-  } tools[] = {{MAKE_SHIPS, ""},        {MAKE_EXPLOSIONS, ""},     {MAKE_EFFECTS, ""},       {MAKE_HUD, ""},
-               {MAKE_SHOTS, ""},        {MAKE_WEAPONS, ""},        {MAKE_STAGE2_GROUND, ""}, {MAKE_STAGE1_GROUND, ""},
-               {MAKE_TITLE_FRAMES, ""}, {MAKE_STAGE2_ENEMIES, ""}, {MAKE_STAGE6_GROUND, ""},
-               {MAKE_STAGE6_BOSSES, ""}, {PALETTEC, "pelk2.pal"}};
+  } tools[] = {{MAKE_SHIPS, ""},          {MAKE_EXPLOSIONS, ""},     {MAKE_EFFECTS, ""},       {MAKE_HUD, ""},
+               {MAKE_SHOTS, ""},          {MAKE_WEAPONS, ""},        {MAKE_STAGE2_GROUND, ""}, {MAKE_STAGE1_GROUND, ""},
+               {MAKE_TITLE_FRAMES, ""},   {MAKE_STAGE2_ENEMIES, ""}, {MAKE_STAGE6_GROUND, ""}, {MAKE_STAGE6_BOSSES, ""},
+               {MAKE_STAGE6_TURRETS, ""}, {PALETTEC, "pelk2.pal"}};
   for (const auto& t : tools)
     for (const char* run : {"a", "b"}) {
       const fs::path folder = base / run;
@@ -1301,7 +1395,10 @@ TEST(ArtTools, PaintersRefuseABadStartAndWriteNothing) {
       {MAKE_HUD, "make_hud", noSteel.string(), 1, "make_hud: the palette plan has no ramp steel"},
       {MAKE_EFFECTS, "make_effects", noSteel.string(), 1, "make_effects: the palette plan has no ramp steel"},
       {MAKE_WEAPONS, "make_weapons", noSteel.string(), 1, "make_weapons: the palette plan has no ramp steel"},
-      {MAKE_STAGE6_BOSSES, "make_stage6_bosses", noSteel.string(), 1, "make_stage6_bosses: the palette plan has no ramp steel"},
+      {MAKE_STAGE6_BOSSES, "make_stage6_bosses", noSteel.string(), 1,
+       "make_stage6_bosses: the palette plan has no ramp steel"},
+      {MAKE_STAGE6_TURRETS, "make_stage6_turrets", noSteel.string(), 1,
+       "make_stage6_turrets: the palette plan has no ramp steel"},
       {MAKE_STAGE2_ENEMIES, "make_stage2_enemies", noSteel.string(), 1,
        "make_stage2_enemies: the palette plan has no ramp steel"},
   };

@@ -102,8 +102,8 @@ TEST_F(TurretWorksTest, ATrackingTurretIsArmouredUntilItsHatchHasOpened) {
 TEST_F(TurretWorksTest, ATrackingTurretTurnsOneStepAFrameByTheTurnRule) {
   const struct {
     int32_t direction, wanted, turned;
-  } cases[] = {{3, 15, 4},  {18, 6, 17}, {12, 0, 11}, {0, 23, 23}, {23, 1, 0}, {6, 9, 7},
-               {12, -1, 11}, {0, -1, 23}, {23, -1, 0}, {20, 20, 20}};
+  } cases[] = {{3, 15, 4}, {18, 6, 17},  {12, 0, 11}, {0, 23, 23}, {23, 1, 0},
+               {6, 9, 7},  {12, -1, 11}, {0, -1, 23}, {23, -1, 0}, {20, 20, 20}};
   player1 = presentShip(1);
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.direction << " wanting " << c.wanted);
@@ -244,9 +244,7 @@ TEST_F(TurretWorksTest, ASixPointTurretFiresSixAimedShotsFromItsMuzzlesInOrder) 
   player1->setPosition(100, 150);
   SixPointTurret* turret = spawn<SixPointTurret>(160, 60);
   ASSERT_TRUE(turret);
-  const struct {
-    int32_t dx, dy;
-  } muzzles[] = {{-5, -3}, {0, -3}, {5, -3}, {-5, 3}, {0, 3}, {5, 3}};
+  const struct { int32_t dx, dy; } muzzles[] = {{-5, -3}, {0, -3}, {5, -3}, {-5, 3}, {0, 3}, {5, 3}};
   NewBullets fired;
   run(51);
   EXPECT_EQ(turret->step, 11) << "open after 21 closed frames and 30 opening";

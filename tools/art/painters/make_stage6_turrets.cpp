@@ -49,8 +49,7 @@ int along(double angle, int least, int most) {
 }
 
 std::string step(int dy, const std::string& frame, int shown, int next) {
-  return "step 0 " + std::to_string(dy) + " " + frame + " " + std::to_string(shown) + " " + std::to_string(next) +
-         "\n";
+  return "step 0 " + std::to_string(dy) + " " + frame + " " + std::to_string(shown) + " " + std::to_string(next) + "\n";
 }
 
 }  // namespace

@@ -7,8 +7,8 @@ namespace {
 // Four hazard stripes along the hatch's lower rim, the warning paint of every fortress gun pit.
 void hazardStripes(std::vector<Part>& parts, double y, double halfWidth) {
   for (double x = -halfWidth + 3.0; x < halfWidth - 2.0; x += 6.0)
-    parts.push_back({poly({{x, y - 1.5}, {x + 3.0, y - 1.5}, {x + 1.5, y + 1.5}, {x - 1.5, y + 1.5}}), kTurretGold,
-                     1.0, 0.1});
+    parts.push_back(
+        {poly({{x, y - 1.5}, {x + 3.0, y - 1.5}, {x + 1.5, y + 1.5}, {x - 1.5, y + 1.5}}), kTurretGold, 1.0, 0.1});
 }
 
 }  // namespace
@@ -25,8 +25,8 @@ std::vector<Part> trackingHatch(double open) {
   // The dome rises in the pit once the leaves are half apart.
   if (open > 0.45) {
     const double rise = (open - 0.45) / 0.55;
-    parts.push_back({Shape::ellipse(0, 0, 6.0 + 4.0 * rise, 5.5 + 4.0 * rise), kTurretOlive, 2.0 + 4.0 * rise,
-                     -0.3 + 0.3 * rise});
+    parts.push_back(
+        {Shape::ellipse(0, 0, 6.0 + 4.0 * rise, 5.5 + 4.0 * rise), kTurretOlive, 2.0 + 4.0 * rise, -0.3 + 0.3 * rise});
     parts.push_back({Shape::capsule({0, 2}, {0, 2.0 + 8.0 * rise}, 2.0), kTurretSteel, 2.0, -0.3 + 0.3 * rise});
   }
   // The two armoured leaves slide apart to the sides.
@@ -79,8 +79,7 @@ std::vector<Part> sixPointBox(double open, bool firing, double damage) {
   for (double y : {-3.0, 3.0})
     for (double x : {-5.0, 0.0, 5.0}) {
       parts.push_back({Shape::ellipse(x, y, 2.2, 2.2), kTurretSteel, 1.5, scorch});
-      parts.push_back({Shape::ellipse(x, y, 1.0, 1.0), firing ? kTurretFire : kTurretSmoke, 0.5,
-                       firing ? 0.35 : -0.5});
+      parts.push_back({Shape::ellipse(x, y, 1.0, 1.0), firing ? kTurretFire : kTurretSmoke, 0.5, firing ? 0.35 : -0.5});
     }
   // The lid slides back up the screen off the deck, and over the block's rear lip.
   const double back = 13.5 * open;
