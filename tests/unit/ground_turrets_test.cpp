@@ -13,6 +13,8 @@
 #include "engine/direction.h"
 #include "engine/tile_map.h"
 #include "frames/stage6turrets.h"
+#include "sortie6/stage6_art.h"
+#include "sortie6/stage6_spawner.h"
 #include "tests/unit/enemy_test_support.h"
 
 namespace {
@@ -341,6 +343,29 @@ TEST_F(TurretWorksTest, ABunkerKnockedOutSmokesImmuneAndStartsOver) {
   EXPECT_TRUE(inTable(bunker));
   EXPECT_GE(slotOf(bunker), 0);
   EXPECT_TRUE(listed<Medal>().empty());
+}
+
+// Stage 6's script makes them at (x, −20), in stage 6's look.
+TEST_F(TurretWorksTest, StageSixsScriptMakesEachTurretAtItsRecordsX) {
+  installEnemyArt(kStage6EnemyArt);
+  spawnStage6Object({.type = 5, .x = 60, .trigger = 400});
+  spawnStage6Object({.type = 10, .x = 160, .trigger = 400});
+  spawnStage6Object({.type = 11, .x = 260, .trigger = 400});
+  const std::vector<SixPointTurret*> six = listed<SixPointTurret>();
+  const std::vector<TrackingTurret*> tracking = listed<TrackingTurret>();
+  const std::vector<SixPointBunker*> bunkers = listed<SixPointBunker>();
+  ASSERT_EQ(six.size(), 2u) << "the turret and the bunker";
+  ASSERT_EQ(tracking.size(), 1u);
+  ASSERT_EQ(bunkers.size(), 1u);
+  const SixPointTurret* turret = six[0] == bunkers[0] ? six[1] : six[0];
+  EXPECT_EQ(turret->x, 60);
+  EXPECT_EQ(turret->y, -20);
+  EXPECT_EQ(turret->animation, kStage6EnemyArt.sixPoint.cycle);
+  EXPECT_EQ(tracking[0]->x, 160);
+  EXPECT_EQ(tracking[0]->y, -20);
+  EXPECT_EQ(tracking[0]->animation, kStage6EnemyArt.trackingTurret.closed);
+  EXPECT_EQ(bunkers[0]->x, 260);
+  EXPECT_EQ(bunkers[0]->y, -20);
 }
 
 class TurretStagesTest : public TurretWorksTest, public ::testing::WithParamInterface<EngineProfile> {
