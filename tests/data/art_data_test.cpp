@@ -53,11 +53,12 @@ namespace fs = std::filesystem;
 using Bytes = std::vector<uint8_t>;
 
 const FrameSet* const kSets[] = {
-    &frames::ship0::frameSet,      &frames::ship1::frameSet,        &frames::shipfx::frameSet,
-    &frames::explosions::frameSet, &frames::hud::frameSet,          &frames::shots::frameSet,
-    &frames::effects::frameSet,    &frames::weapons::frameSet,      &frames::stage2ground::frameSet,
-    &frames::stage2air::frameSet,  &frames::stage2boss::frameSet,   &frames::title::frameSet,
-    &frames::stage6boss::frameSet, &frames::stage6turrets::frameSet};
+    &frames::ship0::frameSet,      &frames::ship1::frameSet,      &frames::shipfx::frameSet,
+    &frames::explosions::frameSet, &frames::hud::frameSet,        &frames::shots::frameSet,
+    &frames::effects::frameSet,    &frames::weapons::frameSet,    &frames::stage2ground::frameSet,
+    &frames::stage2air::frameSet,  &frames::stage2boss::frameSet, &frames::title::frameSet,
+    &frames::stage6boss::frameSet,
+    &frames::stage6turrets::frameSet};
 
 const FrameSet* setNamed(const char* name) {
   for (const FrameSet* set : kSets)
@@ -1242,9 +1243,7 @@ class Stage6Ground : public BuiltData {
     tiles_ = tiles;
   }
   const uint8_t* tile(int32_t id) const { return tiles_.data() + static_cast<size_t>(id) * 256; }
-  int32_t upperCell(int row, int column) const {
-    return upper_.cells[static_cast<size_t>(row * upper_.width + column)];
-  }
+  int32_t upperCell(int row, int column) const { return upper_.cells[static_cast<size_t>(row * upper_.width + column)]; }
 
   MapCells ground_, upper_;
   Bytes tiles_;
@@ -1266,8 +1265,7 @@ TEST_F(Stage6Ground, TilesUseOnlyStage6sGroundColoursAndTheUpperLayerItsClearCol
   for (int i : plan_.range("lava")->indices) EXPECT_TRUE(ground[static_cast<size_t>(i)]);
   std::set<int32_t> groundTiles(ground_.cells.begin(), ground_.cells.end());
   for (int32_t id : groundTiles)
-    for (int k = 0; k < 256; ++k)
-      ASSERT_TRUE(ground[tile(id)[k]]) << "ground tile " << id << " uses " << int{tile(id)[k]};
+    for (int k = 0; k < 256; ++k) ASSERT_TRUE(ground[tile(id)[k]]) << "ground tile " << id << " uses " << int{tile(id)[k]};
   for (int32_t id : std::set<int32_t>(upper_.cells.begin(), upper_.cells.end()))
     for (int k = 0; k < 256; ++k)
       ASSERT_TRUE(tile(id)[k] == 0 || ground[tile(id)[k]]) << "upper tile " << id << " uses " << int{tile(id)[k]};
@@ -1280,8 +1278,7 @@ TEST_F(Stage6Ground, TheUpperLayerIsSparseAndClearWhereItMustBe) {
     for (int row : upperRowsShownAt(upper_.height, progress)) clearRows.push_back(row);
   for (int row : clearRows)
     for (int column = 0; column < upper_.width; ++column)
-      for (int k = 0; k < 256; ++k)
-        ASSERT_EQ(tile(upperCell(row, column))[k], 0) << "row " << row << " column " << column;
+      for (int k = 0; k < 256; ++k) ASSERT_EQ(tile(upperCell(row, column))[k], 0) << "row " << row << " column " << column;
   // It hides sprites and the HUD: little of it is drawn overall, and none of the screens along
   // the stage is more than a third covered in the middle columns every camera shows.
   size_t drawn = 0;
@@ -1322,10 +1319,50 @@ TEST_F(BuiltData, StageSixScriptsKeepTheStagesRules) {
     std::vector<SpawnRecord> again;
     EXPECT_TRUE(compileScriptText(decompileScript(records, *scriptStage(6)), *scriptStage(6), again, error))
         << name << ": " << error;
-    EXPECT_EQ(
-        std::count_if(records.begin(), records.end(), [](const SpawnRecord& r) { return r.type == kFinalBossType; }), 1)
+    EXPECT_EQ(std::count_if(records.begin(), records.end(), [](const SpawnRecord& r) { return r.type == kFinalBossType; }),
+              1)
         << name;
   }
+}
+
+// Every ground turret of both stage-6 scripts stands on a ground work: the cells under it and
+// beside it, as far as the largest turret reaches, are whole deck plates. A script the ground
+// painter cannot read stops it, naming the script, before anything is written.
+TEST_F(BuiltData, EveryStageSixTurretStandsOnAGroundWork) {
+  const ScriptStage& stage = *scriptStage(6);
+  std::vector<GroundWork> works;
+  for (const char* name : {"sortie61.scr", "sortie62.scr"}) {
+    std::string warning;
+    for (const SpawnRecord& r : decodeStageScript(entry(name), warning))
+      if (const int32_t line = groundMapLine(r, stage); line >= 0) works.push_back({line, r.x});
+  }
+  ASSERT_GE(works.size(), 20u);
+  const Stage6Layout layout = layoutStage6(kStage6MapHeight, {0}, works);
+  for (const GroundWork& work : works)
+    for (int x : {work.x - kGroundWorkReach, work.x, work.x + kGroundWorkReach})
+      for (int line : {work.line - kGroundWorkReach, work.line, work.line + kGroundWorkReach}) {
+        const int row = kStage6MapHeight - 1 - line / 16;
+        const GroundCell& cell = layout.ground[static_cast<size_t>(row * layout.width + x / 16)];
+        for (const Corner6& c : cell.corners)
+          ASSERT_TRUE(c.plated) << "the turret at x " << work.x << ", map line " << work.line << ": " << x << ", "
+                                << line;
+      }
+
+  const fs::path base = testRoot() / "ground-works";
+  fs::remove_all(base);
+  fs::create_directories(base / "out");
+  const std::string missing = (base / "missing.txt").string();
+  const std::string command = std::string(MAKE_STAGE6_GROUND) + " " + PELK_PLAN + " " + (base / "out").string() + " " +
+                              missing + " 2> " + (base / "errors.txt").string();
+  const int result = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(result));
+  EXPECT_EQ(WEXITSTATUS(result), 1);
+  std::ifstream in(base / "errors.txt");
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_NE(text.str().find("make_stage6_ground: "), std::string::npos) << text.str();
+  EXPECT_NE(text.str().find(missing), std::string::npos) << text.str();
+  EXPECT_TRUE(fs::is_empty(base / "out"));
 }
 
 // Same sources, same bytes: each art tool run twice into two folders writes identical files.
@@ -1335,10 +1372,11 @@ TEST(ArtTools, TwoRunsWriteIdenticalFiles) {
   const struct {
     const char* tool;
     const char* arguments;  // after the plan
-  } tools[] = {{MAKE_SHIPS, ""},          {MAKE_EXPLOSIONS, ""},     {MAKE_EFFECTS, ""},       {MAKE_HUD, ""},
-               {MAKE_SHOTS, ""},          {MAKE_WEAPONS, ""},        {MAKE_STAGE2_GROUND, ""}, {MAKE_STAGE1_GROUND, ""},
-               {MAKE_TITLE_FRAMES, ""},   {MAKE_STAGE2_ENEMIES, ""}, {MAKE_STAGE6_GROUND, ""}, {MAKE_STAGE6_BOSSES, ""},
-               {MAKE_STAGE6_TURRETS, ""}, {PALETTEC, "pelk2.pal"}};
+  } tools[] = {{MAKE_SHIPS, ""},        {MAKE_EXPLOSIONS, ""},     {MAKE_EFFECTS, ""},       {MAKE_HUD, ""},
+               {MAKE_SHOTS, ""},        {MAKE_WEAPONS, ""},        {MAKE_STAGE2_GROUND, ""}, {MAKE_STAGE1_GROUND, ""},
+               {MAKE_TITLE_FRAMES, ""}, {MAKE_STAGE2_ENEMIES, ""}, {MAKE_STAGE6_GROUND, ""},
+               {MAKE_STAGE6_BOSSES, ""}, {PALETTEC, "pelk2.pal"},
+               {MAKE_STAGE6_TURRETS, ""}};
   for (const auto& t : tools)
     for (const char* run : {"a", "b"}) {
       const fs::path folder = base / run;
