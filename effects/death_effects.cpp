@@ -19,15 +19,6 @@ void debrisChunks(int32_t x, int32_t y, int32_t count) {
   for (int32_t k = 0; k < count; ++k) DebrisChunk::create(x, y);
 }
 
-void debrisBurst(int32_t x, int32_t y) {
-  DebrisChunk::create(x, y);
-  DriftSpark::create(x, y);
-  Particle::create(x, y);
-  const int32_t vy = dosRand() % 9 - 4;
-  const int32_t vx = dosRand() % 9 - 4;
-  ExplosionE::create(x, y, vx, vy);
-}
-
 void wobbleSparks(int32_t x, int32_t y, int32_t count) {
   for (int32_t k = 0; k < count; ++k) WobbleSpark::create(x, y);
 }
@@ -43,3 +34,25 @@ void missileItem(int32_t x, int32_t y) { MissileItem::create(x, y); }
 void homingItem(int32_t x, int32_t y) { HomingItem::create(x, y); }
 void bombItem(int32_t x, int32_t y) { BombItem::create(x, y); }
 void shieldItem(int32_t x, int32_t y) { ShieldItem::create(x, y); }
+
+namespace {
+// The blast of a burst: its vertical speed is drawn before its horizontal one.
+void tumblingExplosionE(int32_t x, int32_t y) {
+  const int32_t vy = dosRand() % 9 - 4;
+  const int32_t vx = dosRand() % 9 - 4;
+  ExplosionE::create(x, y, vx, vy);
+}
+}  // namespace
+
+void debrisBurst(int32_t x, int32_t y) {
+  DebrisChunk::create(x, y);
+  DriftSpark::create(x, y);
+  Particle::create(x, y);
+  tumblingExplosionE(x, y);
+}
+
+void sparkBurst(int32_t x, int32_t y) {
+  WobbleSpark::create(x, y);
+  Particle::create(x, y);
+  tumblingExplosionE(x, y);
+}

@@ -5,7 +5,8 @@
 #include "sortie6/final_boss.h"
 
 namespace {
-constexpr int32_t kSpawnY = -20;  // every enemy but the final boss starts just above the screen
+// Every enemy comes in above the view.
+constexpr int32_t kEntryY = -20;
 
 bool finalBossPending = false;
 
@@ -24,13 +25,13 @@ void spawnStage6Object(const SpawnRecord& record) {
     case 8:  // gunship
       break;
     case 5:
-      spawn<SixPointTurret>(record.x, kSpawnY);
+      spawn<SixPointTurret>(record.x, kEntryY);
       break;
     case 10:
-      spawn<TrackingTurret>(record.x, kSpawnY);
+      spawn<TrackingTurret>(record.x, kEntryY);
       break;
     case 11:
-      spawn<SixPointBunker>(record.x, kSpawnY);
+      spawn<SixPointBunker>(record.x, kEntryY);
       break;
     case 12:
       tryFinalBoss();

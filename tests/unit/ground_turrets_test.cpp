@@ -276,16 +276,22 @@ TEST_F(TurretWorksTest, ASixPointTurretFiresSixAimedShotsFromItsMuzzlesInOrder) 
   EXPECT_EQ(turret->fireTick, 13) << "its count goes on";
 }
 
+// With no ship it still works through its muzzles, drawing for a target on every shot.
 TEST_F(TurretWorksTest, ASixPointTurretWithNoShipFiresNothingButWorksThroughItsMuzzles) {
   SixPointBunker* bunker = spawn<SixPointBunker>(160, 60);
   ASSERT_TRUE(bunker);
   NewBullets fired;
+  dosSrand(7);
   run(60);
   EXPECT_EQ(bunker->shotIndex, 5);
   run(2);
   EXPECT_EQ(bunker->step, 12);
   EXPECT_EQ(bunker->shotIndex, 0);
   EXPECT_TRUE(fired.take().empty());
+  const int next = dosRand();
+  dosSrand(7);
+  for (int draw = 0; draw < 6; ++draw) dosRand();
+  EXPECT_EQ(next, dosRand()) << "six draws, one a shot";
 }
 
 // A muzzle right on its ship has no direction to aim by: the shot goes straight down.
