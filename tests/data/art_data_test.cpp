@@ -1334,7 +1334,7 @@ TEST_F(BuiltData, EveryStageSixTurretStandsOnAGroundWork) {
   for (const char* name : {"sortie61.scr", "sortie62.scr"}) {
     std::string warning;
     for (const SpawnRecord& r : decodeStageScript(entry(name), warning))
-      if (const int32_t line = groundMapLine(r, stage); line >= 0) works.push_back({line, r.x});
+      if (makesGroundObject(r, stage)) works.push_back({groundMapLine(r, stage), r.x});
   }
   ASSERT_GE(works.size(), 20u);
   const Stage6Layout layout = layoutStage6(kStage6MapHeight, {0}, works);

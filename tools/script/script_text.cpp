@@ -169,9 +169,14 @@ std::string decompileScript(const std::vector<SpawnRecord>& records, const Scrip
 
 std::string decompileScript(const std::vector<SpawnRecord>& records) { return decompileScript(records, *scriptStage(2)); }
 
+bool makesGroundObject(const SpawnRecord& record, const ScriptStage& stage) {
+  const ScriptType* t = stage.find(record.type);
+  return t && t->ground;
+}
+
 int32_t groundMapLine(const SpawnRecord& record, const ScriptStage& stage) {
   const ScriptType* t = stage.find(record.type);
-  if (!t || !t->ground) return -1;
+  if (!t) return -1;
   // A record comes due `lead` lines ahead, at progress trigger − lead, and appears above the
   // view's top row.
   return record.trigger - stage.lead + kTopRowLine + (t->structure ? kStructureAppearsAbove : kAppearAbove);

@@ -72,9 +72,11 @@ bool compileScriptText(const std::string& text, std::vector<SpawnRecord>& record
 // The text of records: one line each, in their order.
 std::string decompileScript(const std::vector<SpawnRecord>& records, const ScriptStage& stage);
 std::string decompileScript(const std::vector<SpawnRecord>& records);
-// The main-map line, counted up from the map's bottom line, that a ground object stands on when
-// it appears; −1 for a record that makes no ground object.
+// The main-map line, counted up from the map's bottom line, under the object a record makes when
+// it appears (where a ground object stands); −1 for a type the stage has no name for.
 int32_t groundMapLine(const SpawnRecord& record, const ScriptStage& stage);
+// Whether the record makes a ground object, which rides the map.
+bool makesGroundObject(const SpawnRecord& record, const ScriptStage& stage);
 // Enemies and their hit points per 500 lines of progress, and the main-map line each ground
 // object stands on when it appears.
 std::string scriptReport(const std::vector<SpawnRecord>& records, const ScriptStage& stage);

@@ -36,7 +36,7 @@ bool scriptWorks(const std::vector<std::string>& scripts, std::vector<GroundWork
       return false;
     }
     for (const SpawnRecord& r : records)
-      if (const int32_t line = groundMapLine(r, stage); line >= 0) works.push_back({line, r.x});
+      if (makesGroundObject(r, stage)) works.push_back({groundMapLine(r, stage), r.x});
   }
   return true;
 }
