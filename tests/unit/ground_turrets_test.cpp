@@ -61,6 +61,13 @@ class TurretWorksTest : public ObjectCoreTest {
   }
 };
 
+// How many targets the table holds.
+int32_t registered() {
+  int32_t count = 0;
+  for (const Target* t : targetTable.slots) count += t != nullptr;
+  return count;
+}
+
 // The bullets made since the last call: new serials only.
 class NewBullets {
  public:
@@ -232,8 +239,8 @@ TEST_F(TurretWorksTest, TurretsKeepTheirGroundThroughAHoldAndLeaveBelow220) {
     }
     objectList.runFrame();
     EXPECT_EQ(listed<TrackingTurret>().size(), 0u) << "at 221";
-    EXPECT_EQ(listed<SixPointTurret>().size(), 2u * (1 - lines)) << "the six-point pair at 221 only when scrolling";
-    EXPECT_FALSE(inTable(tracking));
+    EXPECT_EQ(listed<SixPointTurret>().size(), 2u * (1 - lines)) << "the six-point pair stays while the map holds";
+    EXPECT_EQ(registered(), 2 * (1 - lines)) << "only the six-point pair, while the map holds";
     for (Target* t : targetTable.slots)
       if (t) removeEnemy(t);
   }
@@ -413,7 +420,7 @@ TEST_P(TurretStagesTest, ATrackingTurretDiesWithAShadowlessBlastAndAMedal) {
   ASSERT_TRUE(turret);
   turret->hit(100);
   EXPECT_TRUE(listed<TrackingTurret>().empty());
-  EXPECT_FALSE(inTable(turret));
+  EXPECT_EQ(registered(), 0);
   const std::vector<ExplosionC*> blasts = listed<ExplosionC>();
   ASSERT_EQ(blasts.size(), 1u);
   EXPECT_EQ(blasts[0]->x, 160);
@@ -443,7 +450,7 @@ TEST_P(TurretStagesTest, ATurretDyingWithTheListFullMakesNothingAndLeaves) {
       if (!objectList.slots[slot]) objectList.slots[slot] = new Probe(-500, -500);
     const uint64_t next = GameObject::nextSerial();
     turret->hit(100);
-    EXPECT_FALSE(inTable(turret));
+    EXPECT_EQ(registered(), 0);
     for (GameObject* o : objectList.slots) ASSERT_TRUE(!o || o->serial < next) << "nothing new is listed";
     dropListed<Probe>();
   }
