@@ -25,13 +25,12 @@ const AnimStep* const kShots[kTrackingShotLooks] = {art::trackingShot0, art::tra
                                                     art::trackingShot3, art::trackingShot4, art::trackingShot5};
 
 // Only the turrets' part of a program's record: the tests make no other enemy.
-const EnemyArt kTurretArt{
-    .gunner = {},
-    .gunship = {},
-    .turret = {},
-    .trackingTurret = {art::trackingClosed, art::trackingOpen, kShots},
-    .sixPoint = {art::sixPointCycle, art::sixPointShot},
-};
+EnemyArt turretArt() {
+  EnemyArt record{};
+  record.trackingTurret = {art::trackingClosed, art::trackingOpen, kShots};
+  record.sixPoint = {art::sixPointCycle, art::sixPointShot};
+  return record;
+}
 
 constexpr int32_t kOpensAtUpdate = 79;
 
@@ -39,7 +38,7 @@ class TurretWorksTest : public ObjectCoreTest {
  protected:
   void SetUp() override {
     ObjectCoreTest::SetUp();
-    installEnemyArt(kTurretArt);
+    installEnemyArt(turretArt());
     tileMap.scrolled = 0;
   }
   void TearDown() override {
