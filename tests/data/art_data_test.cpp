@@ -41,6 +41,7 @@
 #include "tools/art/kit/palette_plan.h"
 #include "tools/art/stage2/ground_checks.h"
 #include "tools/art/stage2/hazard_frames.h"
+#include "tools/art/stage5/ground.h"
 #include "tools/art/stage6/ground.h"
 #include "tools/script/script_text.h"
 
@@ -1234,6 +1235,101 @@ TEST_F(BuiltData, StageSixScriptsKeepTheStagesRules) {
   }
 }
 
+// Stage 5's ground as the archive holds it.
+class Stage5Ground : public BuiltData {
+ protected:
+  void SetUp() override {
+    BuiltData::SetUp();
+    tiles_ = entry("stage5.til");
+    std::string why;
+    ASSERT_TRUE(readMapEntry("stage5.map", static_cast<int32_t>(tiles_.size() / 256), "stage5.til", map_, why)) << why;
+  }
+  const uint8_t* tile(int row, int column) const {
+    return tiles_.data() + static_cast<size_t>(map_.cells[static_cast<size_t>(row * map_.width + column)]) * 256;
+  }
+
+  MapCells map_;
+  Bytes tiles_;
+};
+
+// Every tile pixel is one of stage 5's ramps, never a shade and never stage 6's colours, and the
+// entry two on (its shadow) is a darker colour of the same ground: shadows read on every pixel.
+TEST_F(Stage5Ground, TilesKeepToStage5sRampsAndEveryShadowIsDarker) {
+  std::array<int, 256> rampOf;
+  rampOf.fill(-1);
+  std::array<bool, 256> stage5{};
+  const PlanBlock* block = plan_.block("stage5");
+  ASSERT_NE(block, nullptr);
+  int rampNumber = 0;
+  std::array<double, 256> grey{};
+  for (const PlanRange& range : block->ranges) {
+    for (size_t i = 0; i < range.indices.size(); ++i) {
+      const Rgb6 c = range.colours[i];
+      grey[static_cast<size_t>(range.indices[i])] = 0.30 * c.r + 0.59 * c.g + 0.11 * c.b;
+      stage5[static_cast<size_t>(range.indices[i])] = true;
+      if (range.kind == RangeKind::ramp) rampOf[static_cast<size_t>(range.indices[i])] = rampNumber;
+    }
+    ++rampNumber;
+  }
+  for (int32_t id : std::set<int32_t>(map_.cells.begin(), map_.cells.end()))
+    for (int k = 0; k < 256; ++k) {
+      const uint8_t e = tiles_[static_cast<size_t>(id) * 256 + static_cast<size_t>(k)];
+      ASSERT_GE(rampOf[e], 0) << "tile " << id << " uses " << int{e} << ", not a stage-5 ramp";
+      ASSERT_LT(e, 254) << "tile " << id;
+      ASSERT_TRUE(stage5[static_cast<size_t>(e + 2)]) << "the shadow of " << int{e} << " leaves stage 5's ground";
+      EXPECT_LT(grey[static_cast<size_t>(e + 2)], grey[e]) << "the shadow of " << int{e} << " is not darker";
+    }
+}
+
+TEST_F(Stage5Ground, TheMapLastsTheStageAndItsClearAndHoldsAnOpenFieldAtTheStill) {
+  EXPECT_EQ(map_.width, 20);
+  // From the first screen to the still stage at 7500, then the run-on, a long tally and the
+  // fly-out's 2,100 lines without reaching the loop.
+  EXPECT_GT(groundTopRow(map_.height, kStillProgress + 100 + 300 + 2100), 1);
+  // The screen at 7500 is the boss arena: paved and flat in the middle twelve columns, room
+  // for the hull's craters; only the apron ramp and its paint there.
+  const std::vector<int>& apron = plan_.range("apron")->indices;
+  const std::vector<int>& paint = plan_.range("paint5")->indices;
+  const int top = groundTopRow(map_.height, kStillProgress);
+  for (int row = top; row < top + 13; ++row)
+    for (int column = 4; column < 16; ++column) {
+      const uint8_t* t = tile(row, column);
+      for (int k = 0; k < 256; ++k)
+        ASSERT_TRUE(std::count(apron.begin(), apron.end(), t[k]) || std::count(paint.begin(), paint.end(), t[k]))
+            << "row " << row << " column " << column << " uses " << int{t[k]};
+    }
+}
+
+// The top of row 1 meets the bottom of row height − 1, which the scroller shows above it.
+TEST_F(Stage5Ground, TheLoopShowsNoSeam) {
+  int differing = 0;
+  for (int column = 0; column < map_.width; ++column)
+    for (int i = 0; i < 16; ++i) {
+      const int above = tile(map_.height - 1, column)[15 * 16 + i], below = tile(1, column)[i];
+      const PlanRange* a = nullptr;
+      const PlanRange* b = nullptr;
+      for (const PlanRange& range : plan_.block("stage5")->ranges) {
+        if (std::count(range.indices.begin(), range.indices.end(), above)) a = &range;
+        if (std::count(range.indices.begin(), range.indices.end(), below)) b = &range;
+      }
+      differing += a != b;
+    }
+  // Dithered noise may change a pixel's ramp at the edge; the ground does not change.
+  EXPECT_LT(differing, map_.width * 16 / 4);
+}
+
+TEST_F(BuiltData, StageFiveScriptsKeepTheStagesRules) {
+  for (const char* name : {"stage51.scr", "stage52.scr"}) {
+    std::string warning, error;
+    const std::vector<SpawnRecord> records = decodeStageScript(entry(name), warning);
+    EXPECT_TRUE(warning.empty()) << name << ": " << warning;
+    EXPECT_FALSE(records.empty()) << name;
+    std::vector<SpawnRecord> again;
+    EXPECT_TRUE(compileScriptText(decompileScript(records, *scriptStage(5)), *scriptStage(5), again, error))
+        << name << ": " << error;
+  }
+}
+
 // Same sources, same bytes: each art tool run twice into two folders writes identical files.
 TEST(ArtTools, TwoRunsWriteIdenticalFiles) {
   const fs::path base = testRoot() / "art-twice";
@@ -1244,7 +1340,7 @@ TEST(ArtTools, TwoRunsWriteIdenticalFiles) {
   } tools[] = {{MAKE_SHIPS, ""},        {MAKE_EXPLOSIONS, ""},     {MAKE_EFFECTS, ""},       {MAKE_HUD, ""},
                {MAKE_SHOTS, ""},        {MAKE_WEAPONS, ""},        {MAKE_STAGE2_GROUND, ""}, {MAKE_STAGE1_GROUND, ""},
                {MAKE_TITLE_FRAMES, ""}, {MAKE_STAGE2_ENEMIES, ""}, {MAKE_STAGE6_GROUND, ""},
-               {MAKE_STAGE6_BOSSES, ""}, {PALETTEC, "pelk2.pal"}};
+               {MAKE_STAGE6_BOSSES, ""}, {MAKE_STAGE5_GROUND, ""}, {PALETTEC, "pelk2.pal"}};
   for (const auto& t : tools)
     for (const char* run : {"a", "b"}) {
       const fs::path folder = base / run;
@@ -1296,6 +1392,8 @@ TEST(ArtTools, PaintersRefuseABadStartAndWriteNothing) {
       {MAKE_STAGE6_GROUND, "make_stage6_ground", "", 2, "usage: make_stage6_ground <palette plan>"},
       {MAKE_STAGE6_GROUND, "make_stage6_ground", missing, 1, "make_stage6_ground: " + missing + " cannot be read"},
       {MAKE_STAGE1_GROUND, "make_stage1_ground", missing, 1, "make_stage1_ground: " + missing + " cannot be read"},
+      {MAKE_STAGE5_GROUND, "make_stage5_ground", "", 2, "usage: make_stage5_ground <palette plan>"},
+      {MAKE_STAGE5_GROUND, "make_stage5_ground", missing, 1, "make_stage5_ground: " + missing + " cannot be read"},
       {MAKE_TITLE_FRAMES, "make_title_frames", missing, 1, "make_title_frames: " + missing + " cannot be read"},
       {MAKE_SHIPS, "make_ships", noSteel.string(), 1, "make_ships: the palette plan has no ramp steel"},
       {MAKE_HUD, "make_hud", noSteel.string(), 1, "make_hud: the palette plan has no ramp steel"},
