@@ -51,8 +51,8 @@ TEST_F(Stage5Test, TheSpawnerMakesItsBuiltTypesAndPassesOverTheRest) {
       EXPECT_EQ(gunners[0]->x, 150);
       EXPECT_EQ(gunners[0]->y, kStage5SpawnY);
       EXPECT_TRUE(inTable(gunners[0]));
-      dropListed<Gunner>();
       initTargetTable();
+      dropListed<Gunner>();
     }
     EXPECT_TRUE(objectList.empty()) << "type " << type;
   }
