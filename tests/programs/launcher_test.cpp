@@ -279,6 +279,38 @@ TEST(Launcher, EachOutcomeOfAStageDecidesWhatComesNext) {
   }
 }
 
+// Stage 5's rows: cleared, it hands over to sortie6, or, without sortie6, the game ends and the
+// launcher goes back to the start; game over or Esc in stage 5 goes back to the start at once.
+TEST(Launcher, StageFiveClearedGoesOnToStageSixOrEndsTheGame) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> stages;
+    std::map<std::string, std::string> outcomes;
+    const char* runs;
+  };
+  const Case cases[] = {
+      {"cleared goes on to sortie6", {"2", "5", "6"},
+       {{"OUTCOME_2", "clear"}, {"OUTCOME_5", "clear"}, {"OUTCOME_6", "over"}},
+       "2 15 200 127 files/ 4\n5 15 200 127 files/ 4\n6 15 200 127 files/ 4\n"},
+      {"cleared without sortie6 ends the game", {"2", "5"}, {{"OUTCOME_2", "clear"}, {"OUTCOME_5", "clear"}},
+       "2 15 200 127 files/ 4\n5 15 200 127 files/ 4\n"},
+      {"game over goes to the start", {"2", "5", "6"}, {{"OUTCOME_2", "clear"}, {"OUTCOME_5", "over"}},
+       "2 15 200 127 files/ 4\n5 15 200 127 files/ 4\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Game game = launch("--players 1", c.outcomes, c.stages);
+    EXPECT_EQ(game.run.status, 0) << game.run.output;
+    EXPECT_EQ(game.runs(), c.runs);
+  }
+  // What sortie5 left is what sortie6 is given: the files of the stage-5 clear.
+  const Game game = launch("--players 1", {{"OUTCOME_2", "clear"}, {"OUTCOME_5", "clear"}, {"OUTCOME_6", "over"}},
+                           {"2", "5", "6"});
+  const std::vector<uint8_t> handedOver = bytesOf(game.dir / "files" / "seen6-i");
+  ASSERT_EQ(handedOver.size(), 29u);
+  EXPECT_EQ(handedOver.back(), '5');
+}
+
 TEST(Launcher, HelpIsUsageAndSuccessAndAnUnknownArgumentIsAnError) {
   const fs::path dir = freshDirectory();
   for (const char* help : {"--help", "-h"}) {

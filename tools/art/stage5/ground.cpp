@@ -65,17 +65,28 @@ void paintTerrain(GroundCanvas& c, const Cell5& cell) {
         else
           c.shade(i, j, kGlacierRamp, 0.58 + light * 1.0 + grain * 0.25);
       }
-      // Pines: round crowns, lit on the upper left, on a lattice that repeats every tile.
-      if (blend(pines, i, j) + 0.6 * tileNoise(i, j, 2, 61) > 0.62) {
-        const int ci = (i / 5) * 5 + 2, cj = (j / 5) * 5 + 2;
-        const double di = i - ci - (hashPoint(ci, cj, cell.variant, 67) % 2), dj = j - cj;
-        const double r = std::hypot(di, dj);
-        if (r < 2.6)
-          c.shade(i, j, kPineRamp, 0.55 - (di + dj) * 0.12 + grain * 0.2);
-        else if (r < 3.4 && di + dj > 0)
-          c.adjust(i, j, -0.35);  // the crown's own shade on the snow
-      }
     }
+  // Pines: round crowns lit on the upper left, each whole inside its tile so that no crown is
+  // cut at a tile's edge, each throwing its shade on the ground to its lower right. Where the
+  // stand thins out, fewer of the five places hold a tree.
+  static constexpr double kCrowns[5][2] = {{4.0, 4.0}, {11.5, 3.5}, {7.5, 8.0}, {4.0, 12.0}, {12.0, 11.5}};
+  for (int k = 0; k < 5; ++k) {
+    const double jx = static_cast<double>(hashPoint(k, cell.variant, 1, 81) % 3) - 1.0;
+    const double jy = static_cast<double>(hashPoint(k, cell.variant, 2, 83) % 3) - 1.0;
+    const double cx = std::clamp(kCrowns[k][0] + jx, 3.5, 12.0), cy = std::clamp(kCrowns[k][1] + jy, 3.5, 12.0);
+    if (blend(pines, cx, cy) + 0.5 * tileNoise(cx, cy, 2, 61) < 0.55) continue;
+    const double radius = 2.6 + 0.5 * static_cast<double>(hashPoint(k, cell.variant, 3, 87) % 2);
+    for (int j = 0; j < kTile; ++j)
+      for (int i = 0; i < kTile; ++i) {
+        const double di = i - cx, dj = j - cy;
+        const double r = std::hypot(di, dj);
+        if (r < radius) {
+          c.shade(i, j, kPineRamp, 0.62 - (di + dj) * 0.09 + tileNoise(i * 3.0, j * 3.0, 4, 89) * 0.25);
+        } else if (std::hypot(di - 1.5, dj - 1.5) < radius && c.at(i, j).ramp != kPineRamp) {
+          c.adjust(i, j, -0.3);
+        }
+      }
+  }
 }
 
 void paintApron(GroundCanvas& c, const Cell5& cell) {
@@ -137,11 +148,11 @@ Corner5 cornerAt(int x, double up, int w) {
   const double edge = std::min(x, w - x);
   if (up < 140) {
     // The moor: slate and lichen with snow in the drifts.
-    c.level = n < 0.33 ? kSlate : n < 0.58 ? kLichen : kSnow;
+    c.level = n < 0.28 ? kSlate : n < 0.45 ? kLichen : kSnow;
     c.pines = std::fabs(x - valleyCentre(up)) < 2.4 + 1.5 * m;
   } else if (up < 270) {
     // The glacier between slate walls; its snowy banks.
-    const double wall = 2.5 + 1.5 * std::sin((up - 140) / 130.0 * kPi) + 1.2 * (n - 0.5);
+    const double wall = 2.5 + 1.5 * std::sin((up - 140) / 130.0 * kPi) + 3.0 * (m - 0.5);
     c.level = edge < wall ? kSlate : edge < wall + 1.6 ? kSnow : kGlacier;
     if (c.level == kGlacier && m > 0.72) c.level = kSnow;  // snow bridges over the ice
   } else if (up < 390) {
