@@ -1,6 +1,7 @@
 // Stage 5's frame pieces: the spawner's table, the boss's landmark that nothing can step over,
 // the still stage from 7500 and the minimal hull.
 #include "enemies/gunner.h"
+#include "frames/playfield.h"
 #include "engine/stage_flow.h"
 #include "engine/stage_script.h"
 #include "sortie5/hover_boss.h"
@@ -179,6 +180,22 @@ TEST_F(Stage5Test, FromStillProgressTheStageStandsAndLaterRecordsNeverComeDue) {
   }
   EXPECT_EQ(stageScript.next, 2) << "7520 is due at 7500; 7521 never comes due";
   EXPECT_EQ(walker->x, 100 + 100) << "the objects went on moving";
+}
+
+// Every frame of play draws the shadows: a ship's lies on the ground below and to the right of
+// it, two entries darker, on the picture shown; the restore takes it away with the ship.
+TEST_F(Stage5Test, AShipCastsItsShadowOnTheGround) {
+  Player* ship = touchableShip(1, &frames::playfield::craft48, 120, 80);
+  stage5Frame();
+  int inShadow = 0;
+  for (int32_t y = 80; y < 140; ++y)
+    for (int32_t x = 120; x < 180; ++x)
+      inShadow += screenPixel(x - cameraX, y) == static_cast<uint8_t>(groundPixel(x, y) + 2);
+  EXPECT_GT(inShadow, 100);
+  EXPECT_EQ(viewPixel(150, 110), groundPixel(150, 110));
+  objectList.remove(ship);
+  player1 = nullptr;
+  delete ship;
 }
 
 // The hull takes its hits and, destroyed, clears the stage and leaves the table and the list.
