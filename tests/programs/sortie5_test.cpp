@@ -133,6 +133,13 @@ TEST(Sortie5, TheIntroFadesUpFromBlack) {
   for (uint32_t p : first.rgb) ASSERT_LE(std::max({p >> 16 & 255, p >> 8 & 255, p & 255}), 4u);
   const auto bright = std::count_if(last.rgb.begin(), last.rgb.end(), [](uint32_t p) { return (p >> 8 & 255) > 80; });
   EXPECT_GT(bright, 256 * 200 / 2) << "the snow shows at the intro's end";
+
+  // The ships have their keys from the start: player 1 holding "up" through the intro has
+  // climbed by its end, so it steers in the loop's first frame.
+  newGameFiles(dir, 3, 0, 3);
+  run = play("sortie5", dir, "0.7 press up\n4 press esc\n", "15 200 127 ./", {{"PELK_SCREENSHOTS", shots}});
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(shot(dir / "last.png").rgb, last.rgb) << "the ship moved in the intro";
 }
 
 // Esc and game over fade through red on all 256 entries to black, each pass waiting a tick, and
