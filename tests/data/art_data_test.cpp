@@ -29,6 +29,8 @@
 #include "frames/hud.h"
 #include "frames/ship0.h"
 #include "frames/ship1.h"
+#include "frames/stageflow.h"
+#include "frames/ship1.h"
 #include "frames/shipfx.h"
 #include "frames/shots.h"
 #include "frames/stage2air.h"
@@ -1233,6 +1235,23 @@ TEST_F(BuiltData, StageSixScriptsKeepTheStagesRules) {
               1)
         << name;
   }
+}
+
+// Stage 5 draws the shadow of everything that flies: every frame of the ships, of the stage
+// flow's signs (banner, pause sign, tally digits) and of the medals the tally shows carries the
+// spans of its silhouette.
+TEST(Stage5Shadows, TheShipsSignsAndMedalsCarryTheirShadowSpans) {
+  for (const FrameSet* set : {&frames::ship0::frameSet, &frames::ship1::frameSet, &frames::stageflow::frameSet})
+    for (int32_t i = 0; i < set->frameCount; ++i) {
+      const Frame& f = *set->frames[i].frame;
+      ASSERT_NE(f.shadowSpans, nullptr) << set->name << " " << set->frames[i].name;
+      EXPECT_GT(f.shadowSpans->count, 0) << set->name << " " << set->frames[i].name;
+    }
+  for (const AnimStep* medal : {frames::effects::medal5000, frames::effects::medal10000})
+    for (int step = 0; step < 5; ++step) {
+      ASSERT_NE(medal[step].frame->shadowSpans, nullptr) << step;
+      EXPECT_GT(medal[step].frame->shadowSpans->count, 0) << step;
+    }
 }
 
 // Stage 5's ground as the archive holds it.
