@@ -8,6 +8,8 @@
 #include "sortie5/stage5.h"
 #include "sortie5/stage5_art.h"
 #include "sortie5/stage5_spawner.h"
+#include "stage/loop_steps.h"
+#include "stage/start_up.h"
 #include "tests/unit/enemy_test_support.h"
 #include "tests/unit/playfield_support.h"
 
@@ -76,6 +78,23 @@ TEST_F(Stage5Test, DueRecordsSpawnInFileOrderAndRunInTheirOwnFrame) {
   for (const Gunner* g : gunners) EXPECT_GT(g->y, kStage5SpawnY) << "it ran in the frame it was made";
   loopFrame(run);
   EXPECT_EQ(stageScript.next, 4);
+}
+
+// The intro scrolls two lines a frame for 81 frames: the loop starts at progress 362, and every
+// record up to trigger 382 comes in its first frame.
+TEST_F(Stage5Test, TheLoopStartsAt362AndItsFirstFrameSpawnsEverythingTo382) {
+  installStageSigns(kStage5Program.art.signs);
+  Stage5Run run;
+  runStageIntro(run);
+  EXPECT_EQ(stageProgress, 362);
+  EXPECT_TRUE(objectList.empty()) << "the banner has gone";
+  stageScript.records = {{0, 40, 383}, {0, 100, 382}, {0, 160, 300}};
+  std::stable_sort(stageScript.records.begin(), stageScript.records.end(),
+                   [](const SpawnRecord& a, const SpawnRecord& b) { return a.trigger < b.trigger; });
+  stageScript.count = 3;
+  loopFrame(run);
+  EXPECT_EQ(stageScript.next, 2);
+  EXPECT_EQ(listed<Gunner>().size(), 2U);
 }
 
 // The boss comes once, in the frame that starts at 6000, after the spawner and before the
