@@ -152,7 +152,9 @@ Corner5 cornerAt(int x, double up, int w) {
     c.pines = std::fabs(x - valleyCentre(up)) < 2.4 + 1.5 * m;
   } else if (up < 270) {
     // The glacier between slate walls; its snowy banks.
-    const double wall = 2.5 + 1.5 * std::sin((up - 140) / 130.0 * kPi) + 3.0 * (m - 0.5);
+    // Each wall juts and falls back on its own, along the valley.
+    const double jut = fractalNoise(up * 0.11, x < w / 2 ? 1.0 : 7.0, 3, 21);
+    const double wall = 2.0 + 1.5 * std::sin((up - 140) / 130.0 * kPi) + 5.0 * (jut - 0.5);
     c.level = edge < wall ? kSlate : edge < wall + 1.6 ? kSnow : kGlacier;
     if (c.level == kGlacier && m > 0.72) c.level = kSnow;  // snow bridges over the ice
   } else if (up < 390) {
