@@ -1,10 +1,8 @@
 // The headless host: virtual time, no window; screenshots are the picture itself, and input
 // comes from the input script.
-#include <filesystem>
 #include <stdexcept>
 
 #include "pc/audio_output.h"
-#include "pc/dos.h"
 #include "pc/files.h"
 #include "pc/headless/headless_audio.h"
 #include "pc/headless/input_script.h"
@@ -49,25 +47,9 @@ class HeadlessHost final : public Host {
 int64_t Host::nextEvent() const { return kNever; }
 std::unique_ptr<AudioOutput> Host::openAudioOutput() { return nullptr; }
 
-namespace {
-
-// The input script a run reads: the file PELK_INPUT names, or, when it names a folder, the
-// script of this program in it ("sortie5.script" for sortie5), so that each program of a
-// launcher's run plays its own. A program without a script there gets no input.
-std::string inputScriptPath() {
-  const std::string& given = hostOptions().inputScript;
-  std::error_code error;
-  if (given.empty() || !std::filesystem::is_directory(given, error)) return given;
-  const std::string own = std::filesystem::path(programPath("")).stem().string();
-  const std::filesystem::path script = std::filesystem::path(given) / (own + ".script");
-  return std::filesystem::exists(script, error) ? script.string() : std::string();
-}
-
-}  // namespace
-
 std::unique_ptr<Host> makeHeadlessHost() {
   std::vector<InputEvent> events;
-  const std::string path = inputScriptPath();
+  const std::string& path = hostOptions().inputScript;
   if (!path.empty()) {
     constexpr size_t kInputScriptLimit = 16 << 20;  // hours of dense typing
     std::string text;

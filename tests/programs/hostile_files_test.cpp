@@ -39,20 +39,13 @@ const Input kInputs[] = {
     {"$$i.$$$", {}, "$$i.$$$"},
     {"hostile", {{"PELK_SETTINGS", "hostile"}}, "settings file hostile"},
     {"hostile", {{"PELK_INPUT", "hostile"}}, "input script hostile"},
-    // A folder of input scripts: the program's own script in it.
-    {"scripts/sortie2.script", {{"PELK_INPUT", "scripts"}}, "input script scripts/sortie2.script"},
 };
 
 TEST(HostileFiles, AFifoAFolderOrDevZeroInPlaceOfAnInputFileIsRefusedAtOnce) {
   for (const Input& input : kInputs)
     for (const Hostile& hostile : kHostile) {
-      // PELK_INPUT may name a folder of scripts: a folder there is not hostile.
-      if (input.settings.count("PELK_INPUT") && std::string(input.file) == "hostile" &&
-          std::string(hostile.what) == "a folder")
-        continue;
       const fs::path dir = gameFolder();
       fs::remove(dir / input.file);
-      fs::create_directories((dir / input.file).parent_path());
       hostile.make(dir / input.file);
       const ProgramRun run = play("sortie2", dir, "", "15 200 127 ./", input.settings, kHangGuard);
       const std::string label = std::string(input.file) + " as " + hostile.what;

@@ -27,27 +27,6 @@ TEST(InputDemo, ScriptedKeysMouseAndJoystickReachTheProgramAsDesigned) {
   EXPECT_NE(trace.find("mouse callback set"), std::string::npos);
 }
 
-// A folder of scripts, as a launcher's run takes them: each program reads the one named after it,
-// and a program without one gets no input at all.
-TEST(InputDemo, AFolderOfScriptsGivesEachProgramItsOwn) {
-  const auto dir = freshDirectory();
-  std::filesystem::create_directories(dir / "scripts");
-  std::filesystem::copy_file(kSource + "/input_demo.script", dir / "scripts" / "input_demo.script");
-  std::ofstream(dir / "scripts" / "sortie5.script") << "0.1 press nosuchkey\n";
-  ProgramRun run = runProgram(kInputDemo + " 2>&1 >output.txt",
-                              {{"PELK_HOST", "headless"}, {"PELK_INPUT", "scripts"}, {"PELK_TRACE", "trace.txt"}}, dir);
-  ASSERT_EQ(run.status, 0) << run.output;
-  EXPECT_EQ(readText(dir / "output.txt"), readText(kSource + "/input_demo.expected"));
-
-  std::filesystem::remove(dir / "scripts" / "input_demo.script");
-  run = runProgram(kInputDemo,
-                   {{"PELK_HOST", "headless"}, {"PELK_INPUT", "scripts"}, {"PELK_TRACE", "trace.txt"},
-                    {"PELK_RUN_LIMIT", "3"}},
-                   dir);
-  EXPECT_NE(run.status, 92) << "another program's script is not read: " << run.output;
-  EXPECT_EQ(readText(dir / "trace.txt").find(" input "), std::string::npos);
-}
-
 TEST(InputDemo, TwoRunsAreIdentical) {
   const auto dir = freshDirectory();
   ASSERT_EQ(runScripted(dir).status, 0);
