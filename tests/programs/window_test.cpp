@@ -228,20 +228,23 @@ struct FadeTiming {
   double pcSeconds = 0;
   double realSeconds = 0;
   double cpuSeconds = 0;
+  long wakeUps = 0;
 };
 
 FadeTiming fadeTiming(const ProgramRun& run) {
   std::smatch m;
   FadeTiming f;
   if (std::regex_search(run.output, m,
-                        std::regex("fade-in ticks (\\d+), ([0-9.]+) s of the PC's time, ([0-9.]+) s real, ([0-9.]+) s of CPU"))) {
-    f = {std::stoi(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4])};
+                        std::regex("fade-in ticks (\\d+), ([0-9.]+) s of the PC's time, ([0-9.]+) s real, ([0-9.]+) s of "
+                                   "CPU, (\\d+) wake-ups"))) {
+    f = {std::stoi(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4]), std::stol(m[5])};
   }
   return f;
 }
 
 // A whole-palette fade waits on the input status for every colour. In the window it takes the
-// time it takes headless, at every window size, and sleeps through the waits instead of spinning.
+// time it takes headless, at every window size, and sleeps through the waits instead of spinning;
+// it serves several of the timer's interrupts (561 a second) in one wake-up, not one each.
 TEST(FadeDemoWindow, AFadeTakesItsTimeAsHeadlessWithoutSpinning) {
   if (!PELK_HAVE_SDL_HOST) GTEST_SKIP() << "built without SDL";
   if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
@@ -263,6 +266,7 @@ TEST(FadeDemoWindow, AFadeTakesItsTimeAsHeadlessWithoutSpinning) {
     EXPECT_GE(window.realSeconds, designed.pcSeconds * 0.95) << "scale " << scale;
     EXPECT_LT(window.realSeconds, designed.pcSeconds * 1.5) << "scale " << scale;
     EXPECT_LT(window.cpuSeconds, window.realSeconds / 2) << "scale " << scale << ": the waits spin";
+    EXPECT_LT(window.wakeUps, window.ticks) << "scale " << scale << ": the host wakes for each interrupt";
   }
 }
 
