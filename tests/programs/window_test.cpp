@@ -170,26 +170,35 @@ TEST(Sortie6Window, ShowsTheBannerTheMidBossComingInAndTheBossInItsHold) {
   // The mid-boss's orbs find a ship that stands still: lives enough to outlast the hold, or the
   // game-over fade would tint the picture.
   dir = windowGameFolder(99);
+  // A loaded machine drops frames in the window host, so the boss comes in a little later in
+  // the PC's time than on a quiet one: the entry is looked for over a few seconds.
+  constexpr int kEntryShots = 12;
+  std::string shots;
+  for (int i = 0; i < kEntryShots; ++i)
+    shots += std::to_string(12.2 + 0.3 * i) + ":enter" + std::to_string(i) + ".png,";
+  shots += "17:hold.png";
   run = runInWindow(kSortie6 + " 1 200 127 ./",
-                    {{"PELK_HOST", "sdl"},
-                     {"PELK_SCREENSHOTS", "12.4:enter0.png,12.6:enter1.png,12.8:enter2.png,16:hold.png"},
-                     {"PELK_RUN_LIMIT", "17"}},
-                    dir);
+                    {{"PELK_HOST", "sdl"}, {"PELK_SCREENSHOTS", shots}, {"PELK_RUN_LIMIT", "18"}}, dir);
   ASSERT_EQ(run.status, 91) << run.output;
   RgbImage hold;
   ASSERT_TRUE(readPng((dir / "hold.png").string(), hold)) << run.output;
   const int whole = lilacPixels(hold);
   EXPECT_GT(whole, static_cast<int>(hold.rgb.size() / 20)) << "the mid-boss stands in its hold";
   int entering = 0;
-  for (int i = 0; i < 3; ++i) {
+  int enteringShot = -1;
+  for (int i = 0; i < kEntryShots; ++i) {
     RgbImage shot;
     if (!readPng((dir / ("enter" + std::to_string(i) + ".png")).string(), shot)) continue;
     const int n = lilacPixels(shot);
-    if (n > 0 && n < whole) entering = std::max(entering, n);
-    std::filesystem::copy_file(dir / ("enter" + std::to_string(i) + ".png"),
-                               std::filesystem::path(PELK_ART_DIR) / ("sortie6-mid-boss-enters" + std::to_string(i) + ".png"),
-                               std::filesystem::copy_options::overwrite_existing);
+    if (n > 0 && n < whole && n > entering) {
+      entering = n;
+      enteringShot = i;
+    }
   }
+  if (enteringShot >= 0)
+    std::filesystem::copy_file(dir / ("enter" + std::to_string(enteringShot) + ".png"),
+                               std::filesystem::path(PELK_ART_DIR) / "sortie6-mid-boss-enters.png",
+                               std::filesystem::copy_options::overwrite_existing);
   EXPECT_GT(entering, 0) << "the mid-boss part in view as it comes in";
   std::filesystem::copy_file(dir / "hold.png", std::filesystem::path(PELK_ART_DIR) / "sortie6-hold.png",
                              std::filesystem::copy_options::overwrite_existing);
