@@ -18,4 +18,7 @@ const EnemyArt kStage2EnemyArt{
     .aimedShooter = {},
     .burstShooter = {},
     .slidingGunner = {},
+    // Stage 2 has no tracking or six-point turrets.
+    .trackingTurret = {},
+    .sixPoint = {},
 };

@@ -1,10 +1,19 @@
 #include "sortie6/stage6_art.h"
 
 #include "frames/stage6air.h"
+#include "frames/stage6turrets.h"
 
 namespace air = frames::stage6air;
 
-// Stage 6 flies no gunner and has its own turrets: those parts of the record stay empty.
+namespace {
+namespace turrets = frames::stage6turrets;
+
+const AnimStep* const kTrackingShots[kTrackingShotLooks] = {turrets::trackingShot0, turrets::trackingShot1,
+                                                            turrets::trackingShot2, turrets::trackingShot3,
+                                                            turrets::trackingShot4, turrets::trackingShot5};
+}  // namespace
+
+// Stage 6 flies no gunner and has its own turrets in place of stage 2's: those parts stay empty.
 const EnemyArt kStage6EnemyArt{
     .gunner = {},
     .gunship = {.flight = air::gunshipHull,
@@ -18,4 +27,6 @@ const EnemyArt kStage6EnemyArt{
                      .riseAndTurn = air::burstRiseAndTurn,
                      .shot = air::burstShooterShot},
     .slidingGunner = {.body = air::sliderBody, .bodyHit = &air::sliderHit, .gun = air::timedGun, .shot = air::gunShot},
+    .trackingTurret = {turrets::trackingClosed, turrets::trackingOpen, kTrackingShots},
+    .sixPoint = {turrets::sixPointCycle, turrets::sixPointShot},
 };

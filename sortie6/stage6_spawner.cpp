@@ -3,7 +3,9 @@
 #include "enemies/aimed_shooter.h"
 #include "enemies/burst_shooter.h"
 #include "enemies/gunship.h"
+#include "enemies/six_point_turret.h"
 #include "enemies/sliding_gunner.h"
+#include "enemies/tracking_turret.h"
 #include "sortie6/final_boss.h"
 #include "sortie6/homing_flyer.h"
 #include "sortie6/pod_craft.h"
@@ -44,9 +46,14 @@ void spawnStage6Object(const SpawnRecord& record) {
     case 8:
       spawn<Gunship>(record.x, kEntryY);
       break;
-    case 5:   // six-point turret
-    case 10:  // tracking turret
-    case 11:  // six-point bunker
+    case 5:
+      spawn<SixPointTurret>(record.x, kEntryY);
+      break;
+    case 10:
+      spawn<TrackingTurret>(record.x, kEntryY);
+      break;
+    case 11:
+      spawn<SixPointBunker>(record.x, kEntryY);
       break;
     case 12:
       tryFinalBoss();

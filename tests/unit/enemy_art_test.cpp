@@ -28,6 +28,8 @@ const EnemyArt kTestArt{
     .aimedShooter = {},
     .burstShooter = {},
     .slidingGunner = {},
+    .trackingTurret = {},
+    .sixPoint = {},
 };
 
 TEST_F(EnemyArtTest, EachEnemyIsMadeWithTheInstalledRecord) {

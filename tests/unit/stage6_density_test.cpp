@@ -18,6 +18,7 @@ class Stage6DensityTest : public Stage6BossTest {
  protected:
   void SetUp() override {
     Stage6BossTest::SetUp();
+    // The scripts' enemies draw stage 6's look, as the program installs it.
     installEnemyArt(kStage6EnemyArt);
     resetStage6Spawner();
   }
