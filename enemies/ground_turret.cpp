@@ -90,10 +90,16 @@ void GroundTurret::hit(int32_t damage) {
   hitPoints -= damage;
   if (headAlive && hitPoints < kHeadlessBelow) {
     headAlive = 0;
-    objectList.remove(&head);
-    explosionD(x, y, 0, 1);
-    // The aiming turret loses only its head to this hit, however hard: the next takes the base.
-    if (!still) return;
+    if (still) {
+      // The blast comes while the head still holds its slot, and the hit goes on.
+      explosionD(x, y, 0, 1);
+      objectList.remove(&head);
+    } else {
+      // The aiming turret loses only its head to this hit, however hard: the next takes the base.
+      objectList.remove(&head);
+      explosionD(x, y, 0, 1);
+      return;
+    }
   }
   if (hitPoints > 0) return;
   die();
