@@ -50,10 +50,10 @@ bool readStagePalette(const char* name) {
   return true;
 }
 
-void loadStagePalette(const char* name) {
+void loadStagePalette(const char* name, bool darkBlue) {
   if (!readStagePalette(name)) return;
   palette.setTarget(stagePalettes[0]);
-  palette.fillColorRange(0, 256, 0, 0, 30);
+  if (darkBlue) palette.fillColorRange(0, 256, 0, 0, 30);
 }
 
 void fadeShownColoursToBlack() {

@@ -30,9 +30,10 @@ void keepDigitisedMusic(const Config& config, int32_t interval);
 // Seeds the standard generator from the clock, as every stage program does first.
 void seedRandomFromClock();
 
-// Reads the palette entry into stagePalettes, makes it the fade target and shows dark blue, from
-// which the intro fades in. A missing entry changes nothing.
-void loadStagePalette(const char* name);
+// Reads the palette entry into stagePalettes and makes it the fade target; with `darkBlue` the
+// screen shows dark blue, from which the intro fades in, else the shown colours stay. A missing
+// entry changes nothing.
+void loadStagePalette(const char* name, bool darkBlue);
 // Only the reading: the entry into stagePalettes; false, changing nothing, when it is missing.
 bool readStagePalette(const char* name);
 

@@ -7,3 +7,7 @@
 bool playerPresent(int player);
 
 extern const FrameTail kPlayersWindowTail;
+
+// The same for a two-layer playfield: the HUD from the half-camera window's edge, the upper layer
+// composed over the finished view.
+extern const FrameTail kPlayersLayersTail;

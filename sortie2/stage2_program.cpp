@@ -16,8 +16,11 @@ constinit const StageProgram kStage2Program{
     .entries = {.onePlayerScript = "stage21.scr",
                 .twoPlayerScript = "stage22.scr",
                 .map = "stage2.map",
+                .upperMap = nullptr,
                 .tiles = "stage2.til",
                 .palette = "pelk2.pal"},
+    // The warp takes the controls at once and hands them back later: the ships start without keys.
+    .startUp = {.order = StartUpOrder::filesFirst, .keysAtCreation = false, .darkBlueFill = true},
     .sound = &kStage2Sound,
     .profile = kStage2,
     .art = {.enemies = &kStage2EnemyArt,

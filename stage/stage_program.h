@@ -18,8 +18,30 @@ struct StageEntries {
   const char* onePlayerScript;
   const char* twoPlayerScript;  // when both players are present at start-up
   const char* map;
+  const char* upperMap;  // the nearer layer of a two-layer playfield; null for one layer
   const char* tiles;
   const char* palette;
+};
+
+// The order of the start-up's last steps, once sound and music run.
+enum class StartUpOrder {
+  // The hand-over files deleted, the video mode, the keyboard taken; then the stage palette,
+  // the mouse placed and the first screen.
+  filesFirst,
+  // The video mode, the stage palette, the mouse placed, the first screen; then the hand-over
+  // files deleted and the keyboard taken.
+  screenFirst,
+};
+
+// Where the programs' start-ups differ.
+struct StageStartUp {
+  StartUpOrder order;
+  // The handed-over ships get their configured keys as they are made, for a stage that flies
+  // them from its first frame; off, they have none until the program hands the controls over.
+  bool keysAtCreation;
+  // The stage palette's loader shows dark blue, from which the intro fades in; off, the colours
+  // stay black from the start-up's fade and the intro fades up from black.
+  bool darkBlueFill;
 };
 
 struct StageArt {
@@ -102,6 +124,7 @@ struct StageSpawning {
 
 struct StageProgram {
   StageEntries entries;
+  StageStartUp startUp;
   const SoundProgram* sound;
   EngineProfile profile;
   StageArt art;

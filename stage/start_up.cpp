@@ -23,10 +23,12 @@ namespace {
 bool mouseConfigured(const Config& config) { return config.controllers[0] == 1 || config.controllers[1] == 1; }
 
 // Player p's ship as the previous program handed it over: look p - 1 until its file says
-// otherwise, its controller from the configuration.
+// otherwise, its controller from the configuration, and its keys when the program flies it at
+// once.
 Player* shipFromHandover(const StageRun& run, int p) {
   auto* ship = new Player(p, p, p - 1);
   ship->controller = run.config.controllers[static_cast<size_t>(p - 1)] + 1;
+  if (run.program.startUp.keysAtCreation) bindConfiguredKeys(run, *ship);
   ship->loadState(run.arguments.directory + (p == 1 ? kPlayer1HandoverName : kPlayer2HandoverName));
   setLifeIcon(p, ship->variant);
   return ship;
@@ -67,22 +69,38 @@ void startStage(StageRun& run, int argc, char** argv) {
   run.framePeriod = run.arguments.framePeriod;
   const StageEntries& entries = program.entries;
   stageScript.load(player1 != nullptr && player2 != nullptr ? entries.twoPlayerScript : entries.onePlayerScript);
-  if (!tileMap.tryLoad(entries.map, entries.tiles, why)) failStartUp(why);
+  if (!tileMap.tryLoadLayers(entries.map, entries.upperMap, entries.tiles, why)) failStartUp(why);
 
   // Sound, music and the one tick source; the screen the launcher left fades to black between
   // the effects and the music.
   startSound(*program.sound, {run.config, run.arguments.effectVolume, run.arguments.musicVolume}, run.framePeriod,
              fadeShownColoursToBlack);
-  if (!deleteHandoverFiles(dir, why)) failStartUp(why);
-  setStageVideoMode();
-  installKeyboard();
-  loadStagePalette(entries.palette);
-  if (mouseConfigured(run.config)) {
-    mouse.init();
-    mouse.setPosition(160, 100);
+  const auto deleteFiles = [&] {
+    if (!deleteHandoverFiles(dir, why)) failStartUp(why);
+  };
+  const auto firstScreen = [&] {
+    loadStagePalette(entries.palette, program.startUp.darkBlueFill);
+    if (mouseConfigured(run.config)) {
+      mouse.init();
+      mouse.setPosition(160, 100);
+    }
+    tileMap.fillScreen();
+    cameraX = 32;
+  };
+  switch (program.startUp.order) {
+    case StartUpOrder::filesFirst:
+      deleteFiles();
+      setStageVideoMode();
+      installKeyboard();
+      firstScreen();
+      break;
+    case StartUpOrder::screenFirst:
+      setStageVideoMode();
+      firstScreen();
+      deleteFiles();
+      installKeyboard();
+      break;
   }
-  tileMap.fillScreen();
-  cameraX = 32;
 }
 
 bool handoverDue(const StageProgram& program) {
