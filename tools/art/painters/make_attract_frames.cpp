@@ -19,13 +19,14 @@
 #include <vector>
 
 #include "tools/art/kit/painter.h"
+#include "tools/art/kit/relief.h"
 
 namespace {
 
 // The ramps, in the order startPainter loads them.
-enum Ramp { kInk, kSteel, kOlive, kRust, kRed, kGold, kSmoke, kDust, kRock, kTInk, kTSteel, kTSky };
-constexpr const char* kRamps[] = {"ink",  "steel", "olive",  "rust", "red",    "gold",
-                                  "smoke", "dust", "redrock", "tink", "tsteel", "tsky"};
+enum Ramp { kInk, kSteel, kOlive, kRust, kRed, kGold, kSmoke, kDust, kRock, kTInk, kTSteel, kTSky, kBlue };
+constexpr const char* kRamps[] = {"ink",  "steel",   "olive", "rust",   "red",  "gold", "smoke",
+                                  "dust", "redrock", "tink",  "tsteel", "tsky", "blue"};
 
 using Shader = std::function<ShadePixel(double x, double y)>;  // x, y: pixel centre from the middle
 
@@ -63,28 +64,59 @@ IndexedImage dot(int size, const std::vector<Material>& materials) {
       materials, -1, 0.2);
 }
 
-// The diver: a swept wing with a long fuselage, seen from above, nose down.
+// Renders a relief model into a frame whose model origin lies on pixel (originX, originY).
+IndexedImage rendered(const ReliefModel& model, int width, int height, double originX, double originY,
+                      const std::vector<Material>& materials) {
+  const ReliefRenderer renderer(model);
+  ReliefView view = centredView(width, height, 0.0);
+  view.originX = originX;
+  view.originY = originY;
+  QuantiseOptions q;
+  q.dither = 0.35;
+  q.outline = 1;
+  return quantise(renderer.render(view, ReliefLight{}), materials, q);
+}
+
+// A rectangle with its corners cut by `cut`, as a polygon.
+Shape cutBox(double left, double top, double right, double bottom, double cut) {
+  return Shape::polygon({{left + cut, top}, {right - cut, top}, {right, top + cut}, {right, bottom - cut},
+                         {right - cut, bottom}, {left + cut, bottom}, {left, bottom - cut}, {left, top + cut}});
+}
+
+// A part of the relief model: its shape, material, foot, rise, edge and gloss.
+ReliefPart part(const Shape& shape, int material, double base, double height, double round,
+                EdgeProfile profile = EdgeProfile::round, double gloss = 0.3) {
+  ReliefPart p;
+  p.shape = shape;
+  p.material = material;
+  p.base = base;
+  p.height = height;
+  p.round = round;
+  p.profile = profile;
+  p.gloss = gloss;
+  return p;
+}
+
+// The diver: a wide swept wing on a slim fuselage, nose down, seen from above, with an engine
+// pod under each wing, a canopy near the nose and a lamp at each tip.
 IndexedImage diver(const std::vector<Material>& materials) {
-  return paint(
-      73, 18,
-      [](double x, double y) -> ShadePixel {
-        const double ax = std::abs(x);
-        // The wing: its leading edge sweeps back from the body to the tips.
-        const double lead = -2 + ax * 0.16, trail = 5 - ax * 0.05;
-        const bool wing = ax < 36 && y > lead - 4 && y < trail;
-        const bool body = ax < 4 && y > -9 && y < 9 - ax;
-        if (!wing && !body) return {};
-        if (body) {
-          const double light = std::clamp(0.8 - 0.15 * x - 0.03 * y, 0.1, 1.0);
-          if (y > 4 && ax < 2) return {kRed, 0.9, 1};  // the nose lamp
-          return {kSteel, light, 1};
-        }
-        const double edge = std::min(y - (lead - 4), trail - y);
-        double tone = 0.45 - 0.006 * x + (edge < 1.2 ? 0.3 : 0);
-        if (ax > 30) tone += 0.2;
-        return {ax > 12 && ax < 16 ? kRust : kOlive, tone, 0.5};
-      },
-      materials, 1);
+  ReliefModel m;
+  const Shape wing = Shape::polygon({{-1, -5}, {-35.5, -1}, {-35.5, 3}, {-1, 6}});
+  const int left = m.add(part(wing, kOlive, 0, 1.4, 1.2, EdgeProfile::chamfer, 0.2));
+  const int right = m.add(part(wing.mirrored(), kOlive, 0, 1.4, 1.2, EdgeProfile::chamfer, 0.2));
+  m.add(part(Shape::capsule({0, -7.5}, {0, 6.5}, 3.4), kSteel, 0, 3.2, 2.5, EdgeProfile::round, 0.5));
+  for (double side : {-18.0, 18.0})
+    m.add(part(Shape::capsule({side, -3}, {side, 4}, 2.2), kSteel, 1.0, 1.8, 1.8, EdgeProfile::round, 0.4));
+  m.add(part(Shape::ellipse(0, 3, 1.6, 2.6), kBlue, 3.0, 1.0, 1.0, EdgeProfile::round, 0.9));
+  for (double side : {-34.5, 34.5}) {
+    ReliefPart lamp = part(Shape::ellipse(side, 1.5, 1.1, 1.1), kRed, 1.2, 0.6, 0.6);
+    lamp.glow = 0.9;
+    m.add(lamp);
+  }
+  // Rust bands across the wings.
+  m.paint({Shape::polygon({{-10, -8}, {-13, -8}, {-13, 9}, {-10, 9}}), kRust, 0.0, {left}});
+  m.paint({Shape::polygon({{10, -8}, {13, -8}, {13, 9}, {10, 9}}), kRust, 0.0, {right}});
+  return rendered(m, 73, 18, 37, 9, materials);
 }
 
 // A round ground target whose shutter opens to `open` (0 shut … 1 open), `lamp` lighting its
@@ -169,44 +201,44 @@ IndexedImage crater(int width, int height, const std::vector<Material>& material
 }
 
 // A turret's base seen from above: an armoured hull on two tracks whose links move on with
-// `phase`, lying across when `across` (the looks that crawl sideways). The hit look burns red.
-IndexedImage turretBase(int width, int height, bool across, int phase, bool hit, const std::vector<Material>& materials) {
-  return paint(
-      width, height,
-      [&](double x, double y) -> ShadePixel {
-        double u = x, v = y;  // u across the tracks, v along them
-        double halfU = width / 2.0 - 0.5, halfV = height / 2.0 - 0.5;
-        if (across) {
-          std::swap(u, v);
-          std::swap(halfU, halfV);
-        }
-        if (std::abs(u) > halfU || std::abs(v) > halfV) return {};
-        const double track = halfU - std::abs(u);
-        if (track < 5) {
-          const bool link = std::fmod(v + halfV + phase * 2 + 40, 4) < 2;
-          return {kSmoke, link ? 0.55 : 0.2, 0.2};
-        }
-        const double light = domeLight(x, y, width / 2.0, height / 2.0);
-        if (hit) return {kRed, 0.4 + 0.6 * std::max(light, 0.0), 0.6};
-        const double corner = std::min(track - 5, halfV - std::abs(v));
-        return {kOlive, corner < 1.5 ? 0.8 : 0.25 + 0.5 * std::max(light, 0.2), 0.6};
-      },
-      materials, 1);
+// `phase`, and the ring its head turns on at the object's position; lying across for the looks
+// that crawl sideways. The hit look's hull burns red. (left, top): the box's corner from the
+// object's position.
+IndexedImage turretBase(int width, int height, int left, int top, bool across, int phase, bool hit,
+                        const std::vector<Material>& materials) {
+  const double cx = left + width / 2.0, cy = top + height / 2.0;
+  const double halfAcross = (across ? height : width) / 2.0 - 0.6;
+  const double halfAlong = (across ? width : height) / 2.0 - 0.6;
+  // In the hull's own frame: u across the tracks, v along them.
+  auto at = [&](double u, double v) { return across ? Point{cx + v, cy + u} : Point{cx + u, cy + v}; };
+  auto box = [&](double u0, double v0, double u1, double v1, double cut) {
+    const Point a = at(u0, v0), b = at(u1, v1);
+    return cutBox(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y), cut);
+  };
+  ReliefModel m;
+  for (double side : {-1.0, 1.0}) {
+    const int track =
+        m.add(part(box(side * halfAcross, -halfAlong, side * (halfAcross - 5), halfAlong, 1.5), kSmoke, 0, 2.2, 0.8,
+                   EdgeProfile::chamfer, 0.1));
+    // The links: dark bars across the track, moving on with the phase.
+    for (double v = -halfAlong + 1 + phase * 2; v < halfAlong - 1; v += 4)
+      m.paint({box(side * halfAcross, v, side * (halfAcross - 5), v + 1.2, 0), -1, -0.35, {track}});
+  }
+  const int hull = m.add(part(box(-(halfAcross - 4), -halfAlong + 2, halfAcross - 4, halfAlong - 2, 3),
+                              hit ? kRed : kOlive, 0.5, 3.0, 2.0, EdgeProfile::chamfer, 0.25));
+  // A rust stripe across the rear deck.
+  if (!hit) m.paint({box(-(halfAcross - 4), halfAlong - 6, halfAcross - 4, halfAlong - 4.5, 0), kRust, 0.0, {hull}});
+  m.add(part(Shape::ellipse(0.5, 0.5, 6.5, 6.5), kSteel, 3.5, 0.6, 0.6, EdgeProfile::round, 0.3));
+  return rendered(m, width, height, -left, -top, materials);
 }
 
 // The turret's head: a steel dome with its barrel pointing straight down.
 IndexedImage turretHead(const std::vector<Material>& materials) {
-  return paint(
-      16, 22,
-      [](double x, double y) -> ShadePixel {
-        // The image's middle lies 1 right of and 4 below the head's centre.
-        const double cx = x + 1, cy = y + 4;
-        if (std::abs(cx) < 1.6 && cy > 2 && cy < 14.5) return {kSteel, cx < 0 ? 0.8 : 0.4, 1};
-        const double light = domeLight(cx, cy, 6.5, 6.5);
-        if (light < 0) return {};
-        return {kSteel, 0.1 + 0.8 * light, 1};
-      },
-      materials, 1);
+  ReliefModel m;
+  m.add(part(Shape::capsule({1, 3}, {1, 13.8}, 1.5), kSteel, 1.5, 1.5, 1.2, EdgeProfile::round, 0.6));
+  m.add(part(Shape::ellipse(1, 1, 6.2, 6.2), kSteel, 1.0, 4.0, 4.0, EdgeProfile::round, 0.7));
+  m.add(part(Shape::ellipse(-0.5, 3.5, 1.4, 1.4), kInk, 4.2, 0.4, 0.4, EdgeProfile::round, 0));  // the sight
+  return rendered(m, 16, 22, 7, 7, materials);
 }
 
 std::string box(int l, int t, int r, int b) {
@@ -346,9 +378,9 @@ int writeAttract(const Painter& painter) {
     const std::string name = "turret" + std::to_string(look);
     const std::string where = boxed(t.box[0], t.box[1], t.box[2], t.box[3], true);
     const bool across = look >= 2;
-    frames.push_back({name + "A", turretBase(t.width, t.height, across, 0, false, m), where});
-    frames.push_back({name + "B", turretBase(t.width, t.height, across, 1, false, m), where});
-    frames.push_back({name + "Hit", turretBase(t.width, t.height, across, 0, true, m), where});
+    frames.push_back({name + "A", turretBase(t.width, t.height, t.box[0], t.box[1], across, 0, false, m), where});
+    frames.push_back({name + "B", turretBase(t.width, t.height, t.box[0], t.box[1], across, 1, false, m), where});
+    frames.push_back({name + "Hit", turretBase(t.width, t.height, t.box[0], t.box[1], across, 0, true, m), where});
   }
   anim << "animation turretLook0\nstep 0 1 turret0A 1 1\nstep 0 0 turret0B 1 0\n"
           "step 0 1 turret0Hit 1 3\nstep 0 0 turret0Hit 1 0\n";
