@@ -12,6 +12,7 @@
 //
 //   make_attract_frames <palette plan> <output folder>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <sstream>
@@ -149,40 +150,49 @@ IndexedImage groundTarget(int width, int height, double open, double lamp, Ramp 
       materials, 1);
 }
 
-// A hatch bay's door: two plates sliding apart by `open` (0 … 1) over the pit. `mirror` turns
-// it for the other side.
+// A hatch bay's door, its two leaves sliding apart by `open` (0 … 1) over the dark pit, inside a
+// steel frame; hazard stripes on the leaves. `mirror` turns it for the other side of the bay.
 IndexedImage hatch(double open, bool mirror, const std::vector<Material>& materials) {
-  constexpr int kWidth = 24, kHeight = 32;
-  IndexedImage image = paint(
-      kWidth, kHeight,
-      [&](double x, double y) -> ShadePixel {
-        if (mirror) x = -x;
-        const double ax = std::abs(x), ay = std::abs(y);
-        if (ax > 11.5 || ay > 15.5) return {};
-        if (ax > 10 || ay > 14) return {kSteel, y < 0 || x < 0 ? 0.75 : 0.3, 1};  // the frame
-        const double gap = 14 * open;
-        if (ay < gap) return {kInk, 0.2 + 0.5 * (1 - ay / 14), 0};
-        const double stripe = std::fmod(x + y + 40, 6) < 3 ? 1 : 0;
-        return {stripe > 0 ? kGold : kSmoke, 0.35 + 0.3 * (y < 0 ? 1 : 0) + 0.2 * (ay - gap) / 14, 0.5};
-      },
-      materials, 1);
-  return image;
+  constexpr double kHalfW = 11.5, kHalfH = 15.5, kFrame = 1.6;
+  const double side = mirror ? -1 : 1;
+  ReliefModel m;
+  m.add(part(Shape::polygon({{-kHalfW, -kHalfH}, {kHalfW, -kHalfH}, {kHalfW, kHalfH}, {-kHalfW, kHalfH}}), kInk, 0, 0.3,
+             0.3, EdgeProfile::flat, 0));
+  // The frame: four bars.
+  for (const auto& [l, t, r, b] : {std::array<double, 4>{-kHalfW, -kHalfH, kHalfW, -kHalfH + kFrame},
+                                   std::array<double, 4>{-kHalfW, kHalfH - kFrame, kHalfW, kHalfH},
+                                   std::array<double, 4>{-kHalfW, -kHalfH, -kHalfW + kFrame, kHalfH},
+                                   std::array<double, 4>{kHalfW - kFrame, -kHalfH, kHalfW, kHalfH}})
+    m.add(part(cutBox(l, t, r, b, 0), kSteel, 0, 2.0, 0.8, EdgeProfile::chamfer, 0.4));
+  // The leaves: each from the frame to the gap in the middle.
+  const double reach = (kHalfH - kFrame) * (1 - open);
+  for (double dir : {-1.0, 1.0}) {
+    if (reach < 0.8) continue;
+    const double outer = dir * (kHalfH - kFrame), inner = outer - dir * reach;
+    const int leaf = m.add(part(cutBox(-kHalfW + kFrame, std::min(outer, inner), kHalfW - kFrame, std::max(outer, inner), 0.5),
+                                kSmoke, 0.3, 1.2, 0.7, EdgeProfile::chamfer, 0.3));
+    for (double k = -30; k < 30; k += 6)
+      m.paint({Shape::polygon({{k * side, -kHalfH}, {(k + 3) * side, -kHalfH}, {(k + 3 + 32) * side, kHalfH},
+                               {(k + 32) * side, kHalfH}}),
+               kGold, 0.1, {leaf}});
+  }
+  return rendered(m, 24, 32, 12, 16, materials);
 }
 
-// The cover slid off a hatch: a heavy square plate with rivets, in two looks.
+// The cover slid off a hatch: a heavy bevelled plate with a rivet at each corner and across the
+// middle, plain olive or striped.
 IndexedImage cover(int look, const std::vector<Material>& materials) {
-  return paint(
-      48, 48,
-      [&](double x, double y) -> ShadePixel {
-        const double ax = std::abs(x), ay = std::abs(y);
-        if (ax > 23.5 || ay > 23.5) return {};
-        const double bevel = 23.5 - std::max(ax, ay);
-        if (bevel < 2) return {kSteel, (x + y < 0) ? 0.85 : 0.2, 1};
-        if (std::abs(std::fmod(ax, 10) - 5) < 1 && std::abs(std::fmod(ay, 10) - 5) < 1) return {kSteel, 0.95, 1};
-        if (look == 0) return {kOlive, 0.4 + 0.1 * std::sin(y * 0.8), 0.5};
-        return {std::fmod(x - y + 96, 12) < 6 ? kGold : kInk, 0.45, 0.5};
-      },
-      materials, 1);
+  ReliefModel m;
+  const int plate = m.add(part(cutBox(-23.5, -23.5, 23.5, 23.5, 4), look == 0 ? kOlive : kSmoke, 0, 2.5, 2.2,
+                               EdgeProfile::chamfer, 0.3));
+  if (look == 1)
+    for (double k = -60; k < 60; k += 12)
+      m.paint({Shape::polygon({{k, -24}, {k + 6, -24}, {k + 54, 24}, {k + 48, 24}}), kGold, 0.0, {plate}});
+  for (double u : {-17.0, 0.0, 17.0})
+    for (double v : {-17.0, 0.0, 17.0})
+      if (u != 0 || v != 0) m.add(part(Shape::ellipse(u, v, 1.6, 1.6), kSteel, 2.5, 0.8, 0.8, EdgeProfile::round, 0.8));
+  m.add(part(Shape::ellipse(0, 0, 5, 5), kSteel, 2.5, 1.2, 1.0, EdgeProfile::round, 0.5));  // the lifting eye
+  return rendered(m, 48, 48, 24, 24, materials);
 }
 
 // A crater burnt into the ground, in stage 1's rock and dust: a dark bowl with a raised rim.
