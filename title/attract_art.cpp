@@ -16,7 +16,8 @@ constexpr const Frame* kHeadFrames[kDirections] = {
 
 const EnemyArt kTitleEnemyArt{
     .gunner = {},
-    .gunship = {},
+    // Stage 2's gunship in the shared block; the title's never fires.
+    .gunship = {.flight = fa::gunshipFlight},
     .turret = {.base = fa::turretLook0,
                .headFrames = kHeadFrames,
                .crater = &fa::craterTurret,

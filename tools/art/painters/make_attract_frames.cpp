@@ -21,6 +21,7 @@
 
 #include "tools/art/kit/painter.h"
 #include "tools/art/kit/relief.h"
+#include "tools/art/stage2/enemy_models.h"
 
 namespace {
 
@@ -290,10 +291,35 @@ int writeLogo(const Painter& painter) {
   return painter.writeSet("logo", "title", frames, "");
 }
 
+// Stage 2's gunship model in the shared block: stage 2 paints its ground materials in its own
+// ground ramps, which the title's palette gives to stage 1, so they take the nearest shared ramps.
+constexpr const char* kGunshipRamps[kEnemyMaterialCount] = {
+    "steel", "smoke", "steel", "rust",  "olive", "ink",  "olive", "rust", "red",   "fire",
+    "ice",   "smoke", "tan",   "rust",  "teal",  "blue", "tan",   "green", "gold", "danger"};
+
+bool gunshipFrames(const Painter& painter, std::vector<ArtFrame>& frames, std::string& why) {
+  std::vector<Material> shared(kEnemyMaterialCount);
+  for (int k = 0; k < kEnemyMaterialCount; ++k)
+    if (!materialFromPlan(painter.plan, kGunshipRamps[k], shared[static_cast<size_t>(k)], why)) return false;
+  // Its three hit rectangles follow the wings, the hull and the cockpit, as in stage 2.
+  frames.push_back({"gunship", rendered(gunshipModel(false), 89, 43, 44.5, 21.5, shared),
+                    "box -44 -21 45 22 hit " + box(-44, -19, 45, 1) + " " + box(-27, 0, 30, 21) + " " +
+                        box(-19, -9, 19, 7) + " offset -44 -21"});
+  frames.push_back({"gunshipHit", rendered(gunshipModel(true), 89, 43, 44.5, 21.5, shared),
+                    "box -44 -21 45 22 hit " + box(-20, -9, 23, 7) + " " + box(-30, 0, 30, 22) + " " +
+                        box(-44, -21, 45, 1) + " offset -44 -21"});
+  return true;
+}
+
 int writeAttract(const Painter& painter) {
   const std::vector<Material>& m = painter.materials;
   std::vector<ArtFrame> frames;
   std::ostringstream anim;
+  std::string why;
+  if (!gunshipFrames(painter, frames, why)) return painter.fail(why);
+  // Flying, hit (2 frames), and the wreck sinking 2 pixels a frame.
+  anim << "animation gunshipFlight\nstep 0 0 gunship 201 0\nstep 0 0 gunshipHit 2 0\n"
+          "step 0 2 gunship 2 3\nstep 0 2 gunshipHit 2 2\n";
 
   frames.push_back({"diver", diver(m),
                     "box -37 -9 36 9 hit -37 -6 36 5 -37 -6 36 12 -37 -6 36 12 offset -37 -9"});
