@@ -3,6 +3,7 @@
 #include "effects/death_effects.h"
 #include "engine/stage_flow.h"
 #include "engine/tile_map.h"
+#include "engine/sound_bank.h"
 #include "frames/stage6boss.h"
 
 namespace {
@@ -32,6 +33,10 @@ void FinalBoss::update() {
   moveBy(0, tileMap.scrolled);
   if (flashFrames > 0 && --flashFrames == 0) setFrame(&frames::stage6boss::finalBoss);
   if (hitPoints > 0) return;
+  // The break-up: both booms and the blast, on the voices the ships leave free.
+  soundBank.playOn(2, 5);
+  soundBank.playOn(3, 6);
+  soundBank.playOn(0, 7);
   explosionA(x, y, 0, 0);
   stageCleared = 1;
   targetTable.remove(this);

@@ -1,6 +1,6 @@
 // The stage-6 main loop: the grey countdown, the pause, joining and continuing, the colour
-// cycle, the distance step with its mid-boss and holds, the spawner with its pending boss, the
-// music's keep-alive and the pacing, in that order.
+// cycle, the distance step with its mid-boss and holds, a pending final boss and the spawner,
+// the music's keep-alive and the pacing, in that order.
 #include "engine/stage_flow.h"
 #include "engine/tile_map.h"
 #include "pc/soundkit.h"
@@ -35,6 +35,7 @@ void distanceStep(Stage6Run& run) {
 
 }  // namespace
 
+// The director asked as if the mid-boss were listed: the pause only chooses its frame.
 void stage6PauseFrame() { runFrame(currentStep(true)); }
 
 bool runStage6Loop(Stage6Run& run) {
@@ -47,8 +48,9 @@ bool runStage6Loop(Stage6Run& run) {
     joinPlayers(run);
     cycleColours(run);
     distanceStep(run);
-    spawnDueObjects(run);
+    // A final boss that found no slot in an earlier frame first, then the records due now.
     retryPendingBoss();
+    spawnDueObjects(run);
     if (stageCleared != 0) return true;
     keepMusicPlaying(run);
     waitFramePeriod(start, run.framePeriod);

@@ -1,6 +1,7 @@
 #include "sortie6/mid_boss.h"
 
 #include "effects/death_effects.h"
+#include "engine/sound_bank.h"
 #include "frames/stage6boss.h"
 #include "pc/dos.h"
 
@@ -39,6 +40,10 @@ void MidBoss::update() {
   else if (y >= kWanderY)
     moveBy(0, -1);
   if (hitPoints > 0) return;
+  // The break-up: both booms and the blast, on the voices the ships leave free.
+  soundBank.playOn(2, 5);
+  soundBank.playOn(3, 6);
+  soundBank.playOn(0, 7);
   explosionA(x, y, 0, 0);
   midBossDestroyed = 1;
   targetTable.remove(this);

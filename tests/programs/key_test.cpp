@@ -90,12 +90,6 @@ bool temporaryLeft(const std::filesystem::path& dir) {
   return false;
 }
 
-int count(const std::string& text, const std::string& what) {
-  int n = 0;
-  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-  return n;
-}
-
 // The state NumLock's light was last set to, as the trace shows it ("num" or "off").
 std::string lastLeds(const std::string& trace) {
   const size_t at = trace.rfind("keyboard leds ");

@@ -279,6 +279,40 @@ TEST(Launcher, EachOutcomeOfAStageDecidesWhatComesNext) {
   }
 }
 
+// Stage 5's program not built yet: a clear of stage 2 goes on to stage 6, whose clear ('6' its
+// digit) is the game's end and brings the title back; a clear that carries another stage's digit
+// is no clear of stage 6.
+TEST(Launcher, AStageNotBuiltIsSkippedAndAfterStageSixComesTheStart) {
+  struct Case {
+    const char* name;
+    std::map<std::string, std::string> outcomes;
+    const char* runs;
+  };
+  const Case cases[] = {
+      {"2 cleared, then 6", {{"TITLE", "1 0"}, {"OUTCOME_2", "clear"}, {"OUTCOME_6", "over"}},
+       "title 0 files/ 2\n2 15 200 127 files/ 4\n6 15 200 127 files/ 4\ntitle 0 files/ 2\n"},
+      {"6 cleared: the title again", {{"TITLE", "2 0"}, {"OUTCOME_2", "clear"}, {"OUTCOME_6", "clear"}},
+       "title 0 files/ 2\n2 15 200 127 files/ 4\n6 15 200 127 files/ 4\ntitle 0 files/ 2\n"},
+      {"2 not cleared: no 6", {{"TITLE", "1 0"}, {"OUTCOME_2", "over"}},
+       "title 0 files/ 2\n2 15 200 127 files/ 4\ntitle 0 files/ 2\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Game game = launch("", c.outcomes, {"2", "6"});
+    EXPECT_EQ(game.run.status, 0) << game.run.output;
+    EXPECT_EQ(game.runs(), c.runs);
+  }
+  // --players skips the title: one game through 2 and 6, then the launcher ends, the clear's
+  // files left with stage 6's digit.
+  const Game players = launch("--players 2", {{"OUTCOME_2", "clear"}, {"OUTCOME_6", "clear"}}, {"2", "6"});
+  EXPECT_EQ(players.run.status, 0) << players.run.output;
+  EXPECT_EQ(players.runs(), "2 15 200 127 files/ 4\n6 15 200 127 files/ 4\n");
+  const std::vector<uint8_t> handover = bytesOf(players.dir / "files" / "$$i.$$$");
+  ASSERT_EQ(handover.size(), 29u);
+  EXPECT_EQ(handover.back(), '6');
+  EXPECT_EQ(bytesOf(players.dir / "files" / "seen6-i").back(), '2') << "stage 6 got stage 2's clear";
+}
+
 TEST(Launcher, HelpIsUsageAndSuccessAndAnUnknownArgumentIsAnError) {
   const fs::path dir = freshDirectory();
   for (const char* help : {"--help", "-h"}) {

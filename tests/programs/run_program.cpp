@@ -48,3 +48,9 @@ std::filesystem::path freshDirectory() {
   std::filesystem::create_directories(dir);
   return dir;
 }
+
+int count(const std::string& text, const std::string& what) {
+  int n = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}

@@ -16,6 +16,8 @@ ProgramRun runProgram(const std::string& command, const std::map<std::string, st
                       const std::filesystem::path& directory);
 
 std::string readText(const std::filesystem::path& path);
+// How many times `what` occurs in `text` (a trace line, an output's message).
+int count(const std::string& text, const std::string& what);
 
 // A fresh empty directory under the build's temporary folder, named after the running test.
 std::filesystem::path freshDirectory();

@@ -10,30 +10,12 @@
 #include <regex>
 #include <vector>
 
-#include "pc/vga.h"
-#include "tests/programs/png_read.h"
 #include "tests/programs/run_program.h"
 #include "tests/programs/stage_folder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-bool handoverLeft(const fs::path& dir) {
-  return fs::exists(dir / "$$i.$$$") || fs::exists(dir / "$$1.$$$") || fs::exists(dir / "$$2.$$$");
-}
-
-double traceTime(const std::string& trace, const std::string& event) {
-  std::smatch m;
-  if (!std::regex_search(trace, m, std::regex("([0-9.]+) " + event))) return -1;
-  return std::stod(m[1]);
-}
-
-int count(const std::string& text, const std::string& what) {
-  int n = 0;
-  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-  return n;
-}
 
 struct StartUpFailure {
   const char* name;
@@ -170,31 +152,10 @@ TEST(Sortie2, NothingFiresInTheWarpAndTheSameControlsFireAfterTheHandBack) {
 TEST(Sortie2, EscFadesThroughRedToBlack) {
   const fs::path dir = gameFolder();
   useArchive(dir, kEmptyScript);
-  const std::string input = "4.0 press esc\n";
-  ProgramRun run = play("sortie2", dir, input);
-  ASSERT_EQ(run.status, 0) << run.output;
-  // A second identical run takes its pictures at times the first one's trace gives: the black
-  // fade ends as the keyboard is given back, and the red one about 0.58 s before.
-  const double end = traceTime(readText(dir / "trace.txt"), "vector 09h restored");
-  ASSERT_GT(end, 4.0);
-  std::string shots;
-  for (int i = 0; i < 30; ++i) shots += std::to_string(end - 0.63 + i * 0.003) + ":red" + std::to_string(i) + ".png,";
-  shots += std::to_string(end - 0.001) + ":black.png";
-  newGameFiles(dir, 3, 0, 3);
-  run = play("sortie2", dir, input, "15 200 127 ./", {{"PELK_SCREENSHOTS", shots}});
-  ASSERT_EQ(run.status, 0) << run.output;
-  const uint32_t red = uint32_t{pc::dacTo8(63)} << 16 | uint32_t{pc::dacTo8(10)} << 8 | pc::dacTo8(10);
-  int mostRed = 0;
-  for (int i = 0; i < 30; ++i) {
-    RgbImage shot;
-    ASSERT_TRUE(readPng((dir / ("red" + std::to_string(i) + ".png")).string(), shot));
-    mostRed = std::max(mostRed, static_cast<int>(std::count(shot.rgb.begin(), shot.rgb.end(), red)));
-  }
+  const EndFades fades = endFades("sortie2", dir, "4.0 press esc\n");
   // Entries 0 and 255 keep their own targets; everything else on the screen is the red.
-  EXPECT_GT(mostRed, 256 * 200 * 9 / 10);
-  RgbImage black;
-  ASSERT_TRUE(readPng((dir / "black.png").string(), black));
-  EXPECT_EQ(std::count(black.rgb.begin(), black.rgb.end(), 0u), 256 * 200);
+  EXPECT_GT(fades.mostRed, 256 * 200 * 9 / 10);
+  EXPECT_EQ(fades.black, 256 * 200);
 }
 
 // Two powered-up ships wait under the boss and shoot it down, bombing now and then: the stage

@@ -11,7 +11,7 @@
 
 #include "tests/programs/golden_trace.h"
 #include "tests/programs/run_program.h"
-#include "tests/programs/stage2_clear_run.h"
+#include "tests/programs/whole_stage_run.h"
 
 namespace fs = std::filesystem;
 
@@ -38,12 +38,12 @@ std::vector<FrameSounds> soundsByFrame(const std::string& trace) {
 
 TEST(Sortie2WholeStage, TheBossDiesAndTheClearedStageHandsOverToTheNext) {
   const fs::path dir = freshDirectory();
-  prepareStage2Clear(dir, PELK_ARCHIVE, "fight.png", 262.0);
+  prepareWholeStage(dir, PELK_ARCHIVE, {{.at = 262.0, .what = "screenshot fight.png"}});
   const ProgramRun run = runProgram(std::string(SORTIE2) + " 15 200 127 ./",
                                     {{"PELK_HOST", "headless"},
                                      {"PELK_TRACE", "trace.txt"},
                                      {"PELK_INPUT", "input.txt"},
-                                     {"PELK_RUN_LIMIT", std::to_string(kStage2ClearRunLimit)}},
+                                     {"PELK_RUN_LIMIT", std::to_string(kWholeStageRunLimit)}},
                                     dir);
   ASSERT_EQ(run.status, 0) << run.output;
   const std::string trace = readText(dir / "trace.txt");

@@ -1,5 +1,5 @@
 // stage2_sound_mix: how the program test's two-ship whole-stage run sounds
-// (tests/programs/stage2_clear_run.h), by effect and as a whole. It flies the run headless with
+// (tests/programs/whole_stage_run.h), by effect and as a whole. It flies the run headless with
 // the audio captured (PELK_AUDIO_CAPTURE) and traced, and prints, for the stretch from FROM to TO
 // seconds (default 20 to 240, the fight):
 // - for each effect and the digitised song: how often it starts, its loudest sample and its RMS
@@ -25,7 +25,7 @@
 #include <vector>
 
 #include "stage/stage_sounds.h"
-#include "tests/programs/stage2_clear_run.h"
+#include "tests/programs/whole_stage_run.h"
 
 namespace fs = std::filesystem;
 
@@ -79,11 +79,11 @@ int main(int argc, char** argv) {
   const fs::path dir = fs::temp_directory_path() / ("pelk-sound-mix-" + std::to_string(getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
-  prepareStage2Clear(dir, PELK_ARCHIVE, "", 0);
+  prepareWholeStage(dir, PELK_ARCHIVE, {});
   const std::string command = "cd '" + dir.string() +
                               "' && env PELK_HOST=headless PELK_TRACE=trace.txt PELK_INPUT=input.txt "
                               "PELK_AUDIO_CAPTURE=mix.wav PELK_AUDIO_RATE=22050 PELK_RUN_LIMIT=" +
-                              std::to_string(kStage2ClearRunLimit) + " " + SORTIE2 + " 15 " +
+                              std::to_string(kWholeStageRunLimit) + " " + SORTIE2 + " 15 " +
                               std::to_string(kEffectVolume) + " " + std::to_string(kMusicVolume) +
                               " ./ >/dev/null 2>&1";
   const int status = std::system(command.c_str());

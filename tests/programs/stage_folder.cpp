@@ -7,6 +7,8 @@
 #include <regex>
 
 #include "formats/archive_format.h"
+#include "pc/vga.h"
+#include "tests/programs/png_read.h"
 #include "tools/archive/archive_builder.h"
 
 namespace fs = std::filesystem;
@@ -48,7 +50,7 @@ fs::path gameFolder(int32_t lives1, int32_t lives2, int32_t credits) {
 }
 
 std::string stageProgramPath(const std::string& program) {
-  const std::map<std::string, std::string> built = {{"sortie2", SORTIE2}};
+  const std::map<std::string, std::string> built = {{"sortie2", SORTIE2}, {"sortie6", SORTIE6}};
   const auto found = built.find(program);
   if (found == built.end()) {
     ADD_FAILURE() << "no stage program " << program << " is built for the tests";
@@ -67,19 +69,41 @@ ProgramRun play(const std::string& program, const fs::path& dir, const std::stri
   return runProgram(wrapper + stageProgramPath(program) + " " + arguments, settings, dir);
 }
 
-// The game's own archive with entries replaced; an empty replacement leaves the entry out (an
-// empty stage script: nothing spawns, the boss still comes).
-void useArchive(const fs::path& dir, const std::map<std::string, std::vector<uint8_t>>& replacements) {
-  std::ifstream in(PELK_ARCHIVE, std::ios::binary);
+namespace {
+
+// Every named entry of the archive file at `path`, in directory order; empty when it is not an
+// archive whose entries lie inside it.
+std::vector<std::pair<std::string, std::vector<uint8_t>>> archiveEntries(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
   const std::vector<uint8_t> real{std::istreambuf_iterator<char>(in), {}};
-  ASSERT_GE(real.size(), kArchiveDirectorySize);
-  std::vector<ArchiveInput> inputs;
+  std::vector<std::pair<std::string, std::vector<uint8_t>>> entries;
+  if (real.size() < kArchiveDirectorySize) return {};
   for (int record = 0; record < kArchiveEntries; ++record) {
     const ArchiveEntry entry = decodeArchiveRecord(record, real.data() + record * kArchiveRecordSize);
     const std::string name(reinterpret_cast<const char*>(entry.name), archiveNameLength(entry));
     if (name.empty()) continue;
-    ASSERT_LE(uint64_t{entry.offset} + entry.size, real.size()) << name;
-    std::vector<uint8_t> bytes(real.begin() + entry.offset, real.begin() + entry.offset + entry.size);
+    if (uint64_t{entry.offset} + entry.size > real.size()) return {};
+    entries.emplace_back(name, std::vector<uint8_t>(real.begin() + entry.offset,
+                                                    real.begin() + entry.offset + entry.size));
+  }
+  return entries;
+}
+
+}  // namespace
+
+std::vector<uint8_t> archiveEntry(const fs::path& dir, const std::string& name) {
+  for (auto& [entryName, bytes] : archiveEntries(dir / "tavrel.res"))
+    if (entryName == name) return bytes;
+  return {};
+}
+
+// The game's own archive with entries replaced; an empty replacement leaves the entry out (an
+// empty stage script: nothing spawns, the boss still comes).
+void useArchive(const fs::path& dir, const std::map<std::string, std::vector<uint8_t>>& replacements) {
+  const auto entries = archiveEntries(PELK_ARCHIVE);
+  ASSERT_FALSE(entries.empty()) << PELK_ARCHIVE;
+  std::vector<ArchiveInput> inputs;
+  for (auto [name, bytes] : entries) {
     if (const auto r = replacements.find(name); r != replacements.end()) bytes = r->second;
     if (!bytes.empty()) inputs.push_back({name, bytes, name});
   }
@@ -110,4 +134,46 @@ double warpStart(const std::string& trace) {
 std::vector<uint8_t> readBytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), {}};
+}
+
+bool handoverLeft(const fs::path& dir) {
+  return fs::exists(dir / "$$i.$$$") || fs::exists(dir / "$$1.$$$") || fs::exists(dir / "$$2.$$$");
+}
+
+double traceTime(const std::string& trace, const std::string& event) {
+  std::smatch m;
+  if (!std::regex_search(trace, m, std::regex("([0-9.]+) " + event))) return -1;
+  return std::stod(m[1]);
+}
+
+EndFades endFades(const std::string& program, const fs::path& dir, const std::string& input) {
+  EndFades fades;
+  // The hand-over files of the game as it was, for the second run.
+  const std::vector<uint8_t> game = readBytes(dir / "$$i.$$$");
+  const std::vector<uint8_t> ship1 = readBytes(dir / "$$1.$$$");
+  const std::vector<uint8_t> ship2 = readBytes(dir / "$$2.$$$");
+  ProgramRun run = play(program, dir, input);
+  EXPECT_EQ(run.status, 0) << run.output;
+  const double end = traceTime(readText(dir / "trace.txt"), "vector 09h restored");
+  EXPECT_GT(end, 0.8);
+  if (end <= 0.8) return fades;
+  std::string shots;
+  constexpr int kShots = 160;
+  for (int i = 0; i < kShots; ++i) shots += std::to_string(end - 0.8 + i * 0.005) + ":red" + std::to_string(i) + ".png,";
+  shots += std::to_string(end - 0.001) + ":black.png";
+  writeBytes(dir / "$$i.$$$", game);
+  if (!ship1.empty()) writeBytes(dir / "$$1.$$$", ship1);
+  if (!ship2.empty()) writeBytes(dir / "$$2.$$$", ship2);
+  run = play(program, dir, input, "15 200 127 ./", {{"PELK_SCREENSHOTS", shots}});
+  EXPECT_EQ(run.status, 0) << run.output;
+  const uint32_t red = uint32_t{pc::dacTo8(63)} << 16 | uint32_t{pc::dacTo8(10)} << 8 | pc::dacTo8(10);
+  for (int i = 0; i < kShots; ++i) {
+    RgbImage shot;
+    if (!readPng((dir / ("red" + std::to_string(i) + ".png")).string(), shot)) continue;
+    fades.mostRed = std::max(fades.mostRed, static_cast<int>(std::count(shot.rgb.begin(), shot.rgb.end(), red)));
+  }
+  RgbImage black;
+  EXPECT_TRUE(readPng((dir / "black.png").string(), black));
+  fades.black = static_cast<int>(std::count(black.rgb.begin(), black.rgb.end(), 0u));
+  return fades;
 }

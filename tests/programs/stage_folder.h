@@ -20,10 +20,15 @@ std::vector<uint8_t> config(uint8_t music, uint8_t sound, uint8_t controller1 = 
 void newGameFiles(const std::filesystem::path& dir, int32_t lives1, int32_t lives2, int32_t credits);
 // A fresh folder with the archive, pelk.cfg (digitised music and sound) and a new game's files.
 std::filesystem::path gameFolder(int32_t lives1 = 3, int32_t lives2 = 0, int32_t credits = 3);
+// The bytes of entry `name` of the archive in `dir`; empty when it has none.
+std::vector<uint8_t> archiveEntry(const std::filesystem::path& dir, const std::string& name);
 // The game's own archive with entries replaced; an empty replacement leaves the entry out.
 void useArchive(const std::filesystem::path& dir, const std::map<std::string, std::vector<uint8_t>>& replacements);
 // No stage script: nothing spawns, the boss still comes.
 inline const std::map<std::string, std::vector<uint8_t>> kEmptyScript = {{"stage21.scr", {}}, {"stage22.scr", {}}};
+// The same for stage 6: nothing spawns, the final boss never comes.
+inline const std::map<std::string, std::vector<uint8_t>> kEmptyStage6Script = {{"sortie61.scr", {}},
+                                                                              {"sortie62.scr", {}}};
 
 // The built program of that name ("sortie2"); fails the test for a name it does not know.
 std::string stageProgramPath(const std::string& program);
@@ -32,6 +37,20 @@ std::string stageProgramPath(const std::string& program);
 ProgramRun play(const std::string& program, const std::filesystem::path& dir, const std::string& input,
                 const std::string& arguments = "15 200 127 ./", std::map<std::string, std::string> settings = {},
                 const std::string& wrapper = "");
+
+// Whether any of the three hand-over files is in `dir`.
+bool handoverLeft(const std::filesystem::path& dir);
+// The PC time of the first trace line with `event` after its time; -1 when there is none.
+double traceTime(const std::string& trace, const std::string& event);
+
+// The end fades of a run that ends by Esc or game over with the input script `input`: a second
+// identical run takes a picture every 5 ms through the last 0.8 s before the keyboard is given
+// back, and one 1 ms before it.
+struct EndFades {
+  int mostRed = 0;  // the most pixels of the red tint (63, 10, 10) in one picture
+  int black = 0;    // black pixels in the last picture
+};
+EndFades endFades(const std::string& program, const std::filesystem::path& dir, const std::string& input);
 
 // The sounds the trace shows: when, on which voice, how long the sample is.
 struct SoundStart {

@@ -107,12 +107,6 @@ double eventTime(const std::string& trace, const std::string& event) {
 
 double endTime(const std::string& trace) { return eventTime(trace, "end status"); }
 
-int count(const std::string& text, const std::string& what) {
-  int n = 0;
-  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-  return n;
-}
-
 }  // namespace
 
 // A start-up that cannot go on says why and ends with a failure before the screen, the sound

@@ -24,38 +24,16 @@ const std::string kDemo = FADE_DEMO;
 const std::string kKitDemo = KIT_DEMO;
 const std::string kInputDemo = INPUT_DEMO;
 const std::string kSortie2 = SORTIE2;
+const std::string kSortie6 = SORTIE6;
 
-// Stage 2 in the real window: the intro's banner, then the stage scrolling under the stars.
-TEST(Sortie2Window, ShowsTheIntroBannerAndTheScrollingStage) {
-  if (!PELK_HAVE_SDL_HOST) GTEST_SKIP() << "built without SDL";
-  if (std::system("command -v Xvfb >/dev/null 2>&1") != 0) GTEST_SKIP() << "Xvfb is not installed";
-  const auto dir = freshDirectory();
-  std::filesystem::create_symlink(PELK_ARCHIVE, dir / "tavrel.res");
-  // Sound card and digitised music, one player with 3 lives and 3 credits.
-  const auto write = [&dir](const char* name, std::string bytes) {
-    std::ofstream(dir / name, std::ios::binary) << bytes;
-  };
-  write("pelk.cfg", std::string("\x01\x01", 2) + std::string(98, '\0'));
-  write("$$i.$$$", std::string("\x03\0\0\0\x03\0\0\0", 8) + std::string(20, '\0'));
-  write("$$1.$$$", std::string(40, '\0'));
-  const ProgramRun run =
-      runInWindow(kSortie2 + " 15 200 127 ./",
-                 {{"PELK_HOST", "sdl"},
-                  // The banner holds about 1.2-2.3 s after power-on, later when a loaded machine slows the
-                  // start-up: one of nine pictures has to catch it.
-                  {"PELK_SCREENSHOTS",
-                   "1.8:banner0.png,2.1:banner1.png,2.4:banner2.png,2.7:banner3.png,3.0:banner4.png,3.3:banner5.png,"
-                   "3.6:banner6.png,3.9:banner7.png,4.2:banner8.png,9:stage-a.png,9.5:stage-b.png"},
-                  {"PELK_RUN_LIMIT", "10"}},
-                 dir);
-  ASSERT_EQ(run.status, 91) << run.output;
-  RgbImage a, b;
-  ASSERT_TRUE(readPng((dir / "stage-a.png").string(), a)) << run.output;
-  ASSERT_TRUE(readPng((dir / "stage-b.png").string(), b));
-  // The banner's gold letters where it holds, over the middle of the screen's upper half (the
-  // HUD's digits are gold too, but higher up). A shot due before the window was up was not taken.
-  int gold = 0;
-  for (int i = 0; i < 9; ++i) {
+// Of the pictures banner0.png … banner<count − 1>.png in `dir`, the one with the most gold pixels
+// (the intro banner's letters) over the middle of the screen's upper half (the HUD's digits are
+// gold too, but higher up): its number, and its gold in `gold`; -1 when none was taken (a shot
+// due before the window was up is not).
+int bestBanner(const std::filesystem::path& dir, int count, int& gold) {
+  gold = 0;
+  int best = -1;
+  for (int i = 0; i < count; ++i) {
     RgbImage banner;
     if (!readPng((dir / ("banner" + std::to_string(i) + ".png")).string(), banner)) continue;
     int n = 0;
@@ -65,8 +43,52 @@ TEST(Sortie2Window, ShowsTheIntroBannerAndTheScrollingStage) {
         const int red = static_cast<int>(p >> 16 & 255), green = static_cast<int>(p >> 8 & 255);
         n += red > static_cast<int>(p & 255) + 120 && green > 120;
       }
-    gold = std::max(gold, n);
+    if (best < 0 || n > gold) {
+      gold = n;
+      best = i;
+    }
   }
+  return best;
+}
+
+// The screenshots that catch the banner: it holds about 1.2-2.3 s after power-on, later when a
+// loaded machine slows the start-up, so one of nine pictures has to catch it.
+const char* const kBannerShots =
+    "1.8:banner0.png,2.1:banner1.png,2.4:banner2.png,2.7:banner3.png,3.0:banner4.png,3.3:banner5.png,"
+    "3.6:banner6.png,3.9:banner7.png,4.2:banner8.png";
+
+// A folder with the archive, pelk.cfg for a sound card and digitised music, and one player with
+// 3 lives and 3 credits.
+std::filesystem::path windowGameFolder() {
+  const auto dir = freshDirectory();
+  std::filesystem::create_symlink(PELK_ARCHIVE, dir / "tavrel.res");
+  const auto write = [&dir](const char* name, std::string bytes) {
+    std::ofstream(dir / name, std::ios::binary) << bytes;
+  };
+  write("pelk.cfg", std::string("\x01\x01", 2) + std::string(98, '\0'));
+  write("$$i.$$$", std::string("\x03\0\0\0\x03\0\0\0", 8) + std::string(20, '\0'));
+  write("$$1.$$$", std::string(40, '\0'));
+  return dir;
+}
+
+// Stage 2 in the real window: the intro's banner, then the stage scrolling under the stars.
+TEST(Sortie2Window, ShowsTheIntroBannerAndTheScrollingStage) {
+  if (!PELK_HAVE_SDL_HOST) GTEST_SKIP() << "built without SDL";
+  if (std::system("command -v Xvfb >/dev/null 2>&1") != 0) GTEST_SKIP() << "Xvfb is not installed";
+  const auto dir = windowGameFolder();
+  const ProgramRun run =
+      runInWindow(kSortie2 + " 15 200 127 ./",
+                  {{"PELK_HOST", "sdl"},
+                   {"PELK_SCREENSHOTS", std::string(kBannerShots) + ",9:stage-a.png,9.5:stage-b.png"},
+                   {"PELK_RUN_LIMIT", "10"}},
+                  dir);
+  ASSERT_EQ(run.status, 91) << run.output;
+  RgbImage a, b;
+  ASSERT_TRUE(readPng((dir / "stage-a.png").string(), a)) << run.output;
+  ASSERT_TRUE(readPng((dir / "stage-b.png").string(), b));
+  // The banner's gold letters where it holds.
+  int gold = 0;
+  bestBanner(dir, 9, gold);
   EXPECT_GT(gold, 200);
   // The map moves on between the two shots of the stage.
   EXPECT_NE(a.rgb, b.rgb);
@@ -74,6 +96,64 @@ TEST(Sortie2Window, ShowsTheIntroBannerAndTheScrollingStage) {
   for (uint32_t p : a.rgb) lit += p != 0;
   EXPECT_GT(lit, static_cast<int>(a.rgb.size() / 2));
 }
+
+// The mid-boss's lilac hull: blue well above green, red above it too.
+int lilacPixels(const RgbImage& shot) {
+  int n = 0;
+  for (uint32_t p : shot.rgb) {
+    const int red = static_cast<int>(p >> 16 & 255), green = static_cast<int>(p >> 8 & 255),
+              blue = static_cast<int>(p & 255);
+    n += blue > green + 60 && red > green + 30;
+  }
+  return n;
+}
+
+// Stage 6 in the real window: the banner over both layers; then, at a frame period of one tick
+// and nobody firing, the mid-boss coming in under the upper layer at 6500 (about 12 s) and
+// standing in the hold at 7650 (from about 14 s) for good. The pictures go to the build's art
+// folder for a reviewer.
+TEST(Sortie6Window, ShowsTheBannerTheMidBossComingInAndTheBossInItsHold) {
+  if (!PELK_HAVE_SDL_HOST) GTEST_SKIP() << "built without SDL";
+  if (std::system("command -v Xvfb >/dev/null 2>&1") != 0) GTEST_SKIP() << "Xvfb is not installed";
+  auto dir = windowGameFolder();
+  ProgramRun run = runInWindow(kSortie6 + " 15 200 127 ./",
+                               {{"PELK_HOST", "sdl"}, {"PELK_SCREENSHOTS", kBannerShots}, {"PELK_RUN_LIMIT", "5"}}, dir);
+  ASSERT_EQ(run.status, 91) << run.output;
+  int gold = 0;
+  const int banner = bestBanner(dir, 9, gold);
+  EXPECT_GT(gold, 200);
+  std::filesystem::create_directories(PELK_ART_DIR);
+  if (banner >= 0)
+    std::filesystem::copy_file(dir / ("banner" + std::to_string(banner) + ".png"),
+                               std::filesystem::path(PELK_ART_DIR) / "sortie6-banner.png",
+                               std::filesystem::copy_options::overwrite_existing);
+
+  dir = windowGameFolder();
+  run = runInWindow(kSortie6 + " 1 200 127 ./",
+                    {{"PELK_HOST", "sdl"},
+                     {"PELK_SCREENSHOTS", "12.4:enter0.png,12.6:enter1.png,12.8:enter2.png,16:hold.png"},
+                     {"PELK_RUN_LIMIT", "17"}},
+                    dir);
+  ASSERT_EQ(run.status, 91) << run.output;
+  RgbImage hold;
+  ASSERT_TRUE(readPng((dir / "hold.png").string(), hold)) << run.output;
+  const int whole = lilacPixels(hold);
+  EXPECT_GT(whole, static_cast<int>(hold.rgb.size() / 20)) << "the mid-boss stands in its hold";
+  int entering = 0;
+  for (int i = 0; i < 3; ++i) {
+    RgbImage shot;
+    if (!readPng((dir / ("enter" + std::to_string(i) + ".png")).string(), shot)) continue;
+    const int n = lilacPixels(shot);
+    if (n > 0 && n < whole) entering = std::max(entering, n);
+    std::filesystem::copy_file(dir / ("enter" + std::to_string(i) + ".png"),
+                               std::filesystem::path(PELK_ART_DIR) / ("sortie6-mid-boss-enters" + std::to_string(i) + ".png"),
+                               std::filesystem::copy_options::overwrite_existing);
+  }
+  EXPECT_GT(entering, 0) << "the mid-boss part in view as it comes in";
+  std::filesystem::copy_file(dir / "hold.png", std::filesystem::path(PELK_ART_DIR) / "sortie6-hold.png",
+                             std::filesystem::copy_options::overwrite_existing);
+}
+
 const std::string kKey = KEY_PROGRAM;
 const std::string kCloseWindow = CLOSE_WINDOW;
 const std::string kMusicDemo = MUSIC_DEMO;

@@ -1,10 +1,13 @@
-// stage2_bench: sortie2 flown headless through the whole of stage 2, the boss and the end
-// sequence (the program test's game: tests/programs/stage2_clear_run.h), timed by the wall
-// clock, once writing the trace as the test does and once without it. Prints the frames
-// presented, the PC's seconds, the real seconds, frames per real second and how many times
-// faster than real time the stage ran. Pin it to one core for figures that compare:
+// stage2_bench and stage6_bench: sortie2 or sortie6 flown headless through the whole of its
+// stage, the bosses and the end sequence (the program tests' game: tests/programs/whole_stage_run.h),
+// timed by the wall clock, once writing the trace as the test does and once without it. Prints
+// the frames presented, the PC's seconds, the real seconds, frames per real second and how many
+// times faster than real time the stage ran. Pin it to one core for figures that compare:
 //
 //   taskset -c 7 stage2_bench [copy of the trace]
+//   taskset -c 7 stage6_bench [copy of the trace]
+//
+// Built once for each program: STAGE_PROGRAM is its path, STAGE_NAME "2" or "6".
 #include <unistd.h>
 
 #include <chrono>
@@ -14,7 +17,7 @@
 #include <fstream>
 #include <string>
 
-#include "tests/programs/stage2_clear_run.h"
+#include "tests/programs/whole_stage_run.h"
 
 namespace fs = std::filesystem;
 
@@ -29,14 +32,14 @@ struct Run {
 };
 
 Run flyStage(bool traced, const std::string& keepTrace) {
-  const fs::path dir = fs::temp_directory_path() / ("pelk-stage2-bench-" + std::to_string(getpid()));
+  const fs::path dir = fs::temp_directory_path() / ("pelk-stage" STAGE_NAME "-bench-" + std::to_string(getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
-  prepareStage2Clear(dir, PELK_ARCHIVE, "", 0);
+  prepareWholeStage(dir, PELK_ARCHIVE, {});
   const std::string command = "cd '" + dir.string() + "' && env PELK_HOST=headless " +
                               (traced ? "PELK_TRACE=trace.txt " : "") +
-                              "PELK_INPUT=input.txt PELK_RUN_LIMIT=" + std::to_string(kStage2ClearRunLimit) + " " +
-                              SORTIE2 + " 15 200 127 ./ >/dev/null 2>&1";
+                              "PELK_INPUT=input.txt PELK_RUN_LIMIT=" + std::to_string(kWholeStageRunLimit) + " " +
+                              STAGE_PROGRAM + " 15 200 127 ./ >/dev/null 2>&1";
   Run run;
   const auto start = std::chrono::steady_clock::now();
   run.status = std::system(command.c_str());
@@ -58,16 +61,16 @@ int main(int argc, char** argv) {
   const std::string keepTrace = argc > 1 ? argv[1] : "";
   const Run traced = flyStage(true, keepTrace);
   if (traced.status != 0 || !traced.cleared || traced.frames == 0 || traced.wall <= 0) {
-    std::fprintf(stderr, "stage2_bench: the run did not clear the stage (status %d)\n", traced.status);
+    std::fprintf(stderr, "stage" STAGE_NAME "_bench: the run did not clear the stage (status %d)\n", traced.status);
     return 1;
   }
-  std::printf("whole stage 2, headless: %ld frames, %.1f PC seconds\n", traced.frames, traced.pcSeconds);
+  std::printf("whole stage " STAGE_NAME ", headless: %ld frames, %.1f PC seconds\n", traced.frames, traced.pcSeconds);
   std::printf("  trace on:  %.2f real seconds, %.0f frames per second, %.1f times real time\n", traced.wall,
               static_cast<double>(traced.frames) / traced.wall, traced.pcSeconds / traced.wall);
   // The same game without the trace: the same frames, as the runs are deterministic.
   const Run bare = flyStage(false, "");
   if (bare.status != 0 || !bare.cleared || bare.wall <= 0) {
-    std::fprintf(stderr, "stage2_bench: the run without the trace did not clear the stage (status %d)\n", bare.status);
+    std::fprintf(stderr, "stage" STAGE_NAME "_bench: the run without the trace did not clear the stage (status %d)\n", bare.status);
     return 1;
   }
   std::printf("  trace off: %.2f real seconds, %.0f frames per second, %.1f times real time\n", bare.wall,

@@ -1,4 +1,4 @@
-#include "tests/programs/stage2_clear_run.h"
+#include "tests/programs/whole_stage_run.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -26,8 +26,8 @@ std::string at(double seconds, const std::string& what) {
 
 }  // namespace
 
-void prepareStage2Clear(const fs::path& dir, const std::string& archive, const std::string& screenshot,
-                        double screenshotAt) {
+void prepareWholeStage(const fs::path& dir, const std::string& archive, const std::vector<InputEvent>& extra,
+                       CeaseFire ceaseFire) {
   fs::create_symlink(archive, dir / "tavrel.res");
   // The setup program's defaults: keyboards; player 1 flies with the arrows, fires with Alt and
   // bombs with Ctrl, player 2 with I, K, J, L, X and Z.
@@ -42,19 +42,22 @@ void prepareStage2Clear(const fs::path& dir, const std::string& archive, const s
   writeWords(dir / "$$2.$$$", {1, 13, 4, 0, 2, 3, 4, 3, 2, 1});
 
   std::vector<std::pair<double, std::string>> events;
-  for (double t = 9.0; t < kStage2ClearRunLimit; t += 0.25) {
+  const auto quiet = [&ceaseFire](double t) { return t >= ceaseFire.from && t < ceaseFire.to; };
+  for (double t = 9.0; t < kWholeStageRunLimit; t += 0.25) {
+    if (quiet(t)) continue;
     events.emplace_back(t + 0.05, "press lalt");
     events.emplace_back(t + 0.06, "press x");
     events.emplace_back(t + 0.15, "release lalt");
     events.emplace_back(t + 0.16, "release x");
   }
-  for (double t = 10.2; t < kStage2ClearRunLimit; t += 2.0) {
+  for (double t = 10.2; t < kWholeStageRunLimit; t += 2.0) {
+    if (quiet(t)) continue;
     events.emplace_back(t, "press lctrl");
     events.emplace_back(t + 0.02, "release lctrl");
     events.emplace_back(t + 0.5, "press z");
     events.emplace_back(t + 0.52, "release z");
   }
-  if (!screenshot.empty()) events.emplace_back(screenshotAt, "screenshot " + screenshot);
+  for (const InputEvent& event : extra) events.emplace_back(event.at, event.what);
   std::stable_sort(events.begin(), events.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   std::ofstream input(dir / "input.txt");
   for (const auto& [time, what] : events) input << at(time, what) << "\n";
