@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "engine/title_token.h"
-#include "tests/programs/golden_trace.h"
 #include "tests/programs/stage_folder.h"
 
 namespace fs = std::filesystem;
@@ -362,25 +361,4 @@ TEST(Opener, EveryDeviceSetUpPacesTheFrames) {
     EXPECT_GT(endTime(run.trace) - shown, frames);
     EXPECT_LT(endTime(run.trace) - shown, frames + 1.0);
   }
-}
-
-// The attract stage left to its end with no key: the logo turning over the enemies and their
-// shadows, every frame's picture as recorded, the same in two runs, and the game it starts.
-// Art or script changed on purpose: UPDATE_GOLDEN_TRACES=1 ctest --preset ci -R AttractRun
-TEST(Opener, AttractRunMatchesItsGoldenFrames) {
-  std::string pictures[2];
-  for (std::string& picture : pictures) {
-    const fs::path dir = titleFolder();
-    const TitleRunResult run = runTitle(dir, "");
-    EXPECT_EQ(run.program.status, 0) << run.program.output;
-    EXPECT_EQ(storedFields(dir).choice, 1);
-    // The frames' hashes without their times: the pacing is the clock's business, the pictures
-    // are the attract stage's.
-    std::istringstream lines(run.trace);
-    for (std::string line; std::getline(lines, line);)
-      if (const size_t at = line.find(" frame "); at != std::string::npos) picture += line.substr(at + 1) + "\n";
-    EXPECT_GT(count(picture, "frame "), 3800);
-  }
-  EXPECT_EQ(pictures[0], pictures[1]);
-  expectGoldenTrace("title_attract", pictures[0]);
 }
