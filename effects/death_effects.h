@@ -8,6 +8,8 @@
 void explosionA(int32_t x, int32_t y, int32_t vx, int32_t vy);
 void explosionB(int32_t x, int32_t y, int32_t vx, int32_t vy);
 void explosionC(int32_t x, int32_t y, int32_t vx, int32_t vy);
+// An ExplosionC that casts no shadow in any program: the blast of a thing that sat on the ground.
+void explosionCShadowless(int32_t x, int32_t y, int32_t vx, int32_t vy);
 void explosionD(int32_t x, int32_t y, int32_t vx, int32_t vy);
 void explosionE(int32_t x, int32_t y, int32_t vx, int32_t vy);
 void explosionF(int32_t x, int32_t y, int32_t vx, int32_t vy);
@@ -21,6 +23,11 @@ void bonusCarrier(int32_t x, int32_t y);
 // What a burning wreck sheds every frame besides its explosions.
 void particle(int32_t x, int32_t y);
 void driftSpark(int32_t x, int32_t y);
+// A flying enemy breaking up: a chunk of wreckage, a drift spark and a particle, then a small
+// blast tumbling away at −4 … 4 on each axis. Enemies that die hard make several.
+void debrisBurst(int32_t x, int32_t y);
+// A part breaking off a craft: a rising spark and a particle, then the same tumbling blast.
+void sparkBurst(int32_t x, int32_t y);
 // The power-ups a shot-down gunship drops.
 void weaponItem(int32_t x, int32_t y);
 void missileItem(int32_t x, int32_t y);

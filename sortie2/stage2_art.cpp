@@ -15,4 +15,7 @@ const EnemyArt kStage2EnemyArt{
                frames::stage2air::gunnerShell},
     .gunship = {gunshipFlight, gunshipTwinBeam, gunshipSideBullet},
     .turret = {turretBase, kHeadFrames, turretShot, &crater},
+    // Stage 2 has no tracking or six-point turrets.
+    .trackingTurret = {},
+    .sixPoint = {},
 };

@@ -22,4 +22,6 @@ const EnemyArt kTitleEnemyArt{
                .headFrames = kHeadFrames,
                .crater = &fa::craterTurret,
                .looks = {fa::turretLook0, fa::turretLook1, fa::turretLook2, fa::turretLook3}},
+    .trackingTurret = {},
+    .sixPoint = {},
 };

@@ -24,6 +24,7 @@ const std::string kDemo = FADE_DEMO;
 const std::string kKitDemo = KIT_DEMO;
 const std::string kInputDemo = INPUT_DEMO;
 const std::string kSortie2 = SORTIE2;
+const std::string kSortie5 = SORTIE5;
 const std::string kSortie6 = SORTIE6;
 
 // Of the pictures banner0.png … banner<count − 1>.png in `dir`, the one with the most gold pixels
@@ -58,15 +59,15 @@ const char* const kBannerShots =
     "3.6:banner6.png,3.9:banner7.png,4.2:banner8.png";
 
 // A folder with the archive, pelk.cfg for a sound card and digitised music, and one player with
-// 3 lives and 3 credits.
-std::filesystem::path windowGameFolder() {
+// `lives` lives and 3 credits.
+std::filesystem::path windowGameFolder(char lives = 3) {
   const auto dir = freshDirectory();
   std::filesystem::create_symlink(PELK_ARCHIVE, dir / "tavrel.res");
   const auto write = [&dir](const char* name, std::string bytes) {
     std::ofstream(dir / name, std::ios::binary) << bytes;
   };
   write("pelk.cfg", std::string("\x01\x01", 2) + std::string(98, '\0'));
-  write("$$i.$$$", std::string("\x03\0\0\0\x03\0\0\0", 8) + std::string(20, '\0'));
+  write("$$i.$$$", std::string("\x03\0\0\0", 4) + std::string(1, lives) + std::string(3, '\0') + std::string(20, '\0'));
   write("$$1.$$$", std::string(40, '\0'));
   return dir;
 }
@@ -95,6 +96,44 @@ TEST(Sortie2Window, ShowsTheIntroBannerAndTheScrollingStage) {
   int lit = 0;
   for (uint32_t p : a.rgb) lit += p != 0;
   EXPECT_GT(lit, static_cast<int>(a.rgb.size() / 2));
+}
+
+// Stage 5 in the real window: the banner and the ships, each with its shadow on the frozen
+// ground. The pictures go to the build's art folder for a reviewer (stage5-window-*.png).
+TEST(Sortie5Window, ShowsTheBannerAndTheShipsOverTheirShadows) {
+  if (!PELK_HAVE_SDL_HOST) GTEST_SKIP() << "built without SDL";
+  if (std::system("command -v Xvfb >/dev/null 2>&1") != 0) GTEST_SKIP() << "Xvfb is not installed";
+  const auto dir = windowGameFolder();
+  const auto write = [&dir](const char* name, std::string bytes) {
+    std::ofstream(dir / name, std::ios::binary) << bytes;
+  };
+  // Two players on the keyboard with the setup program's keys, 3 lives each.
+  write("pelk.cfg", std::string("\x01\x01\x00\x00\x20\x02\x07\x01\x48\x50\x4b\x4d\x38\x1d\x17\x25\x24\x26\x2d\x2c", 20) +
+                        std::string(80, '\0'));
+  write("$$i.$$$", std::string("\x03\0\0\0\x03\0\0\0\x02\0\0\0\0\0\0\0\x03\0\0\0\x02\0\0\0", 24) +
+                       std::string(4, '\0'));
+  write("$$1.$$$", std::string("\x01\0\0\0", 4) + std::string(36, '\0'));
+  write("$$2.$$$", std::string("\x02\0\0\0", 4) + std::string(32, '\0') + std::string("\x01\0\0\0", 4));
+  const ProgramRun run = runInWindow(
+      kSortie5 + " 15 200 127 ./",
+      {{"PELK_HOST", "sdl"}, {"PELK_SCREENSHOTS", std::string(kBannerShots) + ",7:ships.png"}, {"PELK_RUN_LIMIT", "8"}},
+      dir);
+  ASSERT_EQ(run.status, 91) << run.output;
+  int gold = 0;
+  const int banner = bestBanner(dir, 9, gold);
+  EXPECT_GT(gold, 200);
+  RgbImage ships;
+  ASSERT_TRUE(readPng((dir / "ships.png").string(), ships));
+  int lit = 0;
+  for (uint32_t p : ships.rgb) lit += p != 0;
+  EXPECT_GT(lit, static_cast<int>(ships.rgb.size() / 2));
+  std::filesystem::create_directories(PELK_ART_DIR);
+  if (banner >= 0)
+    std::filesystem::copy_file(dir / ("banner" + std::to_string(banner) + ".png"),
+                               std::filesystem::path(PELK_ART_DIR) / "stage5-window-banner.png",
+                               std::filesystem::copy_options::overwrite_existing);
+  std::filesystem::copy_file(dir / "ships.png", std::filesystem::path(PELK_ART_DIR) / "stage5-window-ships.png",
+                             std::filesystem::copy_options::overwrite_existing);
 }
 
 // The mid-boss's lilac hull: blue well above green, red above it too.
@@ -128,27 +167,38 @@ TEST(Sortie6Window, ShowsTheBannerTheMidBossComingInAndTheBossInItsHold) {
                                std::filesystem::path(PELK_ART_DIR) / "sortie6-banner.png",
                                std::filesystem::copy_options::overwrite_existing);
 
-  dir = windowGameFolder();
+  // The mid-boss's orbs find a ship that stands still: lives enough to outlast the hold, or the
+  // game-over fade would tint the picture.
+  dir = windowGameFolder(99);
+  // A loaded machine drops frames in the window host, so the boss comes in a little later in
+  // the PC's time than on a quiet one: the entry is looked for over a few seconds.
+  constexpr int kEntryShots = 12;
+  std::string shots;
+  for (int i = 0; i < kEntryShots; ++i)
+    shots += std::to_string(12.2 + 0.3 * i) + ":enter" + std::to_string(i) + ".png,";
+  shots += "17:hold.png";
   run = runInWindow(kSortie6 + " 1 200 127 ./",
-                    {{"PELK_HOST", "sdl"},
-                     {"PELK_SCREENSHOTS", "12.4:enter0.png,12.6:enter1.png,12.8:enter2.png,16:hold.png"},
-                     {"PELK_RUN_LIMIT", "17"}},
-                    dir);
+                    {{"PELK_HOST", "sdl"}, {"PELK_SCREENSHOTS", shots}, {"PELK_RUN_LIMIT", "18"}}, dir);
   ASSERT_EQ(run.status, 91) << run.output;
   RgbImage hold;
   ASSERT_TRUE(readPng((dir / "hold.png").string(), hold)) << run.output;
   const int whole = lilacPixels(hold);
   EXPECT_GT(whole, static_cast<int>(hold.rgb.size() / 20)) << "the mid-boss stands in its hold";
   int entering = 0;
-  for (int i = 0; i < 3; ++i) {
+  int enteringShot = -1;
+  for (int i = 0; i < kEntryShots; ++i) {
     RgbImage shot;
     if (!readPng((dir / ("enter" + std::to_string(i) + ".png")).string(), shot)) continue;
     const int n = lilacPixels(shot);
-    if (n > 0 && n < whole) entering = std::max(entering, n);
-    std::filesystem::copy_file(dir / ("enter" + std::to_string(i) + ".png"),
-                               std::filesystem::path(PELK_ART_DIR) / ("sortie6-mid-boss-enters" + std::to_string(i) + ".png"),
-                               std::filesystem::copy_options::overwrite_existing);
+    if (n > 0 && n < whole && n > entering) {
+      entering = n;
+      enteringShot = i;
+    }
   }
+  if (enteringShot >= 0)
+    std::filesystem::copy_file(dir / ("enter" + std::to_string(enteringShot) + ".png"),
+                               std::filesystem::path(PELK_ART_DIR) / "sortie6-mid-boss-enters.png",
+                               std::filesystem::copy_options::overwrite_existing);
   EXPECT_GT(entering, 0) << "the mid-boss part in view as it comes in";
   std::filesystem::copy_file(dir / "hold.png", std::filesystem::path(PELK_ART_DIR) / "sortie6-hold.png",
                              std::filesystem::copy_options::overwrite_existing);
@@ -187,20 +237,23 @@ struct FadeTiming {
   double pcSeconds = 0;
   double realSeconds = 0;
   double cpuSeconds = 0;
+  long wakeUps = 0;
 };
 
 FadeTiming fadeTiming(const ProgramRun& run) {
   std::smatch m;
   FadeTiming f;
   if (std::regex_search(run.output, m,
-                        std::regex("fade-in ticks (\\d+), ([0-9.]+) s of the PC's time, ([0-9.]+) s real, ([0-9.]+) s of CPU"))) {
-    f = {std::stoi(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4])};
+                        std::regex("fade-in ticks (\\d+), ([0-9.]+) s of the PC's time, ([0-9.]+) s real, ([0-9.]+) s of "
+                                   "CPU, (\\d+) wake-ups"))) {
+    f = {std::stoi(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4]), std::stol(m[5])};
   }
   return f;
 }
 
 // A whole-palette fade waits on the input status for every colour. In the window it takes the
-// time it takes headless, at every window size, and sleeps through the waits instead of spinning.
+// time it takes headless, at every window size, and sleeps through the waits instead of spinning;
+// it serves several of the timer's interrupts (561 a second) in one wake-up, not one each.
 TEST(FadeDemoWindow, AFadeTakesItsTimeAsHeadlessWithoutSpinning) {
   if (!PELK_HAVE_SDL_HOST) GTEST_SKIP() << "built without SDL";
   if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
@@ -222,6 +275,7 @@ TEST(FadeDemoWindow, AFadeTakesItsTimeAsHeadlessWithoutSpinning) {
     EXPECT_GE(window.realSeconds, designed.pcSeconds * 0.95) << "scale " << scale;
     EXPECT_LT(window.realSeconds, designed.pcSeconds * 1.5) << "scale " << scale;
     EXPECT_LT(window.cpuSeconds, window.realSeconds / 2) << "scale " << scale << ": the waits spin";
+    EXPECT_LT(window.wakeUps, window.ticks) << "scale " << scale << ": the host wakes for each interrupt";
   }
 }
 

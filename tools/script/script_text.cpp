@@ -46,6 +46,19 @@ const std::vector<ScriptType>& stage6ScriptTypes() {
   return types;
 }
 
+const std::vector<ScriptType>& stage5ScriptTypes() {
+  static const std::vector<ScriptType> types = {
+      {0, "gunner", 100, false, false},           {1, "side-sweeper", 100, false, false},
+      {2, "swoop-fighter", 100, false, false},    {3, "burst-shooter", 30, false, false},
+      {4, "rising-burst-shooter", 30, false, false}, {5, "tracking-diver", 30, false, false},
+      {6, "six-point-turret", 100, true, false},  {7, "tracking-turret", 100, true, false},
+      {8, "ground-turret", 150, true, false},     {9, "ground-turret-1", 150, true, false},
+      {10, "ground-turret-2", 150, true, false},  {11, "ground-turret-3", 150, true, false},
+      {12, "gunship", 500, false, false},
+  };
+  return types;
+}
+
 const std::vector<ScriptType>& stage1ScriptTypes() {
   static const std::vector<ScriptType> types = {
       {0, "accelerating-diver", 100, false, false}, {2, "sliding-gunner", 100, false, false},
@@ -111,6 +124,16 @@ std::string stage6Placement(const SpawnRecord& r) {
   return {};
 }
 
+std::string stage5Placement(const SpawnRecord& r) {
+  if (r.trigger < kStage5FirstTrigger)
+    return "trigger " + std::to_string(r.trigger) + " lies below " + std::to_string(kStage5FirstTrigger) +
+           ": it would come due with all the others in the loop's first frame";
+  if (r.trigger > kStage5LastTrigger)
+    return "trigger " + std::to_string(r.trigger) + " lies above " + std::to_string(kStage5LastTrigger) +
+           ": the map stands still from 7500, so it never comes due";
+  return xError(r, kLeftmostX, kRightmostX);
+}
+
 std::string anyScript(const std::vector<SpawnRecord>&, const std::vector<int32_t>&) { return {}; }
 
 std::string oneFinalBoss(const std::vector<SpawnRecord>& records, const std::vector<int32_t>& lines) {
@@ -132,9 +155,21 @@ constexpr int32_t kTopRowLine = 7;
 
 const ScriptStage* scriptStage(int32_t number) {
   static const ScriptStage stage2{2, stage2ScriptTypes(), 40, stage2Placement, anyScript};
+  static const ScriptStage stage5{5, stage5ScriptTypes(), 20, stage5Placement, anyScript};
   static const ScriptStage stage6{6, stage6ScriptTypes(), 20, stage6Placement, oneFinalBoss};
   static const ScriptStage stage1{1, stage1ScriptTypes(), 20, stage1Placement, anyScript};
-  return number == 1 ? &stage1 : number == 2 ? &stage2 : number == 6 ? &stage6 : nullptr;
+  switch (number) {
+    case 1:
+      return &stage1;
+    case 2:
+      return &stage2;
+    case 5:
+      return &stage5;
+    case 6:
+      return &stage6;
+    default:
+      return nullptr;
+  }
 }
 
 bool compileScriptText(const std::string& text, const ScriptStage& stage, std::vector<SpawnRecord>& records,
@@ -191,6 +226,19 @@ std::string decompileScript(const std::vector<SpawnRecord>& records, const Scrip
 
 std::string decompileScript(const std::vector<SpawnRecord>& records) { return decompileScript(records, *scriptStage(2)); }
 
+bool makesGroundObject(const SpawnRecord& record, const ScriptStage& stage) {
+  const ScriptType* t = stage.find(record.type);
+  return t && t->ground;
+}
+
+int32_t groundMapLine(const SpawnRecord& record, const ScriptStage& stage) {
+  const ScriptType* t = stage.find(record.type);
+  if (!t) return -1;
+  // A record comes due `lead` lines ahead, at progress trigger − lead, and appears above the
+  // view's top row.
+  return record.trigger - stage.lead + kTopRowLine + (t->structure ? kStructureAppearsAbove : kAppearAbove);
+}
+
 std::string scriptReport(const std::vector<SpawnRecord>& records, const ScriptStage& stage) {
   struct Band {
     int32_t enemies = 0;
@@ -206,11 +254,7 @@ std::string scriptReport(const std::vector<SpawnRecord>& records, const ScriptSt
       ++band.enemies;
       band.hitPoints += t->hitPoints;
     }
-    // A record comes due `lead` lines ahead, at progress trigger − lead, and appears above the
-    // view's top row.
-    if (t->ground)
-      ground << "  " << t->name << " at x " << r.x << ": map line "
-             << r.trigger - stage.lead + kTopRowLine + (t->structure ? kStructureAppearsAbove : kAppearAbove) << '\n';
+    if (t->ground) ground << "  " << t->name << " at x " << r.x << ": map line " << groundMapLine(r, stage) << '\n';
   }
   std::ostringstream out;
   out << "progress     enemies  hit points\n";

@@ -24,7 +24,7 @@ const std::vector<ScriptType>& stage2ScriptTypes();
 const ScriptType* findScriptType(int32_t type);
 
 // The placement rules of stage 2.
-constexpr int32_t kFirstTrigger = 8000;      // play starts there; earlier records spawn in the warp
+constexpr int32_t kFirstTrigger = 8000;  // play starts there; earlier records spawn in the warp
 constexpr int32_t kLastMineLayerTrigger = 12400;
 constexpr int32_t kFirstTurretTrigger = 12600;
 constexpr int32_t kLeftmostX = -20;
@@ -47,6 +47,12 @@ constexpr int32_t kRisingBurstShooterType = 7;
 constexpr int32_t kWindowLeftX = 16;
 constexpr int32_t kWindowRightX = 302;
 
+// The placement rules of stage 5. Its loop starts at progress 362 and a record comes due 20
+// lines ahead, so every trigger up to 382 would spawn in the loop's first frame; from 7500 the
+// map stands still, so a trigger above 7520 never comes due.
+constexpr int32_t kStage5FirstTrigger = 383;
+constexpr int32_t kStage5LastTrigger = 7520;
+
 // The placement rules of the title's attract stage (stage 1). The spawner first runs at progress
 // 201 and a record comes due 20 lines ahead, so every trigger up to 221 spawns in the first frame;
 // a script starts above that.
@@ -66,7 +72,7 @@ struct ScriptStage {
   // Null when the type has no name in this stage.
   const ScriptType* find(int32_t type) const;
 };
-// The stage 1 (the title's attract stage), 2 or 6 scripts; null for another number.
+// The stage 1 (the title's attract stage), 2, 5 or 6 scripts; null for another number.
 const ScriptStage* scriptStage(int32_t number);
 
 // The records of a script text, sorted by trigger (records with equal triggers keep their
@@ -77,6 +83,11 @@ bool compileScriptText(const std::string& text, std::vector<SpawnRecord>& record
 // The text of records: one line each, in their order.
 std::string decompileScript(const std::vector<SpawnRecord>& records, const ScriptStage& stage);
 std::string decompileScript(const std::vector<SpawnRecord>& records);
+// The main-map line, counted up from the map's bottom line, under the object a record makes when
+// it appears (where a ground object stands); −1 for a type the stage has no name for.
+int32_t groundMapLine(const SpawnRecord& record, const ScriptStage& stage);
+// Whether the record makes a ground object, which rides the map.
+bool makesGroundObject(const SpawnRecord& record, const ScriptStage& stage);
 // Enemies and their hit points per 500 lines of progress, and the main-map line each ground
 // object stands on when it appears.
 std::string scriptReport(const std::vector<SpawnRecord>& records, const ScriptStage& stage);

@@ -1,11 +1,11 @@
-// ground_objects_view: the farmland of a stage-2 map with a script's ground objects drawn where
-// they stand (structures, turrets, vehicles, mine layers), for checking that every structure
-// stands on its pad, vehicles on the roads and mine layers on the water; with --stage 1, the
-// title's stage-1 loop with the attract script's ground objects (shutters, turrets on the roads,
-// hatches in their bays), the records past the loop's end drawn where the loop brings them.
-// Strips read from the bottom up, left to right, like map_view.
+// ground_objects_view: the ground of a stage's map with a script's ground objects drawn where
+// they stand, for checking that each stands where it should: on stage 2's farmland, every
+// structure on its pad, vehicles on the roads and mine layers on the water; on stage 6's rift,
+// every turret on its ground work; on the title's stage-1 loop, the attract script's shutters,
+// turrets on the roads and hatches in their bays, records past the loop's end drawn where the
+// loop brings them. Strips read from the bottom up, left to right, like map_view.
 //
-//   ground_objects_view [--stage 1] <map> <tiles> <palette file> <script entry> <output png>
+//   ground_objects_view [--stage 1|2|6] <map> <tiles> <palette file> <script entry> <output png>
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -16,6 +16,7 @@
 #include "formats/tile_map_check.h"
 #include "frames/attract.h"
 #include "frames/stage2ground.h"
+#include "frames/stage6turrets.h"
 #include "tools/art/kit/contact_sheet.h"
 #include "tools/files/output_file.h"
 #include "tools/script/script_text.h"
@@ -23,6 +24,7 @@
 namespace {
 
 namespace g = frames::stage2ground;
+namespace t = frames::stage6turrets;
 namespace fa = frames::attract;
 constexpr int kTile = 16;
 constexpr int kRowsPerStrip = 120;
@@ -36,7 +38,7 @@ int failed(const std::string& why) {
 }
 
 // The frame a stage-2 ground object shows where it waits for the player.
-const Frame* stage2FrameOf(int32_t type) {
+const Frame* stage2Frame(int32_t type) {
   static const Frame* const structures[] = {
       &g::structure2,  &g::structure3,  &g::structure4,  &g::structure5,  &g::structure6,  &g::structure7,
       &g::structure8,  &g::structure9,  &g::structure10, &g::structure11, &g::structure12, &g::structure13,
@@ -56,39 +58,59 @@ const Frame* stage2FrameOf(int32_t type) {
   }
 }
 
+// The frame a stage-6 turret shows when it appears: its shut hatch.
+const Frame* stage6Frame(int32_t type) {
+  switch (type) {
+    case 5:
+    case 11:
+      return &t::sixShut;
+    case 10:
+      return &t::hatch0;
+    default:
+      return nullptr;
+  }
+}
+
 // The frame an attract ground object shows as it appears.
-const Frame* stage1FrameOf(int32_t type) {
-  static const Frame* const frames[] = {&fa::targetA0,  &fa::openingShut, &fa::turret0A, &fa::turret1A,
-                                        &fa::turret2A,  &fa::turret3A,    &fa::targetB0, &fa::hatchA0,
-                                        &fa::hatchB0,   &fa::smallTarget0};
+const Frame* stage1Frame(int32_t type) {
+  static const Frame* const frames[] = {&fa::targetA0, &fa::openingShut, &fa::turret0A, &fa::turret1A, &fa::turret2A,
+                                        &fa::turret3A, &fa::targetB0,    &fa::hatchA0,  &fa::hatchB0,  &fa::smallTarget0};
   return type >= 6 && type <= 15 ? frames[type - 6] : nullptr;
 }
 
-// What the view shows of a stage: the rows up from the map's bottom, the frames, and the map
-// line a record's object stands on when it appears (the view's top row shows line progress + 7).
+// What the view shows of each stage: the map rows its ground objects stand between; a last row
+// of −1 is the map's whole loop (rows 1 … height − 1), which the records wrap around.
 struct StageView {
-  const ScriptStage* stage;
-  int firstRowUp, lastRowUp;  // the last: −1 for the map's whole loop
-  const char* ground;
+  int number;
   const Frame* (*frameOf)(int32_t type);
+  int firstRowUp, lastRowUp;
+  const char* stretch;
 };
 
-const StageView kStage2View{scriptStage(2), 520, 880, "the farmland", stage2FrameOf};  // the coast to the base
-const StageView kStage1View{scriptStage(1), 0, -1, "the plateau's loop", stage1FrameOf};
+const StageView kStageViews[] = {
+    {2, stage2Frame, 520, 880, "the farmland"},  // from the coast to the base
+    {6, stage6Frame, 0, 420, "the rift up to the mid-boss"},
+    {1, stage1Frame, 0, -1, "the plateau's loop"},
+};
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const StageView* view = &kStage2View;
-  if (argc == 8 && std::string(argv[1]) == "--stage" && std::string(argv[2]) == "1") {
-    view = &kStage1View;
-    argv += 2;
+  const StageView* view = &kStageViews[0];
+  if (argc == 8 && std::string(argv[1]) == "--stage") {
+    view = nullptr;
+    for (const StageView& v : kStageViews)
+      if (std::to_string(v.number) == argv[2]) view = &v;
     argc -= 2;
+    argv += 2;
   }
-  if (argc != 6) {
-    std::fprintf(stderr, "usage: ground_objects_view [--stage 1] <map> <tiles> <palette file> <script entry> <output png>\n");
+  if (argc != 6 || !view) {
+    std::fprintf(stderr,
+                 "usage: ground_objects_view [--stage 1|2|6] <map> <tiles> <palette file> <script entry> <output png>\n");
     return 2;
   }
+  const int firstRowUp = view->firstRowUp;
+  const ScriptStage& stage = *scriptStage(view->number);
   std::vector<uint8_t> mapBytes, tiles, palette, scriptBytes;
   std::string why;
   if (!readWholeFile(argv[1], mapBytes, why) || !readWholeFile(argv[2], tiles, why) ||
@@ -102,11 +124,10 @@ int main(int argc, char** argv) {
   if (!warning.empty()) return failed(warning);
   const int width = static_cast<int>(readLittle32(mapBytes.data()));
   const int height = static_cast<int>(readLittle32(mapBytes.data() + 4));
-  // The loop: rows 1 … height − 1, line 0 at the bottom row.
+  const bool wholeLoop = view->lastRowUp < 0;
+  const int lastRowUp = wholeLoop ? height - 1 : view->lastRowUp;
   const int loopLines = (height - 1) * kTile;
-  const int firstRowUp = view->firstRowUp;
-  const int lastRowUp = view->lastRowUp < 0 ? height - 1 : view->lastRowUp;
-  if (height <= lastRowUp) return failed(std::string("the map is too short for ") + view->ground);
+  if (height <= lastRowUp || loopLines <= 0) return failed(std::string("the map is too short for ") + view->stretch);
   uint32_t colours[256];
   for (int i = 0; i < 256; ++i)
     colours[i] = rgbOf({static_cast<uint8_t>(palette[3 * i] & 63), static_cast<uint8_t>(palette[3 * i + 1] & 63),
@@ -115,7 +136,7 @@ int main(int argc, char** argv) {
   const int strips = (lastRowUp - firstRowUp + kRowsPerStrip - 1) / kRowsPerStrip;
   const int stripWidth = kRuler + width * kTile;
   Picture p(strips * stripWidth + 10, kTop + kRowsPerStrip * kTile + 10, kPaper);
-  p.text(10, 10, std::string(argv[4]) + " over " + argv[1] + ": " + view->ground + ", from the bottom up", kDim);
+  p.text(10, 10, std::string(argv[4]) + " over " + argv[1] + ": " + view->stretch + ", from the bottom up", kDim);
   // Line L up from the map's bottom: strip, and y inside the picture.
   auto place = [&](int line, int& strip, int& y) {
     const int up = line - firstRowUp * kTile;
@@ -136,10 +157,8 @@ int main(int argc, char** argv) {
   for (const SpawnRecord& r : records) {
     const Frame* f = view->frameOf(r.type);
     if (!f) continue;
-    const ScriptType* t = view->stage->find(r.type);
-    // Where it stands on the map: a structure 40 lines above the top row when due, others 20.
-    int line = r.trigger - view->stage->lead + 7 + (t && t->structure ? 40 : 20);
-    if (view->lastRowUp < 0) line %= loopLines;
+    // Where it stands on the map when it appears.
+    const int line = wholeLoop ? groundMapLine(r, stage) % loopLines : groundMapLine(r, stage);
     if (line < firstRowUp * kTile || line >= lastRowUp * kTile) continue;
     int strip = 0, y = 0;
     place(line, strip, y);
