@@ -10,4 +10,6 @@ const EnemyArt kStage5EnemyArt{
                frames::stage2air::gunnerShell},
     .gunship = {},
     .turret = {},
+    .trackingTurret = {},
+    .sixPoint = {},
 };
