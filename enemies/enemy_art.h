@@ -52,6 +52,9 @@ struct TurretArt {
   const Frame* const* headFrames = nullptr;  // one a direction, kDirections of them
   const AnimStep* shot = nullptr;            // the head's shot
   const Frame* crater = nullptr;             // stamped into the ground where the turret stood
+  // The standing turret's four looks, each with its own way of riding the ground; step 3 is a
+  // hit step of every one. Empty where the turret aims and fires.
+  const AnimStep* looks[4] = {};
 };
 
 // The tracking turret's hatch, barrel and shots. Every step of both tables moves it 1 pixel down

@@ -99,9 +99,22 @@ enum class GunshipBuild {
   glowingHull,
 };
 
+// How the shared ground turret behaves.
+enum class TurretBuild {
+  // Its head turns toward its player and fires; a hard hit takes the head first and the base
+  // only with the next; it keeps to the enemies' area.
+  aimsAndFires,
+  // A show piece for the title: the head stands still, facing down, and never fires, listed with
+  // the ground targets; hits are ignored in the first step of its look's table; a hit that takes
+  // the head goes on to destroy the base; it leaves past x −50 … 370, y −50 … 220, and dies in
+  // five sparks.
+  standsStill,
+};
+
 // The enemies that several programs share.
 struct EnemySwitches {
   GunshipBuild gunship = GunshipBuild::sinkingWreck;
+  TurretBuild turret = TurretBuild::aimsAndFires;
 };
 
 // Every switch has stage 2's value unless a profile names it, so a new switch changes no
@@ -125,7 +138,7 @@ inline constexpr EngineProfile kStage2{
              .laserHeight = LaserHeight::even,
              .laserBurst = LaserBurst::full},
     .effects = {.build = EffectsBuild::first, .airborneShadows = false},
-    .enemies = {.gunship = GunshipBuild::sinkingWreck},
+    .enemies = {.gunship = GunshipBuild::sinkingWreck, .turret = TurretBuild::aimsAndFires},
 };
 
 // Stage 5 draws shadows: its flying things keep their shadow flag and the list draws their
@@ -159,7 +172,7 @@ inline constexpr EngineProfile kStage6{
              .laserHeight = LaserHeight::tall,
              .laserBurst = LaserBurst::full},
     .effects = {.build = EffectsBuild::later, .airborneShadows = false},
-    .enemies = {.gunship = GunshipBuild::glowingHull},
+    .enemies = {.gunship = GunshipBuild::glowingHull, .turret = TurretBuild::aimsAndFires},
 };
 
 // The title's attract stage: stage 2's objects over the stage-5 list pass that draws shadows.
@@ -171,7 +184,7 @@ inline constexpr EngineProfile kTitle{
                 .spriteRows = SpriteRows::cutAtLineEnds},
     .ship = {},
     .effects = {.build = EffectsBuild::first, .airborneShadows = false},
-    .enemies = {},
+    .enemies = {.gunship = GunshipBuild::sinkingWreck, .turret = TurretBuild::standsStill},
 };
 
 // Only while no object is listed.
