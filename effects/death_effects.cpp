@@ -5,6 +5,7 @@
 #include "effects/items.h"
 #include "effects/medals.h"
 #include "effects/small_effects.h"
+#include "pc/dos.h"
 
 void explosionA(int32_t x, int32_t y, int32_t vx, int32_t vy) { ExplosionA::create(x, y, vx, vy); }
 void explosionB(int32_t x, int32_t y, int32_t vx, int32_t vy) { ExplosionB::create(x, y, vx, vy); }
@@ -32,3 +33,25 @@ void missileItem(int32_t x, int32_t y) { MissileItem::create(x, y); }
 void homingItem(int32_t x, int32_t y) { HomingItem::create(x, y); }
 void bombItem(int32_t x, int32_t y) { BombItem::create(x, y); }
 void shieldItem(int32_t x, int32_t y) { ShieldItem::create(x, y); }
+
+namespace {
+// The blast of a burst: its vertical speed is drawn before its horizontal one.
+void tumblingExplosionE(int32_t x, int32_t y) {
+  const int32_t vy = dosRand() % 9 - 4;
+  const int32_t vx = dosRand() % 9 - 4;
+  ExplosionE::create(x, y, vx, vy);
+}
+}  // namespace
+
+void debrisBurst(int32_t x, int32_t y) {
+  DebrisChunk::create(x, y);
+  DriftSpark::create(x, y);
+  Particle::create(x, y);
+  tumblingExplosionE(x, y);
+}
+
+void sparkBurst(int32_t x, int32_t y) {
+  WobbleSpark::create(x, y);
+  Particle::create(x, y);
+  tumblingExplosionE(x, y);
+}

@@ -21,6 +21,11 @@ void bonusCarrier(int32_t x, int32_t y);
 // What a burning wreck sheds every frame besides its explosions.
 void particle(int32_t x, int32_t y);
 void driftSpark(int32_t x, int32_t y);
+// A flying enemy breaking up: a chunk of wreckage, a drift spark and a particle, then a small
+// blast tumbling away at −4 … 4 on each axis. Enemies that die hard make several.
+void debrisBurst(int32_t x, int32_t y);
+// A part breaking off a craft: a rising spark and a particle, then the same tumbling blast.
+void sparkBurst(int32_t x, int32_t y);
 // The power-ups a shot-down gunship drops.
 void weaponItem(int32_t x, int32_t y);
 void missileItem(int32_t x, int32_t y);

@@ -29,10 +29,17 @@ struct TurretArt {
   const Frame* crater = nullptr;             // stamped into the ground where the turret stood
 };
 
+// The tracking diver's two curves, alike but for the sign of their sideways steps.
+struct TrackingDiverArt {
+  const AnimStep* curveLeft = nullptr;   // eight steps of 6 frames, dx ≤ 0; the last repeats
+  const AnimStep* curveRight = nullptr;  // the same with dx ≥ 0
+};
+
 struct EnemyArt {
   GunnerArt gunner;
   GunshipArt gunship;
   TurretArt turret;
+  TrackingDiverArt trackingDiver;
 };
 
 // What the program installed; empty until then.
