@@ -15,4 +15,5 @@ const EnemyArt kStage2EnemyArt{
                frames::stage2air::gunnerShell},
     .gunship = {gunshipFlight, gunshipTwinBeam, gunshipSideBullet},
     .turret = {turretBase, kHeadFrames, turretShot, &crater},
+    .trackingDiver = {},
 };

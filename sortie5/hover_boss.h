@@ -26,6 +26,10 @@ class HoverBoss : public Target {
   HoverBossFin leftFin;
   HoverBossFin rightFin;
 
+  // Blows up where it stands with whatever parts are left, stamps its craters, clears the stage
+  // and deletes itself. The caller returns at once.
+  void die();
+
   // Placed at (168, −53) in the target table's slot 0 and the object list from slot 250; null,
   // having touched nothing, when either is full there, and the main tries again next frame.
   // A part that finds no room plays on unlisted: moved, routed to and taken apart.
@@ -38,5 +42,4 @@ class HoverBoss : public Target {
   void openCore();
   void takeApartDestroyed();
   Target* routeHit();
-  void die();
 };

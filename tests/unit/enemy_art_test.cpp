@@ -25,6 +25,7 @@ const EnemyArt kTestArt{
     .gunner = {objects::still, objects::pulse, objects::hold, objects::bullet},
     .gunship = {objects::drift, objects::bullet, objects::bullet},
     .turret = {objects::stillBlock, kTestHeads, objects::bullet, &objects::block},
+    .trackingDiver = {objects::drift, objects::still},
 };
 
 TEST_F(EnemyArtTest, EachEnemyIsMadeWithTheInstalledRecord) {

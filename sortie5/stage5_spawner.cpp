@@ -1,0 +1,37 @@
+#include "sortie5/stage5_spawner.h"
+
+#include "enemies/gunner.h"
+#include "enemies/tracking_diver.h"
+#include "sortie5/side_sweeper.h"
+#include "sortie5/swoop_fighter.h"
+
+void spawnStage5Object(const SpawnRecord& record) {
+  const int32_t x = record.x;
+  switch (record.type) {
+    case 0:
+      spawn<Gunner>(x, kStage5SpawnY);
+      break;
+    case 1:  // its side and height come from its own constructor
+      spawn<SideSweeper>(x, kStage5SpawnY);
+      break;
+    case 2:
+      spawn<SwoopFighter>(x, kStage5SpawnY);
+      break;
+    case 3:   // burst shooter
+    case 4:   // rising burst shooter, at kStage5RisingSpawnY
+      break;
+    case 5:
+      spawn<TrackingDiver>(x, kStage5SpawnY);
+      break;
+    case 6:   // six-point turret
+    case 7:   // tracking turret
+    case 8:   // ground turrets, looks 0 … 3
+    case 9:
+    case 10:
+    case 11:
+    case 12:  // gunship
+      break;
+    default:
+      break;
+  }
+}

@@ -1,0 +1,16 @@
+// Stage 5's table of what each script type creates.
+#pragma once
+#include <cstdint>
+
+#include "engine/stage_script.h"
+
+// Stage 5's records come due 20 lines ahead of the view.
+constexpr int32_t kStage5SpawnLead = 20;
+// Where a record's object appears: above the view, or below it for the burst shooter that
+// rises (type 4).
+constexpr int32_t kStage5SpawnY = -20;
+constexpr int32_t kStage5RisingSpawnY = 220;
+
+// Creates the record's object at its x and the y of its type. The types whose enemies are not
+// built yet, and anything outside 0 … 12, create nothing.
+void spawnStage5Object(const SpawnRecord& record);
