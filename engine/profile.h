@@ -89,8 +89,19 @@ struct EffectSwitches {
   bool airborneShadows = false;
 };
 
-// The enemies that several programs share; none of them differs by program yet.
-struct EnemySwitches {};
+// What the gunner is built as.
+enum class GunnerBuild {
+  // 50 hit points and no shadow; shot down it bursts into chunks and rising sparks and leaves a
+  // medal.
+  medalCarrier,
+  // 100 hit points and a shadow on the ground; shot down it leaves chunks and a blast only.
+  armoured,
+};
+
+// The enemies that several programs share.
+struct EnemySwitches {
+  GunnerBuild gunner = GunnerBuild::medalCarrier;
+};
 
 // Every switch has stage 2's value unless a profile names it, so a new switch changes no
 // program that does not ask for it.
@@ -113,7 +124,7 @@ inline constexpr EngineProfile kStage2{
              .laserHeight = LaserHeight::even,
              .laserBurst = LaserBurst::full},
     .effects = {.build = EffectsBuild::first, .airborneShadows = false},
-    .enemies = {},
+    .enemies = {.gunner = GunnerBuild::medalCarrier},
 };
 
 // Stage 5 draws shadows: its flying things keep their shadow flag and the list draws their
@@ -130,7 +141,7 @@ inline constexpr EngineProfile kStage5{
              .laserHeight = LaserHeight::tall,
              .laserBurst = LaserBurst::reduced},
     .effects = {.build = EffectsBuild::later, .airborneShadows = true},
-    .enemies = {},
+    .enemies = {.gunner = GunnerBuild::armoured},
 };
 
 // Stage 6: no shadows and no blink pass, the box-only marking, ground targets from slot 250, the
