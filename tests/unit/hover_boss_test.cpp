@@ -2,6 +2,7 @@
 // schedules and fire, taking parts apart, its death, and a boss made with too few table entries.
 #include <algorithm>
 
+#include "engine/back_buffer.h"
 #include "engine/stage_flow.h"
 #include "engine/tile_map.h"
 #include "tests/unit/stage5_support.h"
@@ -227,6 +228,38 @@ TEST_F(HoverBossTest, ItsDeathClearsTheStageOnceAndLeavesNoPartBehind) {
   EXPECT_EQ(stageCleared, 0);
 }
 
+// A shot in the list pass that strikes the hull for its last hit points: from the shots' slots
+// (100-199), or from above the parts (a homing missile), the pass goes on over the freed slots;
+// the bomb walks the table afresh for each slot.
+TEST_F(HoverBossTest, TheHullDestroyedInTheListPassLeavesNothingForThePassToReach) {
+  enum Killer { shot, missile, bomb };
+  for (const Killer killer : {shot, missile, bomb}) {
+    HoverBoss* boss = standingBoss();
+    for (HoverBossPod& pod : boss->pods) takeApart(pod);
+    takeApart(boss->core);
+    boss->hitPoints = 10;
+    auto* striker = new Probe(boss->x, boss->y + 30);
+    striker->onUpdate = [killer](Probe& p) {
+      if (killer == bomb) {
+        for (int32_t k = 0; k < kTargetSlots; ++k)
+          if (Target* t = targetTable.slots[k]; t && t->collidesWith(p)) t->hit(10);
+      } else if (Target* t = targetTable.findHit(p)) {
+        t->hit(10);
+      }
+    };
+    ASSERT_NE(objectList.addFrom(killer == missile ? 10 : 100, striker), 0);
+    objectList.runFrame();
+    EXPECT_EQ(stageCleared, 1);
+    EXPECT_TRUE(listed<HoverBoss>().empty());
+    for (const Target* t : targetTable.slots) EXPECT_EQ(t, nullptr);
+    objectList.runFrame();
+    objectList.remove(striker);
+    delete striker;
+    dropEffects();
+    stageCleared = 0;
+  }
+}
+
 TEST_F(HoverBossTest, WithFewTableEntriesTheBossIsMadeAndItsUnlistedPartsPlayOn) {
   for (int32_t free = 1; free <= 7; ++free) {
     fillTargetTable();
@@ -255,6 +288,24 @@ TEST_F(HoverBossTest, WithFewTableEntriesTheBossIsMadeAndItsUnlistedPartsPlayOn)
     dropEffects();
     emptyTargetTable();
   }
+}
+
+// Made at progress 6000 the hull's top reaches ring line 3; retried six frames later it starts
+// above the buffer. It draws nothing outside the buffer and shows the same rows of the view.
+TEST_F(HoverBossTest, ABossMadeLateDrawsTheSameVisibleRowsAndNothingOutsideTheBuffer) {
+  HoverBoss* boss = spawn<HoverBoss>();
+  std::vector<std::vector<uint8_t>> views;
+  for (const int32_t line : {23, 17}) {
+    std::memset(viewRing, 0, sizeof viewRing);
+    scrollLine = line;
+    pointAtScrollLine();
+    boss->draw();
+    const uint8_t* row0 = viewOrigin + kViewCorner;
+    views.emplace_back(row0, row0 + static_cast<ptrdiff_t>(kViewRows) * kViewLineBytes);
+  }
+  EXPECT_EQ(views[0], views[1]);
+  // Its lowest rows are on view: something was drawn there.
+  EXPECT_NE(std::count(views[1].begin(), views[1].end(), 0), static_cast<ptrdiff_t>(views[1].size()));
 }
 
 TEST_F(HoverBossTest, ABossThatFindsNoTableEntryTouchesNothing) {
