@@ -104,6 +104,6 @@ int main(int argc, char** argv) {
   for (int k = 1; k <= 9; ++k) a << "step 0 0 core" << k << " 3 " << k + 1 << "\n";
   for (int k = 10; k <= 13; ++k) a << "step 0 0 core9 2 " << (k == 13 ? 10 : k + 1) << "\n";
   for (int k = 14; k <= 21; ++k) a << "step 0 0 core" << 22 - k << " 3 " << (k == 21 ? 0 : k + 1) << "\n";
-  a << "animation bossShot\nstep 0 0 bossShotLarge 3 1\nstep 0 0 bossShotSmall 1 0\n";
+  a << "animation bossShot\nstep 0 0 bossShotLarge 3 1\nstep 0 0 bossShotSmall 3 0\n";
   return painter.writeSet("stage5bossparts", "shared", frames, a.str());
 }
