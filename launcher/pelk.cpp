@@ -23,6 +23,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -131,6 +132,28 @@ bool ensureConfig(const Options& options, Config& config) {
   return true;
 }
 
+// Alt+Enter in one program's window holds for the programs after it: they keep the choice in a
+// file the launcher names for them in PELK_FULLSCREEN_FILE (unless the environment names one
+// already), in the files folder it holds the lock of. The file lasts as long as the launcher, so
+// each game starts from the host options' own choice.
+class FullscreenCarry {
+ public:
+  explicit FullscreenCarry(const Options& options) {
+    if (const char* named = std::getenv("PELK_FULLSCREEN_FILE"); named != nullptr && *named != '\0') return;
+    path_ = fs::absolute(options.files + "pelk.fullscreen").string();
+    pc::deleteFile(path_);
+    ::setenv("PELK_FULLSCREEN_FILE", path_.c_str(), 1);
+  }
+  ~FullscreenCarry() {
+    if (!path_.empty()) pc::deleteFile(path_);
+  }
+  FullscreenCarry(const FullscreenCarry&) = delete;
+  FullscreenCarry& operator=(const FullscreenCarry&) = delete;
+
+ private:
+  std::string path_;
+};
+
 // The signals that end a game, passed on to the stage program running (a window left open
 // by an orphaned stage would outlive the launcher).
 constexpr int kPassedOn[] = {SIGTERM, SIGINT, SIGHUP};
@@ -156,8 +179,17 @@ sigset_t stopSignals() {
   return set;
 }
 
+// How many times each program has been started in this launcher run: a program's input script
+// and trace in a folder are named after its run (PELK_RUN), so the title's second run reads
+// "opener.2".
+int nextRun(const std::string& program) {
+  static std::map<std::string, int> runs;
+  return ++runs[fs::path(program).filename().string()];
+}
+
 // Runs one program (arguments[0]) in the game folder and returns its wait status.
 int runIn(const fs::path& game, const std::vector<std::string>& arguments) {
+  const std::string run = std::to_string(nextRun(arguments[0]));
   std::fflush(nullptr);
   // Held back until the child is known, so none arrives between the fork and the note of it.
   const sigset_t held = stopSignals();
@@ -171,7 +203,7 @@ int runIn(const fs::path& game, const std::vector<std::string>& arguments) {
     std::vector<char*> argv;
     for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
-    if (::chdir(game.c_str()) != 0) _exit(127);
+    if (::chdir(game.c_str()) != 0 || ::setenv("PELK_RUN", run.c_str(), 1) != 0) _exit(127);
     ::execv(argv[0], argv.data());
     _exit(127);
   }
@@ -301,6 +333,7 @@ int main(int argc, char** argv) {
   pc::FolderLock lock;
   if (!lockFiles(options, lock)) return 1;
   catchStopSignals();
+  const FullscreenCarry fullscreen(options);
   Config config;
   if (!ensureConfig(options, config)) return 1;
   if (options.players == 0) return titleLoop(options, config);

@@ -14,9 +14,11 @@
 #include "pc/audio_output.h"
 #include "pc/devices.h"
 #include "pc/files.h"
+#include "pc/fullscreen_file.h"
 #include "pc/host.h"
 #include "pc/interrupts.h"
 #include "pc/options.h"
+#include "pc/run_files.h"
 #include "pc/trace.h"
 
 extern char** environ;
@@ -162,6 +164,8 @@ void powerOn() {
   try {
     const auto env = environmentMap();
     m.options = parseHostOptions(env, settingsText(env));
+    placeRunFiles(m.options);
+    readFullscreenFile(m.options);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "pelk: %s\n", e.what());
     std::exit(kExitBadHostOption);

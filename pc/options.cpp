@@ -111,6 +111,10 @@ const std::map<std::string, Setter>& setters() {
        }},
       {"PELK_SCALE", [](HostOptions& o, const std::string& n, const std::string& v) { o.scale = static_cast<int>(wholeNumber(n, v, 0, 16)); }},
       {"PELK_FULLSCREEN", [](HostOptions& o, const std::string& n, const std::string& v) { o.fullscreen = flag(n, v); }},
+      {"PELK_FULLSCREEN_FILE", [](HostOptions& o, const std::string& n, const std::string& v) {
+         if (v.empty()) bad(n, v, "a file name");
+         o.fullscreenFile = v;
+       }},
       {"PELK_ASPECT", [](HostOptions& o, const std::string& n, const std::string& v) { o.aspect = flag(n, v); }},
       {"PELK_TRACE", [](HostOptions& o, const std::string&, const std::string& v) { o.traceFile = v; }},
       {"PELK_SCREENSHOTS", [](HostOptions& o, const std::string& n, const std::string& v) { o.screenshots = screenshotList(n, v); }},
@@ -138,6 +142,7 @@ const std::map<std::string, Setter>& setters() {
       {"PELK_NUMLOCK", [](HostOptions& o, const std::string& n, const std::string& v) { o.numLock = flag(n, v); }},
       {"PELK_MOUSE", [](HostOptions& o, const std::string& n, const std::string& v) { o.mousePresent = flag(n, v); }},
       {"PELK_INPUT", [](HostOptions& o, const std::string&, const std::string& v) { o.inputScript = v; }},
+      {"PELK_RUN", [](HostOptions& o, const std::string& n, const std::string& v) { o.run = static_cast<int>(wholeNumber(n, v, 1, 1000000)); }},
       {"PELK_MOUSE_SPEED", [](HostOptions& o, const std::string& n, const std::string& v) {
          errno = 0;
          char* end = nullptr;

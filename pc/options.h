@@ -19,6 +19,7 @@ struct HostOptions {
   std::string host = "sdl";      // sdl | headless
   int scale = 0;                 // window scale; 0 picks the largest that fits the desktop
   bool fullscreen = false;
+  std::string fullscreenFile;    // where the fullscreen choice is carried between programs
   bool aspect = true;            // show mode 13h pixels 1:1.2 as a monitor did
   std::string traceFile;         // empty: no trace
   std::vector<Screenshot> screenshots;
@@ -34,6 +35,7 @@ struct HostOptions {
   bool numLock = true;           // NumLock at power-on, as most BIOSes leave it
   bool mousePresent = true;      // whether a mouse driver answers INT 33h
   std::string inputScript;       // headless: timed key, mouse and joystick events
+  int run = 1;                   // this program's run in a launcher run: names its files in a folder
   double mouseSpeed = 1.0;       // window host: pointer motion to mickeys
   // Window host: gamepad buttons for the joystick's two buttons, as SDL names them.
   std::vector<std::string> padFire = {"a", "x"};

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <string_view>
 
+#include "pc/fullscreen_file.h"
 #include "pc/options.h"
 #include "pc/png.h"
 
@@ -347,6 +348,8 @@ void Screen::toggleFullscreen() {
     SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
   }
   redraw();
+  // The next program of the game opens its window the same way.
+  saveFullscreenChoice(hostOptions(), fullscreen());
 }
 
 bool Screen::readBack(std::vector<uint32_t>& pixels, int& width, int& height) {

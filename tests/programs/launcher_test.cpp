@@ -22,13 +22,16 @@ namespace {
 // A stand-in stage program. It notes its stage and arguments in runs.log, keeps a copy of the
 // hand-over files it was given, and ends as OUTCOME_<stage> says: clear (the 28 bytes and its
 // digit), over (the files gone, status 0), fail (a message, status 3), host (status 91) or wait
-// (until a signal, which it notes in "signalled"). Like the real stage programs, it refuses a
+// (until a signal, which it notes in "signalled"). Each stand-in notes its run's name (the
+// program and PELK_RUN) in run-names.log. Like the real stage programs, it refuses a
 // PELK_ setting it does not know: the launcher's own PELK_GAME_DIR must not reach it.
 constexpr const char kStandIn[] = R"(#!/bin/sh
 stage=${0##*sortie}
 dir=$4
 if [ -n "${PELK_GAME_DIR+set}" ]; then echo "PELK_GAME_DIR: unknown option" >&2; exit 92; fi
 echo "$stage $1 $2 $3 $4 $#" >> "$dir/runs.log"
+echo "sortie$stage.$PELK_RUN" >> "$dir/run-names.log"
+full=$(cat "$PELK_FULLSCREEN_FILE" 2>/dev/null || echo none); echo "sortie$stage $full" >> "$dir/fullscreen.log"
 for f in 'i' '1' '2'; do
   [ -f "$dir/\$\$$f.\$\$\$" ] && cp "$dir/\$\$$f.\$\$\$" "$dir/seen$stage-$f"
 done
@@ -51,13 +54,17 @@ esac
 // <choice byte it found> <directory> <argument count>" in runs.log, then ends as the next word of
 // TITLE (one per run, the last repeated) says: a choice "C" or "C,delay,music,effects" written
 // into pelk.cfg and status 0; keep (status 0, the file as it was); fail (status 3); host
-// (status 90); killed (SIGKILL).
+// (status 90); killed (SIGKILL). Both note the fullscreen file they found in fullscreen.log;
+// the title writes TITLE_FULLSCREEN into it when that is set.
 std::string standInTitle() {
   return std::string(R"(#!/bin/sh
 dir=$2
 if [ "$1" != ")") + kTitleToken + R"(" ]; then echo "wrong token" >&2; exit 2; fi
 cfg="$dir/pelk.cfg"
 echo "title $(od -An -tu1 -j30 -N1 "$cfg" | tr -d ' ') $2 $#" >> "$dir/runs.log"
+echo "opener.$PELK_RUN" >> "$dir/run-names.log"
+full=$(cat "$PELK_FULLSCREEN_FILE" 2>/dev/null || echo none); echo "opener $full" >> "$dir/fullscreen.log"
+[ -n "$TITLE_FULLSCREEN" ] && echo "fullscreen = $TITLE_FULLSCREEN" > "$PELK_FULLSCREEN_FILE"
 n=$(cat "$dir/title.count" 2>/dev/null || echo 0); n=$((n + 1)); echo $n > "$dir/title.count"
 set -- $TITLE
 while [ $n -gt 1 ] && [ $# -gt 1 ]; do shift; n=$((n - 1)); done
@@ -168,6 +175,27 @@ TEST(Launcher, TheTitleAndEachWayAProgramEndsDecideWhatComesNext) {
       EXPECT_NE(game.run.output.find("pelk: "), std::string::npos) << game.run.output;
     }
   }
+}
+
+// Each program's runs are counted apart, so a folder of input scripts or traces holds one file
+// per run: the title's third run is "opener.3", the stage programs' second "sortie2.2".
+TEST(Launcher, EachProgramsRunsAreNumbered) {
+  const Game game = launch("", {{"TITLE", "1 2 0"}, {"OUTCOME_2", "clear"}, {"OUTCOME_5", "over"}}, {"2", "5"});
+  ASSERT_EQ(game.run.status, 0) << game.run.output;
+  EXPECT_EQ(readText(game.dir / "files" / "run-names.log"),
+            "opener.1\nsortie2.1\nsortie5.1\nopener.2\nsortie2.2\nsortie5.2\nopener.3\n");
+}
+
+// The fullscreen choice goes from program to program through the file the launcher names in
+// the files folder; one left by an earlier launcher is gone before the first program, and the
+// launcher's is gone when it ends.
+TEST(Launcher, TheFullscreenChoiceIsCarriedFromProgramToProgram) {
+  const Game game = launch("", {{"TITLE", "1 0"}, {"OUTCOME_2", "over"}, {"TITLE_FULLSCREEN", "1"}}, {"2"},
+                           [](const fs::path& files) { std::ofstream(files / "pelk.fullscreen") << "fullscreen = 0\n"; });
+  ASSERT_EQ(game.run.status, 0) << game.run.output;
+  EXPECT_EQ(readText(game.dir / "files" / "fullscreen.log"),
+            "opener none\nsortie2 fullscreen = 1\nopener fullscreen = 1\n");
+  EXPECT_FALSE(fs::exists(game.dir / "files" / "pelk.fullscreen"));
 }
 
 TEST(Launcher, TheTitlesChoiceStartsANewGameOfThatManyPlayers) {
@@ -424,3 +452,74 @@ TEST(Launcher, AStopSignalIsPassedToTheStageProgramAndEndsTheGame) {
 }
 
 }  // namespace
+
+namespace {
+
+// A game folder with the real title and stage 2, each run with its own input script from
+// scripts/ and its trace in traces/. sortie2 is started through a wrapper that notes its
+// arguments and keeps the ship files it was given, then becomes the real program.
+struct RealGame {
+  fs::path dir;
+  ProgramRun run;
+  std::string trace(const std::string& name) const { return readText(dir / "traces" / name); }
+};
+
+RealGame playRealGame(const std::map<std::string, std::string>& scripts) {
+  RealGame game;
+  game.dir = freshDirectory();
+  const fs::path& dir = game.dir;
+  for (const char* folder : {"title", "files", "scripts", "traces"}) fs::create_directories(dir / folder);
+  fs::create_symlink(OPENER, dir / "title" / "opener");
+  fs::create_symlink(PELK_ARCHIVE, dir / "tavrel.res");
+  std::ofstream(dir / "sortie2") << "#!/bin/sh\necho \"$@\" >> files/sortie2-arguments\n"
+                                    "cp 'files/$$1.$$$' files/seen-1; cp 'files/$$2.$$$' files/seen-2\n"
+                                    "exec " SORTIE2 " \"$@\"\n";
+  fs::permissions(dir / "sortie2", fs::perms::owner_all);
+  std::vector<uint8_t> cfg = config(1, 1);
+  const std::vector<uint8_t> title = words({0, 15, 127, 200});
+  std::copy(title.begin(), title.end(), cfg.begin() + 30);
+  writeBytes(dir / "files" / "pelk.cfg", cfg);
+  for (const auto& [name, script] : scripts) std::ofstream(dir / "scripts" / name) << script;
+  game.run = runProgram(std::string(PELK_LAUNCHER) + " --files files",
+                        {{"PELK_GAME_DIR", dir.string()}, {"PELK_HOST", "headless"}, {"PELK_RUN_LIMIT", "60"},
+                         {"PELK_INPUT", (dir / "scripts").string() + "/"}, {"PELK_TRACE", (dir / "traces").string() + "/"}},
+                        dir);
+  return game;
+}
+
+bool endedWith(const std::string& trace, int status) {
+  return trace.find("end status " + std::to_string(status) + "\n") != std::string::npos;
+}
+
+}  // namespace
+
+// The whole game with the real programs: the title's options set speed 12 (three Rights from 15)
+// and music 91 (twelve Lefts from 127) and two players start; stage 2 gets those values and both
+// ships; its Esc brings the title back, whose exit ends the launcher with 0.
+TEST(Launcher, TheRealTitleStartsTheRealStageAndComesBackAfterIt) {
+  std::string options = typedKeys({"down", "down", "enter"}) + typedKeys({"right", "right", "right", "down", "down"}, 3.0);
+  for (int left = 0; left < 12; ++left) options += typedKeys({"left"}, 4.0 + 0.2 * left);
+  options += typedKeys({"esc", "up", "enter"}, 7.0);
+  const RealGame game = playRealGame({{"opener.1", options},
+                                      {"sortie2.1", "4 press esc\n"},
+                                      {"opener.2", typedKeys({"down", "down", "down", "enter"})}});
+  EXPECT_EQ(game.run.status, 0) << game.run.output;
+  EXPECT_EQ(readText(game.dir / "files" / "sortie2-arguments"), "12 200 91 files/\n");
+  EXPECT_EQ(readBytes(game.dir / "files" / "seen-1"), words({1, 5, 0, 0, 2, 1, 1, 1, 0, 0}));
+  EXPECT_EQ(readBytes(game.dir / "files" / "seen-2"), words({2, 0, 0, 0, 2, 1, 1, 1, 0, 1}));
+  EXPECT_TRUE(endedWith(game.trace("opener.1"), 0));
+  EXPECT_TRUE(endedWith(game.trace("sortie2.1"), 0));
+  const std::string last = game.trace("opener.2");
+  EXPECT_TRUE(endedWith(last, 0));
+  EXPECT_NE(last.find("mode 03h"), std::string::npos) << "the exit goes back to text mode";
+  EXPECT_FALSE(fs::exists(game.dir / "traces" / "opener.3"));
+  EXPECT_FALSE(fs::exists(game.dir / "traces" / "sortie2.2"));
+}
+
+// The stage's window closed ends the whole game at once with 0: no title again.
+TEST(Launcher, ClosingTheRealStagesWindowEndsTheGame) {
+  const RealGame game = playRealGame({{"opener.1", typedKeys({"enter"})}, {"sortie2.1", "4 close\n"}});
+  EXPECT_EQ(game.run.status, 0) << game.run.output;
+  EXPECT_TRUE(endedWith(game.trace("sortie2.1"), 90));
+  EXPECT_FALSE(fs::exists(game.dir / "traces" / "opener.2"));
+}

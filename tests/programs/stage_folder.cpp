@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <fstream>
 #include <regex>
+#include <sstream>
 
 #include "formats/archive_format.h"
 #include "pc/vga.h"
@@ -134,6 +135,20 @@ double warpStart(const std::string& trace) {
 std::vector<uint8_t> readBytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::string typedKeys(std::initializer_list<std::string> names, double start) {
+  std::ostringstream out;
+  double t = start;
+  for (const std::string& name : names) {
+    const bool shifted = name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z';
+    const std::string key = shifted ? std::string(1, static_cast<char>(name[0] - 'A' + 'a')) : name;
+    if (shifted) out << t << " press lshift\n";
+    out << t + 0.01 << " press " << key << "\n" << t + 0.05 << " release " << key << "\n";
+    if (shifted) out << t + 0.06 << " release lshift\n";
+    t += 0.2;
+  }
+  return out.str();
 }
 
 bool handoverLeft(const fs::path& dir) {

@@ -38,6 +38,10 @@ ProgramRun play(const std::string& program, const std::filesystem::path& dir, co
                 const std::string& arguments = "15 200 127 ./", std::map<std::string, std::string> settings = {},
                 const std::string& wrapper = "");
 
+// An input script's lines for key presses from `start`, a fifth of a second apart, each held for
+// 40 ms. A single capital ("H") is typed with Shift.
+std::string typedKeys(std::initializer_list<std::string> names, double start = 1.0);
+
 // Whether any of the three hand-over files is in `dir`.
 bool handoverLeft(const std::filesystem::path& dir);
 // The PC time of the first trace line with `event` after its time; -1 when there is none.

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <regex>
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "engine/title_token.h"
+#include "tests/programs/png_read.h"
 #include "tests/programs/stage_folder.h"
 
 namespace fs = std::filesystem;
@@ -61,20 +64,7 @@ TitleRunResult runTitle(const fs::path& dir, const std::string& input,
   return run;
 }
 
-// Key presses from `start`, a fifth of a second apart. "H" and "P" are typed with Shift.
-std::string keys(std::initializer_list<std::string> names, double start = 1.0) {
-  std::ostringstream out;
-  double t = start;
-  for (const std::string& name : names) {
-    const bool shifted = name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z';
-    const std::string key = shifted ? std::string(1, static_cast<char>(name[0] - 'A' + 'a')) : name;
-    if (shifted) out << t << " press lshift\n";
-    out << t + 0.01 << " press " << key << "\n" << t + 0.05 << " release " << key << "\n";
-    if (shifted) out << t + 0.06 << " release lshift\n";
-    t += 0.2;
-  }
-  return out.str();
-}
+std::string keys(std::initializer_list<std::string> names, double start = 1.0) { return typedKeys(names, start); }
 
 int32_t wordAt(const std::vector<uint8_t>& bytes, size_t offset) {
   uint32_t v = 0;
@@ -105,6 +95,46 @@ double eventTime(const std::string& trace, const std::string& event) {
 }
 
 double endTime(const std::string& trace) { return eventTime(trace, "end status"); }
+
+// The left channel of a WAV the run captured, and its rate.
+struct Capture {
+  int rate = 0;
+  std::vector<int16_t> left;
+  // The samples from `from` to `to` seconds (to the end when `to` is past it).
+  std::vector<int16_t> between(double from, double to) const {
+    const auto at = [&](double t) { return std::min(left.size(), static_cast<size_t>(t * rate)); };
+    return {left.begin() + static_cast<std::ptrdiff_t>(at(from)), left.begin() + static_cast<std::ptrdiff_t>(at(to))};
+  }
+};
+
+Capture capture(const fs::path& wav) {
+  const std::vector<uint8_t> bytes = readBytes(wav);
+  Capture c;
+  if (bytes.size() < 44) return c;
+  c.rate = static_cast<int>(wordAt(bytes, 24));
+  for (size_t at = 44; at + 4 <= bytes.size(); at += 4)
+    c.left.push_back(static_cast<int16_t>(bytes[at] | (bytes[at + 1] << 8)));
+  return c;
+}
+
+int peak(const std::vector<int16_t>& samples) {
+  int p = 0;
+  for (const int16_t s : samples) p = std::max(p, std::abs(int{s}));
+  return p;
+}
+
+// A run with its sound captured; `change` keys are typed on an options row from 3.2 s on.
+Capture runHeard(uint8_t music, uint8_t sound, TitleFields fields, int32_t row, const std::string& change, int times) {
+  const fs::path dir = titleFolder(music, sound, fields);
+  std::string input = keys({"down", "down", "enter"});
+  for (int32_t r = 0; r < row; ++r) input += keys({"down"}, 2.6 + 0.2 * r);
+  for (int k = 0; k < times; ++k) input += keys({change}, 3.2 + 0.2 * k);
+  input += keys({"up"}, 7.0) + keys({"esc"}, 8.0) + keys({"down", "enter"}, 9.0);
+  const TitleRunResult run =
+      runTitle(dir, input, std::string(kTitleToken) + " ./", {{"PELK_AUDIO_CAPTURE", "heard.wav"}, {"PELK_AUDIO_RATE", "22050"}});
+  EXPECT_EQ(run.program.status, 0) << run.program.output;
+  return capture(dir / "heard.wav");
+}
 
 }  // namespace
 
@@ -183,6 +213,23 @@ TEST(Opener, MenuKeysChoose) {
   }
 }
 
+// A start leaves the screen for the stage in mode 13h with every colour faded to black: a
+// picture taken a millisecond before the end is black all over.
+TEST(Opener, AStartEndsOnABlackPicture) {
+  const double end = endTime(runTitle(titleFolder(), keys({"enter"})).trace);
+  ASSERT_GT(end, 1.0);
+  const fs::path dir = titleFolder();
+  char shot[48];
+  std::snprintf(shot, sizeof shot, "%.6f:last.png", end - 0.001);
+  const TitleRunResult run = runTitle(dir, keys({"enter"}), std::string(kTitleToken) + " ./", {{"PELK_SCREENSHOTS", shot}});
+  EXPECT_EQ(endTime(run.trace), end);
+  EXPECT_EQ(count(run.trace, "mode 03h"), 0);
+  RgbImage last;
+  ASSERT_TRUE(readPng((dir / "last.png").string(), last)) << run.program.output;
+  EXPECT_EQ(last.width, 256);
+  EXPECT_EQ(std::count(last.rgb.begin(), last.rgb.end(), 0u), static_cast<std::ptrdiff_t>(last.rgb.size()));
+}
+
 // Left alone, the menu starts a game when the attract stage reaches 4000: 3800 frames of 15
 // ticks after the first screen, two players when the highlight is on them.
 TEST(Opener, AttractStageEndStartsAGame) {
@@ -229,6 +276,42 @@ TEST(Opener, OptionsGoIntoTheFile) {
   EXPECT_EQ(stored.music, 91);
   EXPECT_EQ(stored.effects, 200);
   expectOnlyTitleBytesChanged(dir, before);
+}
+
+// Each option stops at its ends, and what the keys leave goes into its bytes: the delay at 34,
+// the music volume at 38, the effect volume at 42. The key goes twice, the second time at the
+// end the first reached (the delay starts at 1: at 0 the attract stage would end the menu before
+// the options came up).
+TEST(Opener, OptionsStopAtTheirEndsInTheFile) {
+  struct Case {
+    int32_t row;
+    TitleFields from;
+    const char* key;
+    TitleFields to;
+  };
+  const Case cases[] = {
+      {0, {.delay = 25}, "left", {.delay = 25}},        {0, {.delay = 1}, "right", {.delay = 0}},
+      {1, {.effects = 254}, "right", {.effects = 255}}, {1, {.effects = 2}, "left", {.effects = 0}},
+      {2, {.music = 254}, "right", {.music = 255}},     {2, {.music = 2}, "left", {.music = 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.row) + " " + c.key);
+    const fs::path dir = titleFolder(1, 1, c.from);
+    std::string input = keys({"down", "down", "enter"});
+    for (int32_t r = 0; r < c.row; ++r) input += keys({"down"}, 2.6 + 0.2 * r);
+    for (const double at : {3.2, 3.22}) {
+      char press[96];
+      std::snprintf(press, sizeof press, "%.3f press %s\n%.3f release %s\n", at, c.key, at + 0.005, c.key);
+      input += press;
+    }
+    input += keys({"esc"}, 3.6) + keys({"down", "enter"}, 4.4);
+    const TitleRunResult run = runTitle(dir, input);
+    EXPECT_EQ(run.program.status, 0) << run.program.output;
+    const TitleFields stored = storedFields(dir);
+    EXPECT_EQ(stored.delay, c.to.delay);
+    EXPECT_EQ(stored.music, c.to.music);
+    EXPECT_EQ(stored.effects, c.to.effects);
+  }
 }
 
 // Values an old or damaged file holds are brought into range before they pace a frame or
@@ -357,5 +440,118 @@ TEST(Opener, EveryDeviceSetUpPacesTheFrames) {
     const double shown = eventTime(run.trace, "mode 13h");
     EXPECT_GT(endTime(run.trace) - shown, frames);
     EXPECT_LT(endTime(run.trace) - shown, frames + 1.0);
+    // One timer handler at a time, from the first to the last, and none left behind.
+    int handlers = 0, most = 0;
+    std::istringstream lines(run.trace);
+    for (std::string line; std::getline(lines, line);) {
+      if (line.ends_with(" vector 08h set")) most = std::max(most, ++handlers);
+      if (line.ends_with(" vector 08h restored")) --handlers;
+    }
+    EXPECT_EQ(most, 1);
+    EXPECT_EQ(handlers, 0);
   }
+}
+
+// The attract stage's end decides in the pass that reaches progress 4000 even over an Enter read
+// in that same pass: Exit chosen there starts a one-player game, Exit chosen a pass earlier
+// exits. Esc, which only clicks, typed faster than the passes run, marks when each pass reads
+// its key: the last click is the last pass.
+TEST(Opener, TheAttractStageEndOverridesAChoiceInItsOwnPass) {
+  const std::string toExit = keys({"down", "down", "down"});
+  std::ostringstream clicks;
+  for (int i = 0; i < 450; ++i) clicks << 99.0 + 0.02 * i << " press esc\n" << 99.01 + 0.02 * i << " release esc\n";
+  const fs::path markedDir = titleFolder();
+  const TitleRunResult marked = runTitle(markedDir, toExit + clicks.str());
+  EXPECT_EQ(marked.program.status, 0) << marked.program.output;
+  EXPECT_EQ(storedFields(markedDir).choice, 1);
+  std::vector<double> passes;
+  for (const SoundStart& s : soundStarts(marked.trace))
+    if (s.at > 99.0) passes.push_back(s.at);
+  ASSERT_GE(passes.size(), 3u);
+  ASSERT_LT(passes.back(), 107.0) << "the clicks went on past the attract stage's end";
+  struct Case {
+    double typed;  // just after the key read of this pass's predecessor
+    int32_t choice;
+    int chimes;    // Enter's sound, when it was read
+  };
+  const Case cases[] = {{passes[passes.size() - 2] + 0.001, 1, 1},
+                        {passes[passes.size() - 3] + 0.001, 0, 1},
+                        {passes.back() + 0.001, 1, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const fs::path dir = titleFolder();
+    char enter[96];
+    std::snprintf(enter, sizeof enter, "%.6f press enter\n%.6f release enter\n", c.typed, c.typed + 0.005);
+    const TitleRunResult run = runTitle(dir, toExit + enter);
+    EXPECT_EQ(run.program.status, 0) << run.program.output;
+    EXPECT_EQ(storedFields(dir).choice, c.choice);
+    int chimes = 0;
+    for (const SoundStart& s : soundStarts(run.trace)) chimes += s.at > 99.0 && s.length == 1600;
+    EXPECT_EQ(chimes, c.chimes);
+  }
+}
+
+
+// Effect volume 200 turned down to 152 in the options is heard at once: the click of the next key,
+// still in the options, is the click of a run that started at 152, while the first click was
+// louder by 50 / 38 (the voices take a quarter of the volume).
+TEST(Opener, AnEffectVolumeChangeIsHeardAtOnce) {
+  const Capture turned = runHeard(0, 1, {.effects = 200}, 1, "left", 16);
+  const Capture steady = runHeard(0, 1, {.effects = 152}, 1, "a", 16);
+  ASSERT_GT(turned.left.size(), 0u);
+  const double ratio = double(peak(turned.between(1.0, 1.2))) / peak(steady.between(1.0, 1.2));
+  EXPECT_NEAR(ratio, 50.0 / 38.0, 0.03);
+  EXPECT_GT(peak(steady.between(6.9, 7.3)), 0);
+  EXPECT_EQ(turned.between(6.9, 7.3), steady.between(6.9, 7.3));
+}
+
+// Music volume 127 turned down to 91 in the options plays on at its old loudness until Esc, then
+// exactly as in a run that started at 91.
+TEST(Opener, AMusicVolumeChangeIsHeardAfterEsc) {
+  const Capture turned = runHeard(1, 0, {.music = 127}, 2, "left", 12);
+  const Capture steady = runHeard(1, 0, {.music = 91}, 2, "a", 12);
+  ASSERT_GT(turned.left.size(), 0u);
+  const double ratio = double(peak(turned.between(6.0, 7.9))) / peak(steady.between(6.0, 7.9));
+  EXPECT_NEAR(ratio, 31.0 / 22.0, 0.05);
+  EXPECT_GT(peak(steady.between(8.2, 9.0)), 0);
+  EXPECT_EQ(turned.between(8.2, 9.0), steady.between(8.2, 9.0));
+}
+
+// General MIDI: the set-up song plays at master volume 0, the title song at half the music
+// volume (127 x 63 / 100 on every channel), and the music volume set in the options reaches the
+// master volume only on Esc: 91 / 2 = 45, 127 x 45 / 100.
+TEST(Opener, MidiMasterVolumeIsNoneThenHalfTheMusicVolume) {
+  const fs::path dir = titleFolder(2, 1, {.music = 127});
+  std::string input = keys({"down", "down", "enter"}) + keys({"down", "down"}, 2.6);
+  for (int k = 0; k < 12; ++k) input += keys({"left"}, 3.2 + 0.2 * k);
+  input += keys({"esc"}, 8.0) + keys({"down", "enter"}, 9.0);
+  const TitleRunResult run = runTitle(dir, input);
+  EXPECT_EQ(run.program.status, 0) << run.program.output;
+  // Every master volume set: the sixteen channels' volume controllers in a row, each scaled by
+  // it; channel 15, which the songs leave at 127, shows 127 x master / 100.
+  struct Controller {
+    double at;
+    int channel, value;
+  };
+  std::vector<Controller> volumes;
+  const std::regex controller("([0-9.]+) midi b([0-9a-f]) 07 ([0-9a-f]{2})");
+  for (auto m = std::sregex_iterator(run.trace.begin(), run.trace.end(), controller); m != std::sregex_iterator(); ++m)
+    volumes.push_back({std::stod((*m)[1]), std::stoi((*m)[2], nullptr, 16), std::stoi((*m)[3], nullptr, 16)});
+  std::vector<Controller> masters;
+  for (size_t i = 0; i + 16 <= volumes.size(); ++i) {
+    bool row = true;
+    for (int c = 0; c < 16 && row; ++c) row = volumes[i + static_cast<size_t>(c)].channel == c;
+    if (!row) continue;
+    masters.push_back(volumes[i + 15]);
+    i += 15;
+  }
+  ASSERT_GE(masters.size(), 3u);
+  EXPECT_EQ(masters.front().value, 0);
+  EXPECT_EQ(masters[1].value, 80);
+  for (size_t i = 1; i + 1 < masters.size(); ++i) {
+    EXPECT_EQ(masters[i].value, 80) << masters[i].at;
+    EXPECT_LT(masters[i].at, 8.0);
+  }
+  EXPECT_GT(masters.back().at, 8.0);
+  EXPECT_EQ(masters.back().value, 57);
 }

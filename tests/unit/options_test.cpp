@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <stdexcept>
 
 #include "pc/dos.h"
 #include "pc/options.h"
+#include "pc/fullscreen_file.h"
+#include "pc/run_files.h"
+#include "tests/test_root.h"
 
 using pc::parseHostOptions;
 
@@ -48,7 +53,7 @@ TEST(HostOptions, BadValuesNameTheOption) {
                {"PELK_FULLSCREEN", "maybe"}, {"PELK_RUN_LIMIT", "soon"},  {"PELK_SCREENSHOTS", "1.0"},
                {"PELK_AUDIO_BUFFER", "99999"}, {"PELK_NO_SUCH", "1"},   {"PELK_PAD_MAP", "fire=a;bomb=zz"},
                {"PELK_PAD_MAP", "fire=a"},     {"PELK_MOUSE_SPEED", "0"}, {"PELK_NUMLOCK", "2"},
-               {"PELK_PROGRAM_PATH", ""}};
+               {"PELK_PROGRAM_PATH", ""}, {"PELK_RUN", "0"}, {"PELK_RUN", "2nd"}, {"PELK_FULLSCREEN_FILE", ""}};
   for (const auto& c : cases) {
     try {
       parseHostOptions({{c.name, c.value}}, "");
@@ -58,4 +63,84 @@ TEST(HostOptions, BadValuesNameTheOption) {
     }
   }
   EXPECT_THROW(parseHostOptions({}, "scale 3\n"), std::runtime_error);
+}
+
+// A folder ("scripts/") for the script or the trace holds one file per run of each program: this program's
+// second run reads "<program>.2" and traces beside it; a run the folder has no script for gets
+// none; files are used as named.
+TEST(HostOptions, AFolderHoldsOneScriptAndTraceForEachRun) {
+  namespace fs = std::filesystem;
+  const fs::path dir = testRoot() / "AFolderHoldsOneScriptAndTraceForEachRun";
+  fs::remove_all(dir);
+  fs::create_directories(dir / "scripts");
+  fs::create_directories(dir / "traces");
+  std::ofstream(dir / "scripts" / "pelk_unit_tests.2") << "0.5 press esc\n";
+  const std::string scripts = (dir / "scripts").string() + "/", traces = (dir / "traces").string() + "/";
+  EXPECT_EQ(pc::runFileName(2), "pelk_unit_tests.2");
+
+  pc::HostOptions second = parseHostOptions({{"PELK_INPUT", scripts}, {"PELK_TRACE", traces}, {"PELK_RUN", "2"}}, "");
+  pc::placeRunFiles(second);
+  EXPECT_EQ(second.inputScript, (dir / "scripts" / "pelk_unit_tests.2").string());
+  EXPECT_EQ(second.traceFile, (dir / "traces" / "pelk_unit_tests.2").string());
+
+  pc::HostOptions first = parseHostOptions({{"PELK_INPUT", scripts}, {"PELK_TRACE", traces}}, "");
+  pc::placeRunFiles(first);
+  EXPECT_EQ(first.inputScript, "");
+  EXPECT_EQ(first.traceFile, (dir / "traces" / "pelk_unit_tests.1").string());
+
+  const std::string file = (dir / "scripts" / "pelk_unit_tests.2").string();
+  pc::HostOptions named = parseHostOptions({{"PELK_INPUT", file}, {"PELK_TRACE", "t.txt"}, {"PELK_RUN", "3"}}, "");
+  pc::placeRunFiles(named);
+  EXPECT_EQ(named.inputScript, file);
+  EXPECT_EQ(named.traceFile, "t.txt");
+
+  // Without the slash a folder is a name like any other, which the reader refuses; a folder
+  // that is not there is the reader's to name.
+  pc::HostOptions plain = parseHostOptions({{"PELK_INPUT", (dir / "scripts").string()}}, "");
+  pc::placeRunFiles(plain);
+  EXPECT_EQ(plain.inputScript, (dir / "scripts").string());
+  pc::HostOptions absent = parseHostOptions({{"PELK_INPUT", (dir / "none").string() + "/"}}, "");
+  pc::placeRunFiles(absent);
+  EXPECT_EQ(absent.inputScript, (dir / "none" / "pelk_unit_tests.1").string());
+  fs::remove_all(dir);
+}
+
+// The fullscreen choice a program saves is the one the next reads, over the host options' own; a
+// file that is missing, holds anything else or is no file leaves the option as it was, and a save
+// that cannot be made leaves the program running.
+TEST(HostOptions, TheFullscreenChoiceGoesThroughItsFile) {
+  namespace fs = std::filesystem;
+  const fs::path dir = testRoot() / "TheFullscreenChoiceGoesThroughItsFile";
+  fs::remove_all(dir);
+  fs::create_directories(dir / "folder");
+  const std::string file = (dir / "fullscreen").string();
+  pc::HostOptions options = parseHostOptions({{"PELK_FULLSCREEN_FILE", file}}, "");
+
+  pc::readFullscreenFile(options);
+  EXPECT_FALSE(options.fullscreen) << "no file yet";
+  pc::saveFullscreenChoice(options, true);
+  std::ifstream in(file);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "fullscreen = 1\n");
+  pc::readFullscreenFile(options);
+  EXPECT_TRUE(options.fullscreen);
+  pc::saveFullscreenChoice(options, false);
+  pc::readFullscreenFile(options);
+  EXPECT_FALSE(options.fullscreen);
+
+  for (const char* held : {"scale = 3\n", "fullscreen = maybe\n", "fullscreen = 1\nscale = 2\n", "\x01\x02"}) {
+    std::ofstream(file, std::ios::trunc) << held;
+    options.fullscreen = false;
+    pc::readFullscreenFile(options);
+    EXPECT_FALSE(options.fullscreen) << held;
+  }
+  options.fullscreenFile = (dir / "folder").string();
+  options.fullscreen = true;
+  pc::readFullscreenFile(options);
+  EXPECT_TRUE(options.fullscreen);
+  pc::saveFullscreenChoice(options, false);
+  EXPECT_TRUE(fs::is_directory(dir / "folder")) << "a folder in its place is left alone";
+  options.fullscreenFile = (dir / "missing" / "fullscreen").string();
+  pc::saveFullscreenChoice(options, true);
+  EXPECT_FALSE(fs::exists(dir / "missing"));
+  fs::remove_all(dir);
 }

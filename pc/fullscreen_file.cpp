@@ -1,0 +1,43 @@
+#include "pc/fullscreen_file.h"
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <stdexcept>
+#include <string_view>
+
+#include "pc/files.h"
+
+namespace pc {
+
+void readFullscreenFile(HostOptions& options) {
+  const std::string& path = options.fullscreenFile;
+  if (path.empty()) return;
+  constexpr size_t kLimit = 4096;  // one line, with room for comments
+  std::string text;
+  if (const int error = readWholeFile(path, text, kLimit); error != 0) {
+    if (error != ENOENT)
+      std::fprintf(stderr, "pelk: the fullscreen file %s cannot be read (%s); left out\n", path.c_str(),
+                   fileErrorText(error).c_str());
+    return;
+  }
+  try {
+    const HostOptions held = parseHostOptions({}, text);
+    if (held.raw.size() != 1 || !held.raw.count("PELK_FULLSCREEN")) throw std::runtime_error("not one fullscreen line");
+    options.fullscreen = held.fullscreen;
+  } catch (const std::runtime_error& e) {
+    std::fprintf(stderr, "pelk: the fullscreen file %s holds no fullscreen choice (%s); left out\n", path.c_str(),
+                 e.what());
+  }
+}
+
+void saveFullscreenChoice(const HostOptions& options, bool fullscreen) {
+  if (options.fullscreenFile.empty()) return;
+  const std::string_view line = fullscreen ? "fullscreen = 1\n" : "fullscreen = 0\n";
+  const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(line.data()), line.size());
+  if (const int error = saveFileAtomically(options.fullscreenFile, bytes); error != 0)
+    std::fprintf(stderr, "pelk: the fullscreen choice cannot be saved in %s (%s)\n", options.fullscreenFile.c_str(),
+                 fileErrorText(error).c_str());
+}
+
+}  // namespace pc
