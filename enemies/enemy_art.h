@@ -22,8 +22,12 @@ struct GunshipArt {
 };
 
 // The ground turret's art.
+constexpr int32_t kTurretLooks = 4;
+
 struct TurretArt {
-  const AnimStep* base = nullptr;            // steps 0 and 1 sinking with the ground, 2 and 3 hit
+  // The base's table for each look the script may choose (a program with one look gives only
+  // look 0): steps 0-2 its move along the ground, step 3 the hit frame, going back into the move.
+  const AnimStep* bases[kTurretLooks] = {};
   const Frame* const* headFrames = nullptr;  // one a direction, kDirections of them
   const AnimStep* shot = nullptr;            // the head's shot
   const Frame* crater = nullptr;             // stamped into the ground where the turret stood

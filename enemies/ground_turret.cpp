@@ -37,7 +37,10 @@ void TurretHead::update() {
   setFrame(enemyArt.turret.headFrames[direction]);
 }
 
-bool GroundTurret::place(int32_t atX, int32_t atY) {
+bool GroundTurret::place(int32_t atX, int32_t atY, int32_t baseLook) {
+  // A look the program has no table for moves by look 0's.
+  const bool known = baseLook >= 0 && baseLook < kTurretLooks && enemyArt.turret.bases[baseLook] != nullptr;
+  look = known ? baseLook : 0;
   head.direction = kStartDirection;
   head.setAnimated(0);
   head.setShadow(0);
@@ -46,7 +49,7 @@ bool GroundTurret::place(int32_t atX, int32_t atY) {
   // it starts where the turret stands, pointing the way it starts.
   head.setPosition(atX, atY);
   head.setFrame(enemyArt.turret.headFrames[kStartDirection]);
-  setAnimation(enemyArt.turret.base);
+  setAnimation(enemyArt.turret.bases[look]);
   setPosition(atX, atY);
   setShadow(0);
   if (objectList.addFrom(kHeadFirstSlot, &head) == 0) return false;

@@ -26,6 +26,7 @@ struct GroundTurret : Target {
 
   TurretHead head;
   int32_t headAlive = 0;
+  int32_t look = 0;  // which of the program's base tables it moves by, 0 … kTurretLooks − 1
 
-  PELK_SPAWNED_BY_FACTORY(GroundTurret, int32_t atX, int32_t atY)
+  PELK_SPAWNED_BY_FACTORY(GroundTurret, int32_t atX, int32_t atY, int32_t baseLook = 0)
 };

@@ -14,6 +14,6 @@ const EnemyArt kStage2EnemyArt{
     .gunner = {frames::stage2air::gunnerIdle, frames::stage2air::gunnerAttack, frames::stage2air::gunnerHurt,
                frames::stage2air::gunnerShell},
     .gunship = {gunshipFlight, gunshipTwinBeam, gunshipSideBullet},
-    .turret = {turretBase, kHeadFrames, turretShot, &crater},
+    .turret = {.bases = {turretBase}, .headFrames = kHeadFrames, .shot = turretShot, .crater = &crater},
     .trackingDiver = {},
 };

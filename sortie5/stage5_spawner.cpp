@@ -1,5 +1,6 @@
 #include "sortie5/stage5_spawner.h"
 
+#include "enemies/ground_turret.h"
 #include "enemies/gunner.h"
 #include "enemies/tracking_diver.h"
 #include "sortie5/side_sweeper.h"
@@ -23,12 +24,14 @@ void spawnStage5Object(const SpawnRecord& record) {
     case 5:
       spawn<TrackingDiver>(x, kStage5SpawnY);
       break;
-    case 6:   // six-point turret
-    case 7:   // tracking turret
-    case 8:   // ground turrets, looks 0 … 3
+    case 8:  // ground turrets, looks 0 … 3
     case 9:
     case 10:
     case 11:
+      spawn<GroundTurret>(x, kStage5SpawnY, record.type - 8);
+      break;
+    case 6:   // six-point turret
+    case 7:   // tracking turret
     case 12:  // gunship
       break;
     default:

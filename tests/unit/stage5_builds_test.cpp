@@ -1,5 +1,6 @@
 // The shared enemies in their stage-5 builds beside their other builds, and the shadow each
 // stage-5 enemy, shot and boss part is made with.
+#include "enemies/ground_turret.h"
 #include "enemies/gunner.h"
 #include "enemies/tracking_diver.h"
 #include "engine/tile_map.h"
@@ -75,6 +76,47 @@ TEST_F(Stage5BuildTest, EachStageFiveEnemyShotAndBossPartIsMadeWithItsShadowFlag
     EXPECT_EQ(c.object->castsShadow(), c.shadow) << c.name;
   }
   stageProgress = 0;
+}
+
+// Stage 5's turret moves by the base table of its look: down the road, or across it.
+TEST_F(Stage5BuildTest, EachTurretLookMovesByItsOwnTable) {
+  const struct {
+    int32_t look;
+    int32_t dx, dy;  // over the first 21 frames
+  } cases[] = {{0, 0, 10}, {1, 0, 32}, {2, -6, 21}, {3, 6, 21}};
+  for (const auto& c : cases) {
+    GroundTurret* t = spawn<GroundTurret>(160, 40, c.look);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->look, c.look);
+    EXPECT_FALSE(t->castsShadow());
+    EXPECT_FALSE(t->head.castsShadow());
+    for (int32_t frame = 0; frame < 21; ++frame) objectList.runFrame();
+    EXPECT_EQ(t->x, 160 + c.dx) << c.look;
+    EXPECT_EQ(t->y, 40 + c.dy) << c.look;
+    objectList.remove(&t->head);
+    removeEnemy(t);
+  }
+}
+
+// A crossing turret hit in its loop shows the hit frame for 2 frames (the frame of the hit and
+// the next, riding down), then goes on across from step 2.
+TEST_F(Stage5BuildTest, ACrossingTurretHitShowsItsHitFrameTwoFramesAndCrossesOn) {
+  GroundTurret* t = spawn<GroundTurret>(160, 40, 2);
+  for (int32_t frame = 0; frame < 12; ++frame) objectList.runFrame();
+  ASSERT_NE(t->step, 0);
+  t->hit(1);
+  EXPECT_EQ(t->step, 3);
+  const int32_t x = t->x, y = t->y;
+  objectList.runFrame();
+  EXPECT_EQ(t->step, 3);
+  EXPECT_EQ(t->y, y + 1);
+  EXPECT_EQ(t->x, x);
+  objectList.runFrame();
+  EXPECT_EQ(t->step, 2);
+  EXPECT_EQ(t->y, y + 2);
+  EXPECT_EQ(t->x, x - 1);
+  objectList.remove(&t->head);
+  removeEnemy(t);
 }
 
 }  // namespace
