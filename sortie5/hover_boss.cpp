@@ -7,6 +7,7 @@
 #include "engine/object_list.h"
 #include "engine/stage_flow.h"
 #include "engine/tile_map.h"
+#include "frames/scorchmark.h"
 #include "frames/stage5boss.h"
 #include "frames/stage5bossparts.h"
 #include "pc/dos.h"
@@ -182,7 +183,7 @@ void HoverBoss::die() {
     debrisChunks(x, y, 1);
   }
   explosionB(x, y, 0, 4);
-  for (const Offset& at : kCraters) stampFrame(x + at.dx, y + at.dy, bp::crater);
+  for (const Offset& at : kCraters) stampFrame(x + at.dx, y + at.dy, frames::scorchmark::scorchMark);
   targetTable.remove(this);
   stageCleared = 1;
   delete this;

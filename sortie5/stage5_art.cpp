@@ -2,6 +2,7 @@
 
 #include "frames/stage2air.h"
 #include "frames/stage5air.h"
+#include "frames/stage5crater.h"
 #include "frames/stage5turrets.h"
 
 namespace {
@@ -23,6 +24,6 @@ const EnemyArt kStage5EnemyArt{
     .turret = {.bases = {turrets::baseLook0, turrets::baseLook1, turrets::baseLook2, turrets::baseLook3},
                .headFrames = kHeadFrames,
                .shot = turrets::turretShot,
-               .crater = &turrets::crater},
+               .crater = &frames::stage5crater::turretCrater},
     .trackingDiver = {frames::stage5air::diverCurveLeft, frames::stage5air::diverCurveRight},
 };

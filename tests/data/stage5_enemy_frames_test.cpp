@@ -123,7 +123,6 @@ TEST(Stage5BossFrames, EveryPartHasItsSizeBoxAndHitsAndNoShadow) {
   for (const Frame* f : {&parts::leftCannon, &parts::rightCannon, &parts::pod, &parts::leftFin,
                          parts::core[0].frame, parts::core[10].frame})
     EXPECT_FALSE(castsShadow(*f));
-  expectSize(parts::crater, 86, 76, "crater");
 }
 
 TEST(Stage5BossFrames, TheCoreOpensHoldsOpenAndClosesThroughTwentyTwoSteps) {

@@ -44,17 +44,37 @@ double loopStart(const std::string& trace) {
 // The start of the loop frame that begins at `progress` when nothing has held the scroll.
 double frameAt(double start, int progress) { return start + (progress - kLoopStartProgress) * kPeriod; }
 
-// A boss's death: both booms and the blast at once on voices 5, 6 and 7 (the fly-out's whoosh
-// plays one sample on all three). The times, each once.
+// A boss's death: both booms and the blast at once on voices 5, 6 and 7, twice in its frame
+// (a burning boss's blasts and sparks may start on those voices together too, but once; the
+// fly-out's whoosh plays one sample on all three). The times, each once.
 std::vector<double> bossDeaths(const std::string& trace) {
   const std::vector<SoundStart> s = soundStarts(trace);
   std::vector<double> deaths;
-  for (size_t i = 0; i + 2 < s.size(); ++i)
-    if (s[i].voice == 5 && s[i + 1].voice == 6 && s[i + 2].voice == 7 && s[i + 1].at == s[i].at &&
-        s[i + 2].at == s[i].at && !(s[i].length == s[i + 1].length && s[i + 1].length == s[i + 2].length) &&
-        (deaths.empty() || deaths.back() != s[i].at))
-      deaths.push_back(s[i].at);
+  auto blastsAt = [&](size_t i) {
+    return s[i].voice == 5 && s[i + 1].voice == 6 && s[i + 2].voice == 7 && s[i + 1].at == s[i].at &&
+           s[i + 2].at == s[i].at && !(s[i].length == s[i + 1].length && s[i + 1].length == s[i + 2].length);
+  };
+  for (size_t i = 0; i + 2 < s.size(); ++i) {
+    if (!blastsAt(i) || (!deaths.empty() && deaths.back() == s[i].at)) continue;
+    for (size_t k = i + 3; k + 2 < s.size() && s[k].at == s[i].at; ++k)
+      if (blastsAt(k) && s[k].length == s[i].length && s[k + 1].length == s[i + 1].length &&
+          s[k + 2].length == s[i + 2].length) {
+        deaths.push_back(s[i].at);
+        break;
+      }
+  }
   return deaths;
+}
+
+// The fly-out's whoosh: one sample started on voices 5, 6 and 7 in one frame, the first after
+// `after`; -1 when there is none.
+double flyOutAfter(const std::string& trace, double after) {
+  const std::vector<SoundStart> s = soundStarts(trace);
+  for (size_t i = 0; i + 2 < s.size(); ++i)
+    if (s[i].at > after && s[i].voice == 5 && s[i + 1].voice == 6 && s[i + 2].voice == 7 && s[i + 1].at == s[i].at &&
+        s[i + 2].at == s[i].at && s[i].length == s[i + 1].length && s[i + 1].length == s[i + 2].length)
+      return s[i].at;
+  return -1;
 }
 
 std::string at(double seconds, const std::string& what) { return std::to_string(seconds) + " " + what + "\n"; }
@@ -307,6 +327,9 @@ void expectBothHoldsEndedAndTheHandOver(const fs::path& dir, const ProgramRun& r
   EXPECT_GE(deaths[1] - deaths[0], (kFinalBossHold - kMidBossHold) * kPeriod);
   const double clear = traceTime(trace, "vector 09h restored");
   EXPECT_GT(clear, deaths[1]);
+  const double flyOut = flyOutAfter(trace, deaths[1]);
+  EXPECT_GT(flyOut, deaths[1]) << "the fly-out's whoosh on voices 5-7 after the final boss's death";
+  EXPECT_LT(flyOut, clear);
 
   const size_t ship1 = trace.find("file written ./$$1.$$$\n");
   const size_t ship2 = trace.find("file written ./$$2.$$$\n");
@@ -322,11 +345,20 @@ void expectBothHoldsEndedAndTheHandOver(const fs::path& dir, const ProgramRun& r
   EXPECT_EQ(handover.back(), 0x36);
 }
 
+// With a picture of each fight, kept for a reviewer beside the other pictures of the build: the
+// mid-boss in its hold after the cease-fire, the final boss with its pods in its hold.
 TEST(Sortie6WholeStage, BothBossesDieEachEndingItsHoldAndTheClearHandsOverWithSix) {
   const double start = wholeStageLoopStart();
   const fs::path dir = freshDirectory();
-  const ProgramRun run = flyStage6(dir, {{.at = 215, .what = "screenshot hold.png"}});
+  const ProgramRun run = flyStage6(
+      dir, {{.at = 215, .what = "screenshot hold.png"}, {.at = 290, .what = "screenshot final.png"}});
   expectBothHoldsEndedAndTheHandOver(dir, run, start);
+  fs::create_directories(PELK_ART_DIR);
+  for (const auto& [shot, kept] : {std::pair{"hold.png", "sortie6-mid-boss-fight.png"},
+                                   std::pair{"final.png", "sortie6-final-boss-fight.png"}}) {
+    ASSERT_TRUE(fs::exists(dir / shot)) << shot;
+    fs::copy_file(dir / shot, fs::path(PELK_ART_DIR) / kept, fs::copy_options::overwrite_existing);
+  }
 }
 
 // P pressed so that the pause comes in the frame that begins at 6500: its one frame scrolls a

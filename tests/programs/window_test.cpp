@@ -58,15 +58,15 @@ const char* const kBannerShots =
     "3.6:banner6.png,3.9:banner7.png,4.2:banner8.png";
 
 // A folder with the archive, pelk.cfg for a sound card and digitised music, and one player with
-// 3 lives and 3 credits.
-std::filesystem::path windowGameFolder() {
+// `lives` lives and 3 credits.
+std::filesystem::path windowGameFolder(char lives = 3) {
   const auto dir = freshDirectory();
   std::filesystem::create_symlink(PELK_ARCHIVE, dir / "tavrel.res");
   const auto write = [&dir](const char* name, std::string bytes) {
     std::ofstream(dir / name, std::ios::binary) << bytes;
   };
   write("pelk.cfg", std::string("\x01\x01", 2) + std::string(98, '\0'));
-  write("$$i.$$$", std::string("\x03\0\0\0\x03\0\0\0", 8) + std::string(20, '\0'));
+  write("$$i.$$$", std::string("\x03\0\0\0", 4) + std::string(1, lives) + std::string(3, '\0') + std::string(20, '\0'));
   write("$$1.$$$", std::string(40, '\0'));
   return dir;
 }
@@ -128,7 +128,9 @@ TEST(Sortie6Window, ShowsTheBannerTheMidBossComingInAndTheBossInItsHold) {
                                std::filesystem::path(PELK_ART_DIR) / "sortie6-banner.png",
                                std::filesystem::copy_options::overwrite_existing);
 
-  dir = windowGameFolder();
+  // The mid-boss's orbs find a ship that stands still: lives enough to outlast the hold, or the
+  // game-over fade would tint the picture.
+  dir = windowGameFolder(99);
   run = runInWindow(kSortie6 + " 1 200 127 ./",
                     {{"PELK_HOST", "sdl"},
                      {"PELK_SCREENSHOTS", "12.4:enter0.png,12.6:enter1.png,12.8:enter2.png,16:hold.png"},

@@ -15,7 +15,7 @@
 #include "sortie6/final_boss.h"
 #include "sortie6/mid_boss.h"
 #include "sortie6/stage6_spawner.h"
-#include "tests/unit/object_core_support.h"
+#include "tests/unit/stage6_boss_support.h"
 
 namespace {
 
@@ -66,6 +66,7 @@ class Stage6ObjectsTest : public ObjectCoreTest {
     resetStage6Spawner();
   }
   void TearDown() override {
+    unlistBossMembers();
     midBossDestroyed = 0;
     stageCleared = 0;
     resetStage6Spawner();
@@ -128,10 +129,14 @@ TEST_F(Stage6ObjectsTest, AFinalBossWithoutASlotIsPendingAndMadeOnceASlotFrees) 
   EXPECT_EQ(stageScript.next, 2);
   retryPendingBoss();
   EXPECT_TRUE(bossPending());
-  targetTable.remove(fillers.back());
-  delete fillers.back();
-  retryPendingBoss();
-  EXPECT_FALSE(bossPending());
+  // The boss needs three entries, its own and its two pods'.
+  for (int32_t freed = 1; freed <= 3; ++freed) {
+    targetTable.remove(fillers.back());
+    delete fillers.back();
+    fillers.pop_back();
+    retryPendingBoss();
+    EXPECT_EQ(bossPending(), freed < 3);
+  }
   ASSERT_EQ(listed<FinalBoss>().size(), 1U);
   EXPECT_EQ(listed<FinalBoss>()[0]->x, 160);
   EXPECT_EQ(listed<FinalBoss>()[0]->y, -53);
@@ -186,10 +191,11 @@ TEST_F(Stage6ObjectsTest, TheFinalBossMovesOnlyWithTheScrollAndItsDeathClearsThe
   tileMap.scrolled = 0;
   for (int n = 0; n < 50; ++n) objectList.runFrame();
   EXPECT_EQ(boss->y, 77);
-  boss->hit(39999);
+  // At 1000 hit points it does not burn yet; a hit that takes the rest kills it.
+  boss->hit(39000);
   objectList.runFrame();
   EXPECT_EQ(stageCleared, 0);
-  boss->hit(1);
+  boss->hit(1000);
   objectList.runFrame();
   EXPECT_EQ(stageCleared, 1);
   EXPECT_TRUE(listed<FinalBoss>().empty());

@@ -1,6 +1,6 @@
 // make_stage5_boss_parts: what the hover boss carries on its hull: the two long cannons on its
 // flanks, the four pods on its shoulders and hips, the core that opens like an iris in its
-// middle, the fins at its bow, the shots every part fires, and the crater it leaves. The parts are
+// middle, the fins at its bow and the shots every part fires. The parts are
 // painted brighter than the hull, with lamps in the danger colours, so each reads as a target.
 // Nothing of the boss casts a shadow: it hovers low.
 //
@@ -90,10 +90,6 @@ int main(int argc, char** argv) {
   add("core9", 26, 22, core(26, 22, 1.0), whole(26, 22));
   add("leftFin", 23, 19, fin(-1), whole(23, 19));
   add("rightFin", 23, 19, fin(1), whole(23, 19));
-  // The scorched hollow the boss leaves in the ground, stamped six times where it blew up.
-  add("crater", 86, 76,
-      {{Shape::ellipse(0, 0, 42.0, 37.0), kSmoke, -3.0}, {Shape::ellipse(2, 2, 26.0, 22.0), kSmoke, -5.0, -0.2}},
-      whole(86, 76));
   const ::Material& danger = painter.materials[kDanger];
   frames.push_back({"bossShotLarge", paintHazardOrb(10, 9, danger, 4, 0.0, 1.0), whole(10, 9)});
   frames.push_back({"bossShotSmall", paintHazardOrb(5, 5, danger, 0, 0.0, 0.6), whole(5, 5)});

@@ -1,11 +1,12 @@
 // make_stage5_turrets: stage 5's ground turret in the shared sprite colours, which "pelk.pal"
 // shows as painted (stage 2's turret is drawn in stage 2's ground colours): four bases, two that
 // drive down the roads (24 × 32) and two that cross them (32 × 24, the hit frame 32 × 23), the gun
-// head in its 24 directions at stage 2's sizes, its shot in the danger colours, and the crater.
+// head in its 24 directions at stage 2's sizes and its shot in the danger colours; and the crater
+// it leaves, in the ground colours stage 5 shares with stage 6.
 //
 //   make_stage5_turrets <palette plan> <output folder>
 //
-// Writes <folder>/stage5turrets.catalogue and its images in <folder>/stage5turrets/.
+// Writes <folder>/stage5turrets.catalogue, <folder>/stage5crater.catalogue and their images.
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -19,8 +20,9 @@
 
 namespace {
 
-enum Material { kSteel, kSmoke, kGold, kFire, kOlive, kDanger, kMaterialCount };
-constexpr const char* kRamps[kMaterialCount] = {"steel", "smoke", "gold", "fire", "olive", "danger"};
+enum Material { kSteel, kSmoke, kGold, kFire, kOlive, kDanger, kAsh, kBasalt, kCinder, kMaterialCount };
+constexpr const char* kRamps[kMaterialCount] = {"steel", "smoke", "gold", "fire",   "olive",
+                                                "danger", "ash",  "basalt", "cinder"};
 constexpr QuantiseOptions kInked{.dither = 0.5, .outline = 1};
 
 // A tracked base, w × h, its tracks along the longer side; `flash` lights it when hit.
@@ -79,8 +81,6 @@ int main(int argc, char** argv) {
   for (int k = 0; k < 4; ++k)
     frames.push_back({"turretShot" + std::to_string(k), paintHazardOrb(shot[k][0], shot[k][1], danger, k == 0 ? 4 : 0, 0.0, 0.6),
                       centredBox(shot[k][0], shot[k][1], "box", true)});
-  add("crater", 28, 29, {{Shape::ellipse(0, 0, 13.0, 13.5), kSmoke, -2.5}, {Shape::ellipse(1, 1, 7.0, 7.0), kSmoke, -4.0, -0.2}},
-      true);
 
   std::ostringstream a;
   // Down the road: 1 pixel every second frame (look 0) or 3 every two (look 1); the hit frame at
@@ -95,5 +95,15 @@ int main(int argc, char** argv) {
       << side << " 1 baseAcross 1 1\nstep 0 1 baseAcrossHit 2 2\n";
   a << "animation turretShot\nstep 0 0 turretShot0 2 1\nstep 0 0 turretShot1 1 2\nstep 0 0 turretShot2 1 3\n"
        "step 0 0 turretShot3 1 4\nstep 0 0 turretShot2 1 1\n";
-  return painter.writeSet("stage5turrets", "shared", frames, a.str());
+  if (const int status = painter.writeSet("stage5turrets", "shared", frames, a.str())) return status;
+  // The crater a destroyed turret leaves, stamped into the ground: in the ground ramps "pelk.pal"
+  // shares with stage 6 (ash round basalt round cinder), without an outline, so a shadow over it
+  // is still the ground two entries on.
+  const std::vector<Part> crater = {{Shape::ellipse(0, 0, 13.5, 14.0), kAsh, -1.5},
+                                    {Shape::ellipse(0.5, 0.5, 9.5, 10.0), kBasalt, -2.5},
+                                    {Shape::ellipse(1, 1, 5.5, 5.5), kCinder, -3.5, -0.2}};
+  const std::vector<ArtFrame> ground = {{"turretCrater",
+                                         quantise(paint(28, 29, crater), painter.materials, QuantiseOptions{.dither = 0.6}),
+                                         centredBox(28, 29, "box", true)}};
+  return painter.writeSet("stage5crater", "sortie6", ground, "");
 }
