@@ -1,14 +1,38 @@
 // What the stage-5 enemy tests share: the stage-5 profile and enemy art, and a tear-down that
-// takes the enemies with listed members (the sweeper's overlay, the boss's parts) apart before
-// the object core deletes what is left.
+// unlists the members of the enemies that own listed objects before the object core deletes
+// what is left.
 #pragma once
 #include <cstring>
 #include <set>
 
+#include "enemies/ground_turret.h"
 #include "sortie5/hover_boss.h"
 #include "sortie5/side_sweeper.h"
 #include "sortie5/stage5_art.h"
 #include "tests/unit/enemy_test_support.h"
+
+// Unlists the members of the listed enemies that own listed objects (the sweeper's overlay, the
+// boss's parts, the turret's head): they are not the list's to delete, and go when their owner is deleted.
+inline void unlistOwnedMembers() {
+  const auto isMemberOf = [](const GameObject* object, const GameObject* owner) {
+    const auto* begin = reinterpret_cast<const char*>(owner);
+    const auto* at = reinterpret_cast<const char*>(object);
+    const size_t size = dynamic_cast<const HoverBoss*>(owner)     ? sizeof(HoverBoss)
+                        : dynamic_cast<const SideSweeper*>(owner) ? sizeof(SideSweeper)
+                                                                  : sizeof(GroundTurret);
+    return object != owner && at >= begin && at < begin + size;
+  };
+  std::set<GameObject*> owners;
+  for (GameObject* o : objectList.slots)
+    if (dynamic_cast<SideSweeper*>(o) || dynamic_cast<HoverBoss*>(o) || dynamic_cast<GroundTurret*>(o))
+      owners.insert(o);
+  for (GameObject* o : owners) {
+    for (GameObject*& slot : objectList.slots)
+      if (slot && isMemberOf(slot, o)) slot = nullptr;
+    for (Target*& slot : targetTable.slots)
+      if (slot && isMemberOf(slot, o)) slot = nullptr;
+  }
+}
 
 class Stage5EnemyTest : public ObjectCoreTest {
  protected:
@@ -17,28 +41,10 @@ class Stage5EnemyTest : public ObjectCoreTest {
     installEnemyArt(kStage5EnemyArt);
   }
   void TearDown() override {
-    // A listed member is not the list's to delete: its owner goes first, unlisting it.
-    std::set<GameObject*> owners;
-    for (GameObject* o : objectList.slots)
-      if (dynamic_cast<SideSweeper*>(o) || dynamic_cast<HoverBoss*>(o)) owners.insert(o);
-    for (GameObject* o : owners) {
-      for (GameObject*& slot : objectList.slots)
-        if (slot && isMemberOf(slot, o)) slot = nullptr;
-      for (Target*& slot : targetTable.slots)
-        if (slot && isMemberOf(slot, o)) slot = nullptr;
-    }
+    unlistOwnedMembers();
     ObjectCoreTest::TearDown();
   }
   EngineProfile profile() const override { return kStage5; }
-
- private:
-  // Whether the object lies inside the owner's storage.
-  static bool isMemberOf(const GameObject* object, const GameObject* owner) {
-    const auto* begin = reinterpret_cast<const char*>(owner);
-    const auto* at = reinterpret_cast<const char*>(object);
-    const size_t size = dynamic_cast<const HoverBoss*>(owner) ? sizeof(HoverBoss) : sizeof(SideSweeper);
-    return object != owner && at >= begin && at < begin + size;
-  }
 };
 
 // Every enemy bullet gone, its mark first.
