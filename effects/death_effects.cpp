@@ -10,6 +10,7 @@
 void explosionA(int32_t x, int32_t y, int32_t vx, int32_t vy) { ExplosionA::create(x, y, vx, vy); }
 void explosionB(int32_t x, int32_t y, int32_t vx, int32_t vy) { ExplosionB::create(x, y, vx, vy); }
 void explosionC(int32_t x, int32_t y, int32_t vx, int32_t vy) { ExplosionC::create(x, y, vx, vy); }
+void explosionCShadowless(int32_t x, int32_t y, int32_t vx, int32_t vy) { ExplosionC::create(x, y, vx, vy, true); }
 void explosionD(int32_t x, int32_t y, int32_t vx, int32_t vy) { ExplosionD::create(x, y, vx, vy); }
 void explosionE(int32_t x, int32_t y, int32_t vx, int32_t vy) { ExplosionE::create(x, y, vx, vy); }
 void explosionF(int32_t x, int32_t y, int32_t vx, int32_t vy) { ExplosionF::create(x, y, vx, vy); }

@@ -8,6 +8,8 @@
 void explosionA(int32_t x, int32_t y, int32_t vx, int32_t vy);
 void explosionB(int32_t x, int32_t y, int32_t vx, int32_t vy);
 void explosionC(int32_t x, int32_t y, int32_t vx, int32_t vy);
+// An ExplosionC that casts no shadow in any program: the blast of a thing that sat on the ground.
+void explosionCShadowless(int32_t x, int32_t y, int32_t vx, int32_t vy);
 void explosionD(int32_t x, int32_t y, int32_t vx, int32_t vy);
 void explosionE(int32_t x, int32_t y, int32_t vx, int32_t vy);
 void explosionF(int32_t x, int32_t y, int32_t vx, int32_t vy);

@@ -21,13 +21,13 @@ const ExplosionKind kF{&effectArt.explosionF, nullptr, 4, ExplosionBlink::never,
 bool insideBlastArea(int32_t x, int32_t y) { return x >= -20 && x <= 340 && y >= -50 && y <= 220; }
 }  // namespace
 
-bool Explosion::place(int32_t atX, int32_t atY, int32_t moveX, int32_t moveY) {
+bool Explosion::place(int32_t atX, int32_t atY, int32_t moveX, int32_t moveY, bool shadowOff) {
   const bool later = engineProfile().effects.build == EffectsBuild::later;
   vx = moveX;
   vy = moveY;
   setAnimation(later && kind_.laterAnimation ? *kind_.laterAnimation : *kind_.animation);
   setPosition(atX, atY);
-  if (!kind_.airborne || !engineProfile().effects.airborneShadows) setShadow(0);
+  if (shadowOff || !kind_.airborne || !engineProfile().effects.airborneShadows) setShadow(0);
   if (kind_.blink == ExplosionBlink::fromCreation) setBlinking(1);
   // The later build does not look where it is made: the update removes it if it is outside.
   if (!later && !insideBlastArea(atX, atY)) return false;
@@ -52,7 +52,9 @@ ExplosionF::ExplosionF() : Explosion(kF) {}
 
 ExplosionA* ExplosionA::create(int32_t x, int32_t y, int32_t vx, int32_t vy) { return spawn<ExplosionA>(x, y, vx, vy); }
 ExplosionB* ExplosionB::create(int32_t x, int32_t y, int32_t vx, int32_t vy) { return spawn<ExplosionB>(x, y, vx, vy); }
-ExplosionC* ExplosionC::create(int32_t x, int32_t y, int32_t vx, int32_t vy) { return spawn<ExplosionC>(x, y, vx, vy); }
+ExplosionC* ExplosionC::create(int32_t x, int32_t y, int32_t vx, int32_t vy, bool shadowOff) {
+  return spawn<ExplosionC>(x, y, vx, vy, shadowOff);
+}
 ExplosionD* ExplosionD::create(int32_t x, int32_t y, int32_t vx, int32_t vy) { return spawn<ExplosionD>(x, y, vx, vy); }
 ExplosionE* ExplosionE::create(int32_t x, int32_t y, int32_t vx, int32_t vy) { return spawn<ExplosionE>(x, y, vx, vy); }
 ExplosionF* ExplosionF::create(int32_t x, int32_t y, int32_t vx, int32_t vy) { return spawn<ExplosionF>(x, y, vx, vy); }

@@ -42,8 +42,9 @@ struct Explosion : GameObject {
   explicit Explosion(const ExplosionKind& kind) : kind_(kind) {}
 
  public:
-  // Used by spawn: lists and places the explosion.
-  bool place(int32_t atX, int32_t atY, int32_t moveX, int32_t moveY);
+  // Used by spawn: lists and places the explosion; `shadowOff` clears its shadow flag whatever
+  // the profile lets it keep.
+  bool place(int32_t atX, int32_t atY, int32_t moveX, int32_t moveY, bool shadowOff = false);
 
  private:
   const ExplosionKind& kind_;
@@ -71,7 +72,7 @@ struct ExplosionB final : Explosion {
 
 // A burst with a shock ring: 25 frames, flickering from the middle of its sixth step.
 struct ExplosionC final : Explosion {
-  static ExplosionC* create(int32_t x, int32_t y, int32_t vx, int32_t vy);
+  static ExplosionC* create(int32_t x, int32_t y, int32_t vx, int32_t vy, bool shadowOff = false);
 
  private:
   ExplosionC();

@@ -39,11 +39,35 @@ struct TrackingDiverArt {
   const AnimStep* curveRight = nullptr;  // the same with dx ≥ 0
 };
 
+// The tracking turret's hatch, barrel and shots. Every step of both tables moves it 1 pixel down
+// a frame: it rides down with the ground whether the map scrolls or not.
+struct TrackingTurretArt {
+  const AnimStep* closed = nullptr;  // step 0 for 51 frames, the hatch opening in 1-7, then 8 repeating
+  const AnimStep* open = nullptr;    // k (0-23) the barrel in direction k; 24 + k its flash, 2 frames, then k
+  // kTrackingShotLooks animations, a muzzle flash for 2 frames and then the shot; the shot of
+  // direction d looks like trackingShotLook(d).
+  const AnimStep* const* shots = nullptr;
+};
+
+// Opposite directions and each even direction with the next share a look.
+constexpr int32_t kTrackingShotLooks = 6;
+constexpr int32_t trackingShotLook(int32_t direction) { return direction % 12 / 2; }
+
+// The six-point turret's and bunker's one table, none of whose steps moves: 0 closed, 1-10
+// opening, 11 open until the turret leaves it, 12-20 closing, 21 closed, then 0 again; 22-27 the
+// bunker's damaged sequence, then 0.
+struct SixPointArt {
+  const AnimStep* cycle = nullptr;
+  const AnimStep* shot = nullptr;  // a 2-frame flash, then the shot
+};
+
 struct EnemyArt {
   GunnerArt gunner;
   GunshipArt gunship;
   TurretArt turret;
   TrackingDiverArt trackingDiver;
+  TrackingTurretArt trackingTurret;
+  SixPointArt sixPoint;
 };
 
 // What the program installed; empty until then.

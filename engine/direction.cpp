@@ -38,8 +38,8 @@ DirectionStep directionStep(int32_t d) {
   return {directionDx[d], directionDy[d]};
 }
 
-int32_t turnToward(int32_t direction, int32_t wanted) {
-  if (wanted < 0 || wanted == direction) return direction;
+int32_t turnStep(int32_t direction, int32_t wanted) {
+  if (wanted == direction) return direction;
   int32_t turned = direction;
   if (direction <= 12)
     turned += wanted > direction + 12 || wanted < direction ? -1 : 1;
@@ -47,3 +47,5 @@ int32_t turnToward(int32_t direction, int32_t wanted) {
     turned += wanted > direction || wanted < direction - 12 ? 1 : -1;
   return (turned + kDirections) % kDirections;
 }
+
+int32_t turnToward(int32_t direction, int32_t wanted) { return wanted < 0 ? direction : turnStep(direction, wanted); }

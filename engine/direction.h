@@ -21,8 +21,14 @@ struct DirectionStep {
 // (debug builds stop; others get no step).
 DirectionStep directionStep(int32_t d);
 
-// One step of a homing weapon's turn from `direction` toward `wanted`, the shorter way round;
-// nothing when `wanted` is −1 or already the direction. Exactly 12 apart, a direction of 12 or
-// below turns clockwise and one above 12 counter-clockwise, except that 12 wanting 0 turns back
-// to 11: the rule compares the numbers, not the angles.
+// One step of a turn from `direction` toward `wanted`, the shorter way round as the numbers
+// compare: a direction of 12 or below turns counter-clockwise when `wanted` lies below it or more
+// than 12 above it, one above 12 counter-clockwise when `wanted` lies below it by at most 12, and
+// either turns clockwise otherwise; −1 wraps to 23 and 24 to 0. Exactly 12 apart, 12 or below
+// turns clockwise and above 12 counter-clockwise, except that 12 wanting 0 turns back to 11. Any
+// `wanted` other than the direction turns it, −1 as well: a tracking turret whose player sits
+// right on it spins. Nothing when `wanted` is the direction.
+int32_t turnStep(int32_t direction, int32_t wanted);
+
+// A homing weapon's turn: turnStep, but nothing when `wanted` is −1 (the target is right on it).
 int32_t turnToward(int32_t direction, int32_t wanted);

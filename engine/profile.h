@@ -98,9 +98,20 @@ enum class GunnerBuild {
   armoured,
 };
 
+// What the six-point turret is built as.
+enum class SixPointBuild {
+  // It stands on the ground, moving with the map, and aims each shot at a ship; it leaves
+  // only below the area.
+  groundFixed,
+  // It rides down a pixel a frame by its own table, also while the map stands still, drops its
+  // shots straight down and leaves by the area's usual bounds.
+  rider,
+};
+
 // The enemies that several programs share.
 struct EnemySwitches {
   GunnerBuild gunner = GunnerBuild::medalCarrier;
+  SixPointBuild sixPoint = SixPointBuild::groundFixed;
 };
 
 // Every switch has stage 2's value unless a profile names it, so a new switch changes no
@@ -141,7 +152,7 @@ inline constexpr EngineProfile kStage5{
              .laserHeight = LaserHeight::tall,
              .laserBurst = LaserBurst::reduced},
     .effects = {.build = EffectsBuild::later, .airborneShadows = true},
-    .enemies = {.gunner = GunnerBuild::armoured},
+    .enemies = {.gunner = GunnerBuild::armoured, .sixPoint = SixPointBuild::rider},
 };
 
 // Stage 6: no shadows and no blink pass, the box-only marking, ground targets from slot 250, the

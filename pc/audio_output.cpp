@@ -70,7 +70,7 @@ void renderAudio(int16_t* stereo, int frames, int rate, int64_t firstFrameNs) {
   // Grown only the first time a callback is larger than any before it.
   if (a.sum.size() < samples) a.sum.resize(samples);
   std::fill_n(a.sum.begin(), samples, 0);
-  mixSoundKit(a.sum.data(), frames, rate);
+  mixSoundKit(a.sum.data(), frames, rate, firstFrameNs);
   mixMidi(a.sum.data(), frames, rate, firstFrameNs);
   // The sum saturates: voices in phase clip as a loud card would, never wrap to the other side.
   for (size_t i = 0; i < samples; ++i) stereo[i] = static_cast<int16_t>(std::clamp(a.sum[i], -32768, 32767));

@@ -66,7 +66,8 @@ class AudioLock {
   AudioOutput& output_;
 };
 
-// The sound kit's part of `renderAudio`: adds its voices into the 32-bit sum.
-void mixSoundKit(int32_t* stereo, int frames, int rate);
+// The sound kit's part of `renderAudio`: adds its voices into the 32-bit sum, each change the
+// game made to them at the frame of its moment (the first frame is heard at `firstFrameNs`).
+void mixSoundKit(int32_t* stereo, int frames, int rate, int64_t firstFrameNs);
 
 }  // namespace pc

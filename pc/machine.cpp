@@ -29,8 +29,12 @@ namespace {
 // The real-time host lets the PC's clock fall this far behind the host's before it gives up
 // catching up event by event and jumps (a stopped process, a stalled desktop).
 constexpr int64_t kLongestLagNs = 50'000'000;
-// The real-time host sleeps once the PC's clock is this far ahead of the host's.
-constexpr int64_t kPaceAheadNs = 1'000'000;
+// The real-time host lets the PC's clock run up to this far ahead of its own, and serves what
+// falls due inside it in one wake-up: the timer alone is due 561 times a second, and waking
+// for each interrupt costs more than the game's whole frame. The game sees the same times as
+// ever; what it plays keeps its moment (sound is placed in the stream by the PC's clock), and
+// a picture comes at most this early.
+constexpr int64_t kRunAheadNs = 4'000'000;
 
 struct Machine {
   bool on = false;
@@ -226,16 +230,24 @@ int64_t now() { return machine().pcNow.load(std::memory_order_relaxed); }
 
 int64_t hostClock() { return hostNow(); }
 
+int64_t reachedNow() {
+  const Machine& m = machine();
+  const int64_t t = now();
+  if (m.virtualClock) return t;
+  return std::min(t, hostNow());
+}
+
 namespace {
 
 void setNow(int64_t t) { machine().pcNow.store(t, std::memory_order_relaxed); }
 
-// Real time: the PC's clock runs ahead by whole port accesses and steady polls; once it is a
-// millisecond or more ahead of the host's, the host sleeps it back into step.
+// Real time: the PC's clock runs ahead by whole port accesses, steady polls and interrupts
+// served early; once it is as far ahead of the host's as it may run, the host sleeps until it
+// has caught up, so the next stretch again runs in one go.
 void pace() {
   Machine& m = machine();
   const int64_t t = now();
-  if (t - hostNow() >= kPaceAheadNs) m.host->waitUntil(t);
+  if (t - hostNow() >= kRunAheadNs) m.host->waitUntil(t);
 }
 
 }  // namespace
@@ -304,14 +316,19 @@ void idle() {
       setNow(m.nextDue);
     }
   } else {
-    // The clock moves to what falls due next, as headless, once the host's clock has got
-    // there; input arriving first ends the wait early. Behind the host's clock it catches up
-    // one event at a time, so every interrupt still comes at its own moment, unless it has
-    // fallen so far behind that the moments no longer matter.
+    // The clock moves to what falls due next, as headless: at once when that is within the
+    // stretch the PC may run ahead of the host's clock, else once the host's clock has got
+    // there, which starts the next stretch (input arriving first ends the wait early). Behind
+    // the host's clock it catches up one event at a time, so every interrupt still comes at
+    // its own moment, unless it has fallen so far behind that the moments no longer matter.
     const int64_t due = m.nextDue;
     if (due > t) {
-      if (due > hostNow()) m.host->waitUntil(due);
-      setNow(std::max(t, std::min(due, hostNow())));
+      if (due - hostNow() <= kRunAheadNs) {
+        setNow(due);
+      } else {
+        m.host->waitUntil(due);
+        setNow(std::max(t, std::min(due, hostNow())));
+      }
     }
     if (hostNow() - now() > kLongestLagNs) setNow(hostNow());
   }

@@ -39,6 +39,10 @@ bool virtualTime();
 int64_t now();
 // The host's monotonic clock in ns since power-on: what the real-time host sleeps by.
 int64_t hostClock();
+// The PC's time as far as the host's clock has got: the real-time host runs the PC a few
+// milliseconds ahead of its own clock at times, and the audio thread, which plays by the host's
+// clock, must not follow it there. Headless, `now`.
+int64_t reachedNow();
 // A poll point without waiting (port accesses call it).
 void poll();
 // Moves the PC's clock on by `ns` (a port access costs 1 us).

@@ -2,7 +2,9 @@
 // period gives (3579364 / period Hz), scaled by its voice and sample volumes and summed into the
 // audio output's frames. The card's DMA and the kit's own mixing interrupt are the host's audio
 // callback here.
+#include <algorithm>
 #include <cstdio>
+#include <deque>
 #include <string>
 
 #include "pc/audio_output.h"
@@ -11,6 +13,7 @@
 #include "pc/soundkit.h"
 #include "pc/soundkit_probe.h"
 #include "pc/trace.h"
+#include "pc/wide.h"
 
 namespace {
 
@@ -29,8 +32,23 @@ struct Voice {
   uint32_t period = 0;
   int32_t sampleVolume = 0;
   int32_t volume = kStartVolume;
-  int64_t startedAt = -1;  // for the latency probe: when the game started it, until first mixed
 };
+
+// What the game did to a voice, heard from its own moment of the PC's clock: the real-time host
+// runs the PC a few milliseconds ahead of the audio at times, and a sample must start, and a
+// volume change, at the frame of the moment the game made it, not at the next callback.
+struct VoiceChange {
+  int64_t atNs = 0;
+  int32_t voice = 0;
+  bool start = false;  // a sample starts; else the voice's volume changes
+  const int8_t* data = nullptr;
+  uint32_t length = 0;
+  uint32_t period = 0;
+  int32_t volume = 0;  // the sample's volume for a start, else the voice's
+};
+// Changes waiting for their frame. Far more than a callback's worth; when no callback comes to
+// take them (no device, or a stalled one), the oldest are made at once instead of piling up.
+constexpr size_t kMostWaiting = 64;
 
 struct Kit {
   bool started = false;  // the card answered: voices are mixed
@@ -39,6 +57,7 @@ struct Kit {
   ModModule* module = nullptr;
   int voices = kVoices;
   Voice voice[kVoices];
+  std::deque<VoiceChange> waiting;  // in the order made
   pc::SoundKitProbe probe;
 };
 
@@ -53,7 +72,58 @@ void silenceVoices(Kit& k) {
   for (Voice& v : k.voice) {
     v.data = nullptr;
     v.length = 0;
-    v.startedAt = -1;
+  }
+  k.waiting.clear();
+}
+
+// Makes a change on its voice; `heardAt` is the PC time its first frame is mixed, for the probe.
+void makeChange(Kit& k, const VoiceChange& c, int64_t heardAt) {
+  Voice& v = k.voice[c.voice];
+  if (!c.start) {
+    v.volume = c.volume;
+    return;
+  }
+  // A period of 0 has no rate: such a record plays nothing rather than divide by it.
+  v.data = c.period ? c.data : nullptr;
+  v.length = c.length;
+  v.period = c.period;
+  v.sampleVolume = c.volume;
+  v.position = 0;
+  if (k.probe.startedAt == c.atNs && k.probe.firstMixedAt < 0) k.probe.firstMixedAt = heardAt;
+}
+
+// Called under the audio lock.
+void addChange(Kit& k, const VoiceChange& c) {
+  if (k.waiting.size() >= kMostWaiting) {
+    makeChange(k, k.waiting.front(), pc::now());
+    k.waiting.pop_front();
+  }
+  k.waiting.push_back(c);
+}
+
+// Mixes every voice into `frames` frames of the sum.
+void mixVoices(Kit& k, int32_t* stereo, int frames, int rate) {
+  for (int n = 0; n < k.voices; ++n) {
+    Voice& v = k.voice[n];
+    if (!v.data) continue;
+    const uint64_t step = (kPeriodClock << 32) / (uint64_t{v.period} * static_cast<uint64_t>(rate));
+    const int64_t gain = int64_t{v.volume} * v.sampleVolume;  // 0-4096, 4096 is 1
+    for (int f = 0; f < frames; ++f) {
+      const uint64_t index = v.position >> 32;
+      if (index >= v.length) {
+        v.data = nullptr;  // played once: the voice falls silent
+        break;
+      }
+      // Straight lines between the 8 kHz samples: no staircase of images above them.
+      const int64_t a = v.data[index];
+      const int64_t b = index + 1 < v.length ? v.data[index + 1] : a;
+      const int64_t fraction = static_cast<int64_t>((v.position >> 16) & 0xFFFF);
+      const int64_t value = a * 65536 + (b - a) * fraction;  // sample x 65536
+      const auto out = static_cast<int32_t>((value * gain) >> (16 + 12 - kOutputShift));
+      stereo[2 * f] += out;
+      stereo[2 * f + 1] += out;
+      v.position += step;
+    }
   }
 }
 
@@ -123,52 +193,53 @@ void modPlaySample(int32_t voice, ModSample* sample) {
   }
   pc::recordSoundStart(voice, sample);
   pc::AudioLock lock;
-  Voice& v = k.voice[voice];
-  // A period of 0 has no rate: such a record plays nothing rather than divide by it.
-  v.data = sample->period ? sample->data : nullptr;
-  v.length = sample->length;
-  v.period = sample->period;
-  v.sampleVolume = sample->volume > kFullVolume ? kFullVolume : sample->volume;
-  v.position = 0;
-  v.startedAt = pc::now();
+  VoiceChange c;
+  c.atNs = pc::now();
+  c.voice = voice;
+  c.start = true;
+  c.data = sample->data;
+  c.length = sample->length;
+  c.period = sample->period;
+  c.volume = sample->volume > kFullVolume ? kFullVolume : sample->volume;
+  k.probe = {c.atNs, -1};
+  addChange(k, c);
 }
 
 void modSetVoiceVolume(int32_t voice, int32_t volume) {
   if (!validVoice(voice)) return;
   pc::AudioLock lock;
-  kit().voice[voice].volume = volume < 0 ? 0 : (volume > kFullVolume ? kFullVolume : volume);
+  VoiceChange c;
+  c.atNs = pc::now();
+  c.voice = voice;
+  c.volume = volume < 0 ? 0 : (volume > kFullVolume ? kFullVolume : volume);
+  addChange(kit(), c);
 }
 
 namespace pc {
 
-void mixSoundKit(int32_t* stereo, int frames, int rate) {
+void mixSoundKit(int32_t* stereo, int frames, int rate, int64_t firstFrameNs) {
   Kit& k = kit();
   if (!k.started || rate <= 0) return;
-  for (int n = 0; n < k.voices; ++n) {
-    Voice& v = k.voice[n];
-    if (!v.data) continue;
-    if (v.startedAt >= 0) {
-      k.probe = {v.startedAt, now()};
-      v.startedAt = -1;
-    }
-    const uint64_t step = (kPeriodClock << 32) / (uint64_t{v.period} * static_cast<uint64_t>(rate));
-    const int64_t gain = int64_t{v.volume} * v.sampleVolume;  // 0-4096, 4096 is 1
-    for (int f = 0; f < frames; ++f) {
-      const uint64_t index = v.position >> 32;
-      if (index >= v.length) {
-        v.data = nullptr;  // played once: the voice falls silent
+  // Counted in whole frames of the PC's clock, so that a change made at the very moment up to
+  // which the stream was rendered lands on its first frame.
+  const auto frameOf = [rate](int64_t ns) { return static_cast<int64_t>(static_cast<Wide>(ns) * rate / kNsPerSecond); };
+  const auto first = static_cast<int64_t>((static_cast<Wide>(firstFrameNs) * rate + kNsPerSecond / 2) / kNsPerSecond);
+  const int64_t mixedAt = reachedNow();
+  int done = 0;
+  while (done < frames) {
+    int until = frames;
+    while (!k.waiting.empty()) {
+      const VoiceChange& c = k.waiting.front();
+      const int64_t frame = frameOf(c.atNs) - first;
+      if (frame > done) {
+        if (frame < until) until = static_cast<int>(frame);
         break;
       }
-      // Straight lines between the 8 kHz samples: no staircase of images above them.
-      const int64_t a = v.data[index];
-      const int64_t b = index + 1 < v.length ? v.data[index + 1] : a;
-      const int64_t fraction = static_cast<int64_t>((v.position >> 16) & 0xFFFF);
-      const int64_t value = a * 65536 + (b - a) * fraction;  // sample x 65536
-      const auto out = static_cast<int32_t>((value * gain) >> (16 + 12 - kOutputShift));
-      stereo[2 * f] += out;
-      stereo[2 * f + 1] += out;
-      v.position += step;
+      makeChange(k, c, std::max(mixedAt, c.atNs));
+      k.waiting.pop_front();
     }
+    mixVoices(k, stereo + 2 * done, until - done, rate);
+    done = until;
   }
 }
 

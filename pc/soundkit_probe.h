@@ -1,5 +1,6 @@
-// What the latency benchmark reads from the sound kit: when the game last started a sample
-// and when the audio callback first mixed it, both on the PC's clock (ns since power-on).
+// What the latency benchmark reads from the sound kit: when the game last started a sample,
+// and when the audio callback first mixed it (-1 until then; never before its own moment), both
+// on the PC's clock (ns since power-on).
 #pragma once
 #include <cstdint>
 #include <vector>

@@ -15,5 +15,8 @@ const EnemyArt kStage2EnemyArt{
                frames::stage2air::gunnerShell},
     .gunship = {gunshipFlight, gunshipTwinBeam, gunshipSideBullet},
     .turret = {.bases = {turretBase}, .headFrames = kHeadFrames, .shot = turretShot, .crater = &crater},
+    // Stage 2 has no tracking divers, tracking or six-point turrets.
     .trackingDiver = {},
+    .trackingTurret = {},
+    .sixPoint = {},
 };

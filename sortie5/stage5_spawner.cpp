@@ -2,7 +2,9 @@
 
 #include "enemies/ground_turret.h"
 #include "enemies/gunner.h"
+#include "enemies/six_point_turret.h"
 #include "enemies/tracking_diver.h"
+#include "enemies/tracking_turret.h"
 #include "sortie5/side_sweeper.h"
 #include "sortie5/swoop_fighter.h"
 
@@ -30,8 +32,12 @@ void spawnStage5Object(const SpawnRecord& record) {
     case 11:
       spawn<GroundTurret>(x, kStage5SpawnY, record.type - 8);
       break;
-    case 6:   // six-point turret
-    case 7:   // tracking turret
+    case 6:
+      spawn<SixPointTurret>(x, kStage5SpawnY);
+      break;
+    case 7:
+      spawn<TrackingTurret>(x, kStage5SpawnY);
+      break;
     case 12:  // gunship
       break;
     default:

@@ -1,8 +1,13 @@
 #include "sortie6/stage6_spawner.h"
 
+#include "enemies/six_point_turret.h"
+#include "enemies/tracking_turret.h"
 #include "sortie6/final_boss.h"
 
 namespace {
+// Every enemy comes in above the view.
+constexpr int32_t kEntryY = -20;
+
 bool finalBossPending = false;
 
 void tryFinalBoss() { finalBossPending = spawn<FinalBoss>() == nullptr; }
@@ -15,12 +20,18 @@ void spawnStage6Object(const SpawnRecord& record) {
     case 2:  // pod craft
     case 3:  // homing flyer
     case 4:  // spread shooter
-    case 5:  // six-point turret
     case 6:  // burst shooter
     case 7:  // rising burst shooter
     case 8:  // gunship
-    case 10:  // tracking turret
-    case 11:  // six-point bunker
+      break;
+    case 5:
+      spawn<SixPointTurret>(record.x, kEntryY);
+      break;
+    case 10:
+      spawn<TrackingTurret>(record.x, kEntryY);
+      break;
+    case 11:
+      spawn<SixPointBunker>(record.x, kEntryY);
       break;
     case 12:
       tryFinalBoss();

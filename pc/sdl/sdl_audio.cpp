@@ -37,7 +37,7 @@ class SdlAudio final : public AudioOutput {
     auto* audio = static_cast<SdlAudio*>(self);
     const int frames = bytes / 4;
     renderAudio(reinterpret_cast<int16_t*>(stream), frames, audio->rate_,
-                audio->clock_.next(frames, audio->rate_, now()));
+                audio->clock_.next(frames, audio->rate_, reachedNow()));
   }
 
  private:

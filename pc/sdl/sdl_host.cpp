@@ -28,11 +28,11 @@ constexpr int64_t kLongestSleepNs = 10 * kNsPerMs;
 // frame while the host stays cheap.
 constexpr int64_t kPollIntervalNs = 4 * kNsPerMs;
 // Waits shorter than this sleep on the clock alone; longer ones sleep in the window system's
-// own wait, so a key or the close button ends them early.
+// own wait, so a key or the close button ends them early. That wait counts in whole
+// milliseconds: it is rounded to the nearest and not topped up with a precise sleep, since the
+// machine lets the PC run a few milliseconds ahead of the host's clock anyway, and every
+// wake-up costs more than the half millisecond.
 constexpr int64_t kEventWaitFromNs = 4 * kNsPerMs;
-// SDL waits in whole milliseconds and may wake a little late; the last part of a wait is
-// slept precisely instead, so timer interrupts come on time.
-constexpr int64_t kPreciseTailNs = kNsPerMs / 2;
 
 void sleepFor(int64_t ns) {
   const timespec span{static_cast<time_t>(ns / kNsPerSecond), static_cast<long>(ns % kNsPerSecond)};
@@ -67,6 +67,9 @@ class SdlHost final : public Host {
   bool sdlUp_ = true;
   bool windowFailed_ = false;
   int64_t nextPoll_ = 0;  // on the host's clock
+  // An event ended a wait and is still queued: until `pump` takes it, waits sleep on the clock,
+  // or the window system's wait would end at once each time.
+  bool eventQueued_ = false;
   SDL_Scancode swallowing_ = SDL_SCANCODE_UNKNOWN;
 };
 
@@ -74,13 +77,18 @@ void SdlHost::waitUntil(int64_t deadlineNs) {
   const int64_t start = hostClock();
   if (deadlineNs <= start) return;
   const int64_t end = std::min(deadlineNs, start + kLongestSleepNs);
-  const int64_t waitMs = (end - start - kPreciseTailNs) / kNsPerMs;
-  if (screen_.isOpen() && end - start >= kEventWaitFromNs && waitMs >= 1) {
+  if (screen_.isOpen() && !eventQueued_ && end - start >= kEventWaitFromNs) {
     // Sleeps in the window system's own wait, so a key press or the close button ends it.
-    if (SDL_WaitEventTimeout(nullptr, static_cast<int>(waitMs)) == 1) {
+    const auto waitMs = static_cast<int>((end - start + kNsPerMs / 2) / kNsPerMs);
+    if (SDL_WaitEventTimeout(nullptr, waitMs) == 1) {
       nextPoll_ = 0;  // something came: the next pump must not skip it
-      return;
+      eventQueued_ = true;
+    } else {
+      // The wait has just found nothing in the window system's queue: the pump need not look
+      // again before its interval is over.
+      nextPoll_ = hostClock() + kPollIntervalNs;
     }
+    return;
   }
   const int64_t rest = end - hostClock();
   if (rest > 0) sleepFor(rest);
@@ -90,6 +98,7 @@ void SdlHost::pump() {
   const int64_t t = hostClock();
   if (t < nextPoll_) return;
   nextPoll_ = t + kPollIntervalNs;
+  eventQueued_ = false;
   bool redraw = false;
   SDL_Event event;
   while (SDL_PollEvent(&event)) {

@@ -192,7 +192,8 @@ void Screen::show(const Picture& picture) {
   const size_t width = static_cast<size_t>(picture.width);
   int first = 0;
   int end = picture.height;
-  if (haveFrame_ && picture.width == picture_.width && picture.height == picture_.height) {
+  const bool sameShape = haveFrame_ && picture.width == picture_.width && picture.height == picture_.height;
+  if (sameShape) {
     // Only the rows that changed need stretching again (a pause, a menu, the HUD's own rows).
     const auto same = [&](int row) {
       const size_t at = static_cast<size_t>(row) * width;
@@ -202,10 +203,17 @@ void Screen::show(const Picture& picture) {
     while (end > first && same(end - 1)) --end;
     if (first == end) return;  // nothing to show that is not shown already
   }
+  if (sameShape) {
+    // The rows outside the changed ones are the same already.
+    const auto from = picture.rgb.begin() + static_cast<ptrdiff_t>(static_cast<size_t>(first) * width);
+    std::copy(from, from + static_cast<ptrdiff_t>(static_cast<size_t>(end - first) * width),
+              picture_.rgb.begin() + static_cast<ptrdiff_t>(static_cast<size_t>(first) * width));
+  } else {
+    picture_.rgb.assign(picture.rgb.begin(), picture.rgb.end());  // the buffer stays, only the pixels are copied
+  }
   picture_.width = picture.width;
   picture_.height = picture.height;
   picture_.pixelAspect = picture.pixelAspect;
-  picture_.rgb.assign(picture.rgb.begin(), picture.rgb.end());  // the buffer stays, only the pixels are copied
   haveFrame_ = true;
   changedRows_ = {first, end};
   show();
@@ -273,8 +281,8 @@ SDL_Rect Screen::drawOnSurface(SDL_Surface* surface) {
     endY = y + 1;
     if (sourceRow != stretchedRow) {
       // Each picture row is stretched once, then copied to every window row that shows it.
-      const uint32_t* in = picture_.rgb.data() + static_cast<size_t>(sourceRow) * static_cast<size_t>(picture.width);
-      for (int x = 0; x < rect.width; ++x) row_[static_cast<size_t>(x)] = in[columns_[static_cast<size_t>(x)]] | alpha;
+      const size_t width = static_cast<size_t>(picture.width);
+      stretchRow(std::span(picture_.rgb).subspan(static_cast<size_t>(sourceRow) * width, width), row_, columns_, alpha);
       stretchedRow = sourceRow;
     }
     if (direct) {

@@ -2,6 +2,8 @@
 // fits the desktop, where it sits in a larger window and which picture pixel each window pixel
 // shows. No SDL here, so it can be tested on its own.
 #pragma once
+#include <cstdint>
+#include <span>
 #include <vector>
 
 namespace pc::sdl {
@@ -41,5 +43,10 @@ Rect outputRect(Size corrected, Size output);
 // times in a steady pattern (the tall pixels' row pattern); each source pixel shows at least
 // once when stretching.
 std::vector<int> nearestMap(int source, int dest);
+
+// One picture row of `in.size()` pixels stretched onto `out` by `columns` (its `nearestMap`),
+// `alpha` set in each. Twice or four times the width repeats each pixel in registers instead
+// of looking each one up: the default window is a whole number of pictures wide.
+void stretchRow(std::span<const uint32_t> in, std::span<uint32_t> out, const std::vector<int>& columns, uint32_t alpha);
 
 }  // namespace pc::sdl

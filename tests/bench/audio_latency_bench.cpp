@@ -1,7 +1,8 @@
 // How soon an effect is heard: the sound kit started on the host's audio device, a sample
 // started again and again at odd moments, and for each the time from `modPlaySample` to the
-// first audio callback that mixes it. Prints the device's granted rate and buffer, and the
-// delays; exits 1 when the longest is over the limit (default 25 ms).
+// first audio callback that mixes it (a start made while the PC ran ahead of the host's clock
+// counts from its own moment). Prints the device's granted rate and buffer, and the delays;
+// exits 1 when the longest is over the limit (default 25 ms).
 //
 //   audio_latency_bench [trials] [limit ms]
 #include <algorithm>
@@ -54,8 +55,7 @@ int programMain(int argc, char** argv) {
     const int64_t started = pc::soundKitProbe().startedAt;
     const int32_t giveUp = tickCount + 561;
     pc::SoundKitProbe probe;
-    while ((probe = pc::soundKitProbe()).startedAt == started && probe.firstMixedAt < started && tickCount < giveUp)
-      idle();
+    while ((probe = pc::soundKitProbe()).startedAt == started && probe.firstMixedAt < 0 && tickCount < giveUp) idle();
     if (probe.startedAt != started || probe.firstMixedAt < started) {
       std::printf("trial %d: not mixed within a second\n", i);
       modStop();

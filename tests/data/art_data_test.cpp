@@ -21,6 +21,7 @@
 #include "engine/font.h"
 #include "engine/hud.h"
 #include "engine/tile_map.h"
+#include "formats/direction_steps.h"
 #include "formats/frame.h"
 #include "formats/little_endian.h"
 #include "formats/tile_map_check.h"
@@ -35,6 +36,7 @@
 #include "frames/stage2boss.h"
 #include "frames/stage2ground.h"
 #include "frames/stage6boss.h"
+#include "frames/stage6turrets.h"
 #include "frames/title.h"
 #include "frames/weapons.h"
 #include "tests/test_root.h"
@@ -42,6 +44,7 @@
 #include "tools/art/stage2/ground_checks.h"
 #include "tools/art/stage2/hazard_frames.h"
 #include "tools/art/stage6/ground.h"
+#include "tools/art/stage6/turrets.h"
 #include "tools/script/script_text.h"
 
 namespace {
@@ -54,7 +57,8 @@ const FrameSet* const kSets[] = {
     &frames::explosions::frameSet, &frames::hud::frameSet,        &frames::shots::frameSet,
     &frames::effects::frameSet,    &frames::weapons::frameSet,    &frames::stage2ground::frameSet,
     &frames::stage2air::frameSet,  &frames::stage2boss::frameSet, &frames::title::frameSet,
-    &frames::stage6boss::frameSet};
+    &frames::stage6boss::frameSet,
+    &frames::stage6turrets::frameSet};
 
 const FrameSet* setNamed(const char* name) {
   for (const FrameSet* set : kSets)
@@ -892,6 +896,91 @@ TEST(Stage6BossFrames, BodiesHaveTheirSizesAndBoxes) {
   }
 }
 
+// The ground turrets of stages 6 and 5: sizes, centred boxes and timings are their rules, their
+// hits the boxes; every step of the tracking turret's tables rides down a pixel a frame and the
+// six-point table never moves.
+TEST(Stage6TurretFrames, EveryTableHasItsSizesTimingsAndMoves) {
+  namespace t = frames::stage6turrets;
+  struct Table {
+    const char* name;
+    const AnimStep* steps;
+    size_t count;
+  };
+  const Table tables[] = {{"trackingClosed", t::trackingClosed, std::size(t::trackingClosed)},
+                          {"trackingOpen", t::trackingOpen, std::size(t::trackingOpen)},
+                          {"sixPointCycle", t::sixPointCycle, std::size(t::sixPointCycle)}};
+  for (const Table& table : tables)
+    for (size_t k = 0; k < table.count; ++k) {
+      const std::string what = std::string(table.name) + " step " + std::to_string(k);
+      const Frame& f = *table.steps[k].frame;
+      expectCentred(f, what);
+      expectHitsAreTheBox(f, what);
+      EXPECT_EQ(table.steps[k].dx, 0) << what;
+      EXPECT_EQ(table.steps[k].dy, table.steps == t::sixPointCycle ? 0 : 1) << what;
+    }
+
+  ASSERT_EQ(std::size(t::trackingClosed), 9u);
+  for (int32_t k = 0; k < 9; ++k) {
+    EXPECT_EQ(t::trackingClosed[k].frame->width, 35) << k;
+    EXPECT_EQ(t::trackingClosed[k].frame->height, 31) << k;
+    EXPECT_EQ(t::trackingClosed[k].ticks, k == 0 ? 50 : 3) << k;
+    EXPECT_EQ(t::trackingClosed[k].next, k < 8 ? k + 1 : 8) << k;
+  }
+  ASSERT_EQ(std::size(t::trackingOpen), 48u);
+  for (int32_t d = 0; d < kDirections; ++d) {
+    const AnimStep &barrel = t::trackingOpen[d], &flash = t::trackingOpen[d + 24];
+    EXPECT_EQ(barrel.ticks, 100) << d;
+    EXPECT_EQ(barrel.next, d) << d;
+    EXPECT_EQ(flash.ticks, 1) << d;
+    EXPECT_EQ(flash.next, d) << d;
+    EXPECT_NE(flash.frame, barrel.frame) << d;
+    EXPECT_EQ(barrel.frame, t::trackingOpen[d ^ 1].frame) << "directions " << d << " and its pair share a look";
+    EXPECT_EQ(flash.frame->width, barrel.frame->width) << d;
+    EXPECT_EQ(flash.frame->height, barrel.frame->height) << d;
+    for (int32_t side : {barrel.frame->width, barrel.frame->height}) {
+      EXPECT_GE(side, 27) << d;
+      EXPECT_LE(side, 34) << d;
+    }
+  }
+  const AnimStep* const shots[] = {t::trackingShot0, t::trackingShot1, t::trackingShot2,
+                                   t::trackingShot3, t::trackingShot4, t::trackingShot5};
+  for (const AnimStep* shot : shots) {
+    EXPECT_EQ(shot[0].ticks, 1);
+    EXPECT_EQ(shot[0].next, 1);
+    EXPECT_EQ(shot[1].next, 1);
+    EXPECT_GE(shot[0].frame->width, 12);
+    EXPECT_LE(shot[0].frame->width, 23);
+    EXPECT_GE(shot[1].frame->width, 7);
+    EXPECT_LE(shot[1].frame->width, 14);
+    for (const AnimStep* s : {&shot[0], &shot[1]}) {
+      EXPECT_EQ(s->dx, 0);
+      EXPECT_EQ(s->dy, 0);
+      expectCentred(*s->frame, "tracking shot");
+    }
+  }
+
+  ASSERT_EQ(std::size(t::sixPointCycle), 28u);
+  const struct {
+    int32_t first, last, ticks;
+  } runs[] = {{0, 0, 20}, {1, 10, 2}, {11, 11, 1000}, {12, 20, 2}, {21, 21, 20}, {22, 22, 100}, {23, 27, 5}};
+  for (const auto& r : runs)
+    for (int32_t k = r.first; k <= r.last; ++k) {
+      EXPECT_EQ(t::sixPointCycle[k].ticks, r.ticks) << k;
+      EXPECT_EQ(t::sixPointCycle[k].frame->width, 23) << k;
+      EXPECT_EQ(t::sixPointCycle[k].frame->height, 24) << k;
+    }
+  for (int32_t k = 0; k < 28; ++k) {
+    const int32_t next = k == 11 ? 11 : k == 21 || k == 27 ? 0 : k + 1;
+    EXPECT_EQ(t::sixPointCycle[k].next, next) << k;
+  }
+  EXPECT_EQ(t::sixPointShot[0].frame->width, 9);
+  EXPECT_EQ(t::sixPointShot[0].frame->height, 9);
+  EXPECT_EQ(t::sixPointShot[0].ticks, 1);
+  EXPECT_EQ(t::sixPointShot[1].frame->width, 5);
+  EXPECT_EQ(t::sixPointShot[1].frame->height, 5);
+  EXPECT_EQ(t::sixPointShot[1].next, 1);
+}
+
 // The built archive and the palette plan.
 class BuiltData : public ::testing::Test {
  protected:
@@ -979,7 +1068,9 @@ class Danger : public BuiltData {
   // Every frame of every hazard animation, named set::animation::frame.
   static std::vector<std::pair<std::string, const Frame*>> hazardFrames() {
     std::vector<std::pair<std::string, const Frame*>> out;
-    for (const SetAnimation& h : kStage2Hazards) {
+    std::vector<SetAnimation> all(std::begin(kStage2Hazards), std::end(kStage2Hazards));
+    all.insert(all.end(), std::begin(kStage6TurretHazards), std::end(kStage6TurretHazards));
+    for (const SetAnimation& h : all) {
       const FrameSet* set = setNamed(h.set);
       EXPECT_NE(set, nullptr) << h.set;
       if (!set) continue;
@@ -1234,6 +1325,46 @@ TEST_F(BuiltData, StageSixScriptsKeepTheStagesRules) {
   }
 }
 
+// Every ground turret of both stage-6 scripts stands on a ground work: the cells under it and
+// beside it, as far as the largest turret reaches, are whole deck plates. A script the ground
+// painter cannot read stops it, naming the script, before anything is written.
+TEST_F(BuiltData, EveryStageSixTurretStandsOnAGroundWork) {
+  const ScriptStage& stage = *scriptStage(6);
+  std::vector<GroundWork> works;
+  for (const char* name : {"sortie61.scr", "sortie62.scr"}) {
+    std::string warning;
+    for (const SpawnRecord& r : decodeStageScript(entry(name), warning))
+      if (makesGroundObject(r, stage)) works.push_back({groundMapLine(r, stage), r.x});
+  }
+  ASSERT_GE(works.size(), 20u);
+  const Stage6Layout layout = layoutStage6(kStage6MapHeight, {0}, works);
+  for (const GroundWork& work : works)
+    for (int x : {work.x - kGroundWorkReach, work.x, work.x + kGroundWorkReach})
+      for (int line : {work.line - kGroundWorkReach, work.line, work.line + kGroundWorkReach}) {
+        const int row = kStage6MapHeight - 1 - line / 16;
+        const GroundCell& cell = layout.ground[static_cast<size_t>(row * layout.width + x / 16)];
+        for (const Corner6& c : cell.corners)
+          ASSERT_TRUE(c.plated) << "the turret at x " << work.x << ", map line " << work.line << ": " << x << ", "
+                                << line;
+      }
+
+  const fs::path base = testRoot() / "ground-works";
+  fs::remove_all(base);
+  fs::create_directories(base / "out");
+  const std::string missing = (base / "missing.txt").string();
+  const std::string command = std::string(MAKE_STAGE6_GROUND) + " " + PELK_PLAN + " " + (base / "out").string() + " " +
+                              missing + " 2> " + (base / "errors.txt").string();
+  const int result = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(result));
+  EXPECT_EQ(WEXITSTATUS(result), 1);
+  std::ifstream in(base / "errors.txt");
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_NE(text.str().find("make_stage6_ground: "), std::string::npos) << text.str();
+  EXPECT_NE(text.str().find(missing), std::string::npos) << text.str();
+  EXPECT_TRUE(fs::is_empty(base / "out"));
+}
+
 // Same sources, same bytes: each art tool run twice into two folders writes identical files.
 TEST(ArtTools, TwoRunsWriteIdenticalFiles) {
   const fs::path base = testRoot() / "art-twice";
@@ -1244,7 +1375,8 @@ TEST(ArtTools, TwoRunsWriteIdenticalFiles) {
   } tools[] = {{MAKE_SHIPS, ""},        {MAKE_EXPLOSIONS, ""},     {MAKE_EFFECTS, ""},       {MAKE_HUD, ""},
                {MAKE_SHOTS, ""},        {MAKE_WEAPONS, ""},        {MAKE_STAGE2_GROUND, ""}, {MAKE_STAGE1_GROUND, ""},
                {MAKE_TITLE_FRAMES, ""}, {MAKE_STAGE2_ENEMIES, ""}, {MAKE_STAGE6_GROUND, ""},
-               {MAKE_STAGE6_BOSSES, ""}, {PALETTEC, "pelk2.pal"}};
+               {MAKE_STAGE6_BOSSES, ""}, {PALETTEC, "pelk2.pal"},
+               {MAKE_STAGE6_TURRETS, ""}};
   for (const auto& t : tools)
     for (const char* run : {"a", "b"}) {
       const fs::path folder = base / run;
@@ -1301,7 +1433,10 @@ TEST(ArtTools, PaintersRefuseABadStartAndWriteNothing) {
       {MAKE_HUD, "make_hud", noSteel.string(), 1, "make_hud: the palette plan has no ramp steel"},
       {MAKE_EFFECTS, "make_effects", noSteel.string(), 1, "make_effects: the palette plan has no ramp steel"},
       {MAKE_WEAPONS, "make_weapons", noSteel.string(), 1, "make_weapons: the palette plan has no ramp steel"},
-      {MAKE_STAGE6_BOSSES, "make_stage6_bosses", noSteel.string(), 1, "make_stage6_bosses: the palette plan has no ramp steel"},
+      {MAKE_STAGE6_BOSSES, "make_stage6_bosses", noSteel.string(), 1,
+       "make_stage6_bosses: the palette plan has no ramp steel"},
+      {MAKE_STAGE6_TURRETS, "make_stage6_turrets", noSteel.string(), 1,
+       "make_stage6_turrets: the palette plan has no ramp steel"},
       {MAKE_STAGE2_ENEMIES, "make_stage2_enemies", noSteel.string(), 1,
        "make_stage2_enemies: the palette plan has no ramp steel"},
   };

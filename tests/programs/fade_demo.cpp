@@ -29,6 +29,13 @@ double cpuSeconds() {
          static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
+// Times the process went to sleep of its own accord (a wait, or a reply from the window system).
+long wakeUps() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return u.ru_nvcsw;
+}
+
 void waitTicks(int32_t ticks) {
   const int32_t start = tickCount;
   while (tickCount - start < ticks) idle();
@@ -69,10 +76,13 @@ int programMain(int argc, char** argv) {
   const int64_t pcStart = pc::now();
   const double realStart = realSeconds();
   const double cpuStart = cpuSeconds();
+  const long wakeUpsBefore = wakeUps();
   palette.fadeToTarget(0);
-  // The fade's length on the PC's clock and on the host's, and the processor time it took.
-  std::printf("fade-in ticks %d, %.4f s of the PC's time, %.4f s real, %.4f s of CPU\n", tickCount - fadeStart,
-              static_cast<double>(pc::now() - pcStart) / 1e9, realSeconds() - realStart, cpuSeconds() - cpuStart);
+  // The fade's length on the PC's clock and on the host's, the processor time it took and how
+  // often the process slept and woke meanwhile.
+  std::printf("fade-in ticks %d, %.4f s of the PC's time, %.4f s real, %.4f s of CPU, %ld wake-ups\n",
+              tickCount - fadeStart, static_cast<double>(pc::now() - pcStart) / 1e9, realSeconds() - realStart,
+              cpuSeconds() - cpuStart, wakeUps() - wakeUpsBefore);
   std::fflush(stdout);
 
   waitTicks(holdTicks);

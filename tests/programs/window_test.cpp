@@ -131,26 +131,35 @@ TEST(Sortie6Window, ShowsTheBannerTheMidBossComingInAndTheBossInItsHold) {
   // The mid-boss's orbs find a ship that stands still: lives enough to outlast the hold, or the
   // game-over fade would tint the picture.
   dir = windowGameFolder(99);
+  // A loaded machine drops frames in the window host, so the boss comes in a little later in
+  // the PC's time than on a quiet one: the entry is looked for over a few seconds.
+  constexpr int kEntryShots = 12;
+  std::string shots;
+  for (int i = 0; i < kEntryShots; ++i)
+    shots += std::to_string(12.2 + 0.3 * i) + ":enter" + std::to_string(i) + ".png,";
+  shots += "17:hold.png";
   run = runInWindow(kSortie6 + " 1 200 127 ./",
-                    {{"PELK_HOST", "sdl"},
-                     {"PELK_SCREENSHOTS", "12.4:enter0.png,12.6:enter1.png,12.8:enter2.png,16:hold.png"},
-                     {"PELK_RUN_LIMIT", "17"}},
-                    dir);
+                    {{"PELK_HOST", "sdl"}, {"PELK_SCREENSHOTS", shots}, {"PELK_RUN_LIMIT", "18"}}, dir);
   ASSERT_EQ(run.status, 91) << run.output;
   RgbImage hold;
   ASSERT_TRUE(readPng((dir / "hold.png").string(), hold)) << run.output;
   const int whole = lilacPixels(hold);
   EXPECT_GT(whole, static_cast<int>(hold.rgb.size() / 20)) << "the mid-boss stands in its hold";
   int entering = 0;
-  for (int i = 0; i < 3; ++i) {
+  int enteringShot = -1;
+  for (int i = 0; i < kEntryShots; ++i) {
     RgbImage shot;
     if (!readPng((dir / ("enter" + std::to_string(i) + ".png")).string(), shot)) continue;
     const int n = lilacPixels(shot);
-    if (n > 0 && n < whole) entering = std::max(entering, n);
-    std::filesystem::copy_file(dir / ("enter" + std::to_string(i) + ".png"),
-                               std::filesystem::path(PELK_ART_DIR) / ("sortie6-mid-boss-enters" + std::to_string(i) + ".png"),
-                               std::filesystem::copy_options::overwrite_existing);
+    if (n > 0 && n < whole && n > entering) {
+      entering = n;
+      enteringShot = i;
+    }
   }
+  if (enteringShot >= 0)
+    std::filesystem::copy_file(dir / ("enter" + std::to_string(enteringShot) + ".png"),
+                               std::filesystem::path(PELK_ART_DIR) / "sortie6-mid-boss-enters.png",
+                               std::filesystem::copy_options::overwrite_existing);
   EXPECT_GT(entering, 0) << "the mid-boss part in view as it comes in";
   std::filesystem::copy_file(dir / "hold.png", std::filesystem::path(PELK_ART_DIR) / "sortie6-hold.png",
                              std::filesystem::copy_options::overwrite_existing);
@@ -189,20 +198,23 @@ struct FadeTiming {
   double pcSeconds = 0;
   double realSeconds = 0;
   double cpuSeconds = 0;
+  long wakeUps = 0;
 };
 
 FadeTiming fadeTiming(const ProgramRun& run) {
   std::smatch m;
   FadeTiming f;
   if (std::regex_search(run.output, m,
-                        std::regex("fade-in ticks (\\d+), ([0-9.]+) s of the PC's time, ([0-9.]+) s real, ([0-9.]+) s of CPU"))) {
-    f = {std::stoi(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4])};
+                        std::regex("fade-in ticks (\\d+), ([0-9.]+) s of the PC's time, ([0-9.]+) s real, ([0-9.]+) s of "
+                                   "CPU, (\\d+) wake-ups"))) {
+    f = {std::stoi(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4]), std::stol(m[5])};
   }
   return f;
 }
 
 // A whole-palette fade waits on the input status for every colour. In the window it takes the
-// time it takes headless, at every window size, and sleeps through the waits instead of spinning.
+// time it takes headless, at every window size, and sleeps through the waits instead of spinning;
+// it serves several of the timer's interrupts (561 a second) in one wake-up, not one each.
 TEST(FadeDemoWindow, AFadeTakesItsTimeAsHeadlessWithoutSpinning) {
   if (!PELK_HAVE_SDL_HOST) GTEST_SKIP() << "built without SDL";
   if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
@@ -224,6 +236,7 @@ TEST(FadeDemoWindow, AFadeTakesItsTimeAsHeadlessWithoutSpinning) {
     EXPECT_GE(window.realSeconds, designed.pcSeconds * 0.95) << "scale " << scale;
     EXPECT_LT(window.realSeconds, designed.pcSeconds * 1.5) << "scale " << scale;
     EXPECT_LT(window.cpuSeconds, window.realSeconds / 2) << "scale " << scale << ": the waits spin";
+    EXPECT_LT(window.wakeUps, window.ticks) << "scale " << scale << ": the host wakes for each interrupt";
   }
 }
 

@@ -54,13 +54,18 @@ TEST(SineTable, HoldsTheDesignedValues) {
   }
 }
 
-TEST(TurnToward, OneStepTheShorterWayAsTheRuleCompares) {
+// One rule, two callers: a homing weapon holds still when its target is right on it (−1), a
+// tracking turret turns anyway, down from 12 or below and up from above 12.
+TEST(TurnRule, OneStepTheShorterWayAsTheNumbersCompare) {
   const struct {
-    int32_t direction, wanted, turned;
-  } cases[] = {{2, 20, 1},  {20, 2, 21}, {0, 12, 1}, {13, 1, 12}, {23, 0, 0}, {5, 17, 6},
-               {18, 6, 17}, {12, 0, 11}, {5, -1, 5}, {7, 7, 7},   {0, 23, 23}};
-  for (const auto& c : cases)
-    EXPECT_EQ(turnToward(c.direction, c.wanted), c.turned) << c.direction << " wanting " << c.wanted;
+    int32_t direction, wanted, stepped, toward;
+  } cases[] = {{2, 20, 1, 1}, {20, 2, 21, 21},  {0, 12, 1, 1},   {13, 1, 12, 12},  {23, 0, 0, 0},
+               {5, 17, 6, 6}, {18, 6, 17, 17},  {12, 0, 11, 11}, {7, 7, 7, 7},     {0, 23, 23, 23},
+               {5, -1, 4, 5}, {12, -1, 11, 12}, {0, -1, 23, 0},  {13, -1, 14, 13}, {23, -1, 0, 23}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(turnStep(c.direction, c.wanted), c.stepped) << c.direction << " wanting " << c.wanted;
+    EXPECT_EQ(turnToward(c.direction, c.wanted), c.toward) << c.direction << " wanting " << c.wanted;
+  }
 }
 
 TEST(SineTableDeathTest, IndexesOutsideTheTableAndTheNoDirectionMarkAreCaught) {

@@ -26,6 +26,8 @@ const EnemyArt kTestArt{
     .gunship = {objects::drift, objects::bullet, objects::bullet},
     .turret = {.bases = {objects::stillBlock}, .headFrames = kTestHeads, .shot = objects::bullet, .crater = &objects::block},
     .trackingDiver = {objects::drift, objects::still},
+    .trackingTurret = {},
+    .sixPoint = {},
 };
 
 TEST_F(EnemyArtTest, EachEnemyIsMadeWithTheInstalledRecord) {

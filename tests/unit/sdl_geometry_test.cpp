@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "pc/sdl/window_geometry.h"
@@ -10,6 +11,7 @@ using pc::sdl::outputRect;
 using pc::sdl::nearestMap;
 using pc::sdl::Rect;
 using pc::sdl::Size;
+using pc::sdl::stretchRow;
 using pc::sdl::windowScale;
 
 TEST(WindowGeometry, CorrectedSizeIsWhatTheMonitorShowed) {
@@ -103,4 +105,22 @@ TEST(WindowGeometry, NearestStretchRepeatsEachRowInASteadyPattern) {
     EXPECT_EQ(*std::max_element(shown.begin(), shown.end()), c.most) << c.source << " onto " << c.dest;
   }
   EXPECT_TRUE(nearestMap(200, 0).empty());  // a minimised window
+}
+
+// The whole-number stretches repeat pixels in registers: the same row as the lookup at every
+// width, including the pixels past the last group of four.
+TEST(WindowGeometry, AStretchedRowShowsTheNearestPixelWithItsAlpha) {
+  const struct {
+    int source, dest;
+  } cases[] = {{256, 1024}, {256, 512}, {256, 768}, {256, 256}, {258, 1032}, {6, 24}, {3, 6}, {320, 1280}, {256, 960}};
+  for (const auto& c : cases) {
+    std::vector<uint32_t> in(static_cast<size_t>(c.source));
+    for (size_t i = 0; i < in.size(); ++i) in[i] = static_cast<uint32_t>(i * 0x010203u + 7);
+    const std::vector<int> columns = nearestMap(c.source, c.dest);
+    std::vector<uint32_t> out(static_cast<size_t>(c.dest), 0xDEADBEEFu);
+    stretchRow(in, out, columns, 0xFF000000u);
+    for (size_t x = 0; x < out.size(); ++x) {
+      ASSERT_EQ(out[x], in[static_cast<size_t>(columns[x])] | 0xFF000000u) << c.source << " to " << c.dest << " at " << x;
+    }
+  }
 }

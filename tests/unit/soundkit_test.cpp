@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "pc/audio_output.h"
@@ -186,10 +187,11 @@ class MixerTest : public SoundKitTest {
     return &s->record;
   }
 
-  // Left channel of `frames` frames; the right one must be the same.
-  std::vector<int> render(int frames) {
+  // Left channel of `frames` frames, the first heard at `firstFrameNs` (a callback that comes
+  // at once when less than 0); the right one must be the same.
+  std::vector<int> render(int frames, int64_t firstFrameNs = -1) {
     std::vector<int16_t> out(static_cast<size_t>(frames) * 2);
-    pc::renderAudio(out.data(), frames, kRate, 0);
+    pc::renderAudio(out.data(), frames, kRate, firstFrameNs < 0 ? pc::now() : firstFrameNs);
     std::vector<int> left;
     for (int f = 0; f < frames; ++f) {
       EXPECT_EQ(out[2 * f], out[2 * f + 1]);
@@ -223,6 +225,42 @@ TEST_F(MixerTest, VolumesScaleTheSampleAndChangeAtOnce) {
   modSetVoiceVolume(5, 64);
   modPlaySample(5, s);
   for (int v : render(10)) ASSERT_EQ(v, 100 * 32);
+}
+
+// The window host runs the PC a few milliseconds ahead of the audio at times: what the game did
+// then is heard from the frame of its own moment, the sample playing before it until there.
+TEST_F(MixerTest, ChangesMadeAheadOfTheStreamAreHeardFromTheirOwnMoment) {
+  ModSample* high = sample(std::vector<int8_t>(8000, 100));
+  ModSample* low = sample(std::vector<int8_t>(8000, 50));
+  modSetVoiceVolume(4, 64);
+  modPlaySample(4, high);
+  const int64_t stream = pc::now();
+  render(10, stream);
+  const int64_t next = stream + 10 * pc::kNsPerSecond / kRate;  // the next callback's first frame
+  pc::spend(pc::kNsPerSecond / 1000);
+  modPlaySample(4, low);
+  pc::spend(pc::kNsPerSecond / 1000);
+  modSetVoiceVolume(4, 32);
+  const std::vector<int> out = render(200, next);
+  // Runs of equal values: before the start, between the start and the volume change, after it.
+  std::vector<std::pair<int, int>> runs;
+  for (int v : out) {
+    if (runs.empty() || runs.back().first != v) runs.emplace_back(v, 0);
+    ++runs.back().second;
+  }
+  ASSERT_EQ(runs.size(), 3u) << ::testing::PrintToString(runs);
+  EXPECT_EQ(runs[0].first, 6400);
+  EXPECT_EQ(runs[1].first, 3200);
+  EXPECT_EQ(runs[2].first, 1600);
+  // A millisecond is 44.1 frames.
+  EXPECT_NEAR(runs[0].second, 34, 1);
+  EXPECT_NEAR(runs[1].second, 44, 1);
+
+  // A callback that comes after the changes' moments makes them on its first frame.
+  modPlaySample(4, high);
+  pc::spend(pc::kNsPerSecond / 1000);
+  modSetVoiceVolume(4, 16);
+  for (int v : render(20, pc::now() + pc::kNsPerSecond)) ASSERT_EQ(v, 1600);
 }
 
 TEST_F(MixerTest, AReplayStartsFromTheBeginning) {

@@ -2,6 +2,7 @@
 // stage-5 enemy, shot and boss part is made with.
 #include "enemies/ground_turret.h"
 #include "enemies/gunner.h"
+#include "enemies/six_point_turret.h"
 #include "enemies/tracking_diver.h"
 #include "engine/tile_map.h"
 #include "frames/stage5air.h"
@@ -117,6 +118,50 @@ TEST_F(Stage5BuildTest, ACrossingTurretHitShowsItsHitFrameTwoFramesAndCrossesOn)
   EXPECT_EQ(t->x, x - 1);
   objectList.remove(&t->head);
   removeEnemy(t);
+}
+
+// Stage 5's six-point turret rides down by its own table, also while the map stands still,
+// drops its six shots straight down whatever the ships do, and dies with a medal.
+TEST_F(Stage5BuildTest, TheSixPointTurretRidesDownAndDropsItsShotsStraight) {
+  tileMap.scrolled = 0;
+  player1 = shipAt(1, 60, 150);
+  SixPointTurret* turret = spawn<SixPointTurret>(160, 20);
+  ASSERT_NE(turret, nullptr);
+  EXPECT_EQ(slotOf(turret), 300);
+  EXPECT_FALSE(turret->castsShadow());
+  std::set<uint64_t> seen;
+  std::vector<std::pair<int32_t, int32_t>> muzzles;
+  for (int32_t frame = 1; frame <= 70; ++frame) {
+    objectList.runFrame();
+    ASSERT_EQ(turret->y, 20 + frame) << "it rides down a pixel a frame with the map still";
+    for (EnemyBullet* b : bullets())
+      if (seen.insert(b->serial).second) muzzles.emplace_back(b->x - turret->x, b->y - turret->y);
+  }
+  EXPECT_EQ(muzzles, (std::vector<std::pair<int32_t, int32_t>>{{-5, -3}, {0, -3}, {5, -3}, {-5, 3}, {0, 3}, {5, 3}}));
+  // The shots fall straight: every one still at its muzzle's x.
+  for (EnemyBullet* b : bullets()) {
+    EXPECT_EQ(b->vx, 0);
+    EXPECT_TRUE(b->x == 155 || b->x == 160 || b->x == 165) << b->x;
+  }
+  turret->hit(100);
+  EXPECT_EQ(listed<Medal5000>().size(), 1U);
+  EXPECT_TRUE(listed<SixPointTurret>().empty());
+  dropBullets();
+}
+
+// It leaves by the area's usual bounds: below 220, as its stage-6 build does, and also past the
+// sides, which only the stage-6 build ignores.
+TEST_F(Stage5BuildTest, TheSixPointTurretLeavesByTheUsualBounds) {
+  const struct {
+    int32_t x, y;
+    bool stays;
+  } cases[] = {{160, 219, true}, {160, 220, false}, {340, 100, true}, {341, 100, false}};
+  for (const auto& c : cases) {
+    spawn<SixPointTurret>(c.x, c.y);
+    objectList.runFrame();
+    EXPECT_EQ(listed<SixPointTurret>().size(), c.stays ? 1U : 0U) << c.x << ", " << c.y;
+    emptyTargetTable();
+  }
 }
 
 }  // namespace

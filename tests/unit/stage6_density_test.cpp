@@ -6,6 +6,7 @@
 #include "engine/archive.h"
 #include "engine/stage_script.h"
 #include "sortie6/distance_director.h"
+#include "sortie6/stage6_art.h"
 #include "sortie6/stage6_spawner.h"
 #include "tests/unit/stage6_boss_support.h"
 
@@ -15,6 +16,8 @@ class Stage6DensityTest : public Stage6BossTest {
  protected:
   void SetUp() override {
     Stage6BossTest::SetUp();
+    // The scripts' enemies draw stage 6's look, as the program installs it.
+    installEnemyArt(kStage6EnemyArt);
     resetStage6Spawner();
   }
   void TearDown() override {

@@ -169,6 +169,19 @@ std::string decompileScript(const std::vector<SpawnRecord>& records, const Scrip
 
 std::string decompileScript(const std::vector<SpawnRecord>& records) { return decompileScript(records, *scriptStage(2)); }
 
+bool makesGroundObject(const SpawnRecord& record, const ScriptStage& stage) {
+  const ScriptType* t = stage.find(record.type);
+  return t && t->ground;
+}
+
+int32_t groundMapLine(const SpawnRecord& record, const ScriptStage& stage) {
+  const ScriptType* t = stage.find(record.type);
+  if (!t) return -1;
+  // A record comes due `lead` lines ahead, at progress trigger − lead, and appears above the
+  // view's top row.
+  return record.trigger - stage.lead + kTopRowLine + (t->structure ? kStructureAppearsAbove : kAppearAbove);
+}
+
 std::string scriptReport(const std::vector<SpawnRecord>& records, const ScriptStage& stage) {
   struct Band {
     int32_t enemies = 0;
@@ -182,11 +195,7 @@ std::string scriptReport(const std::vector<SpawnRecord>& records, const ScriptSt
     Band& band = bands[r.trigger / 500 * 500];
     ++band.enemies;
     band.hitPoints += t->hitPoints;
-    // A record comes due `lead` lines ahead, at progress trigger − lead, and appears above the
-    // view's top row.
-    if (t->ground)
-      ground << "  " << t->name << " at x " << r.x << ": map line "
-             << r.trigger - stage.lead + kTopRowLine + (t->structure ? kStructureAppearsAbove : kAppearAbove) << '\n';
+    if (t->ground) ground << "  " << t->name << " at x " << r.x << ": map line " << groundMapLine(r, stage) << '\n';
   }
   std::ostringstream out;
   out << "progress     enemies  hit points\n";

@@ -24,7 +24,7 @@ const std::vector<ScriptType>& stage2ScriptTypes();
 const ScriptType* findScriptType(int32_t type);
 
 // The placement rules of stage 2.
-constexpr int32_t kFirstTrigger = 8000;      // play starts there; earlier records spawn in the warp
+constexpr int32_t kFirstTrigger = 8000;  // play starts there; earlier records spawn in the warp
 constexpr int32_t kLastMineLayerTrigger = 12400;
 constexpr int32_t kFirstTurretTrigger = 12600;
 constexpr int32_t kLeftmostX = -20;
@@ -72,6 +72,11 @@ bool compileScriptText(const std::string& text, std::vector<SpawnRecord>& record
 // The text of records: one line each, in their order.
 std::string decompileScript(const std::vector<SpawnRecord>& records, const ScriptStage& stage);
 std::string decompileScript(const std::vector<SpawnRecord>& records);
+// The main-map line, counted up from the map's bottom line, under the object a record makes when
+// it appears (where a ground object stands); −1 for a type the stage has no name for.
+int32_t groundMapLine(const SpawnRecord& record, const ScriptStage& stage);
+// Whether the record makes a ground object, which rides the map.
+bool makesGroundObject(const SpawnRecord& record, const ScriptStage& stage);
 // Enemies and their hit points per 500 lines of progress, and the main-map line each ground
 // object stands on when it appears.
 std::string scriptReport(const std::vector<SpawnRecord>& records, const ScriptStage& stage);

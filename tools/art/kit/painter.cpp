@@ -15,13 +15,15 @@ int Painter::writeSet(const std::string& set, const std::string& use, const std:
 }
 
 int startPainter(const std::string& program, int argc, char** argv, std::span<const char* const> ramps,
-                 Painter& painter) {
+                 Painter& painter, const char* moreInputs) {
   painter.program = program;
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: %s <palette plan> <output folder>\n", program.c_str());
+  if (argc < 3 || (argc > 3 && !moreInputs)) {
+    std::fprintf(stderr, "usage: %s <palette plan> <output folder>%s%s\n", program.c_str(), moreInputs ? " " : "",
+                 moreInputs ? moreInputs : "");
     return 2;
   }
   painter.folder = argv[2];
+  painter.inputs.assign(argv + 3, argv + argc);
   std::string why;
   if (!loadStageMaterials(argv[1], ramps, painter.plan, painter.colours, painter.materials, why))
     return painter.fail(why);

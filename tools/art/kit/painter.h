@@ -17,6 +17,7 @@ struct Painter {
   PalettePlan plan;
   std::array<Rgb6, 256> colours{};  // the stage palette
   std::vector<Material> materials;  // one for each ramp named to startPainter, in that order
+  std::vector<std::string> inputs;  // the arguments after the output folder, where the painter takes any
 
   // Prints "<program>: <why>" on stderr; returns a failed painter's exit status, 1.
   int fail(const std::string& why) const;
@@ -27,6 +28,8 @@ struct Painter {
 };
 
 // Reads the painter's arguments and loads what it paints with (loadStageMaterials). 0 when it
-// can paint; otherwise the exit status, after printing the usage (2) or the reason (1).
+// can paint; otherwise the exit status, after printing the usage (2) or the reason (1). A painter
+// that names `moreInputs` (as its usage shows them) takes any number of arguments after the
+// output folder, into `inputs`; others take none.
 int startPainter(const std::string& program, int argc, char** argv, std::span<const char* const> ramps,
-                 Painter& painter);
+                 Painter& painter, const char* moreInputs = nullptr);

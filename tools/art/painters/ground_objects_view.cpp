@@ -1,9 +1,9 @@
-// ground_objects_view: the farmland of a stage-2 map with a script's ground objects drawn where
-// they stand (structures, turrets, vehicles, mine layers), for checking that every structure
-// stands on its pad, vehicles on the roads and mine layers on the water. Strips read from the
-// bottom up, left to right, like map_view.
+// ground_objects_view: the ground of a stage's map with a script's ground objects drawn where
+// they stand, for checking that each stands where it should: on stage 2's farmland, every
+// structure on its pad, vehicles on the roads and mine layers on the water; on stage 6's rift,
+// every turret on its ground work. Strips read from the bottom up, left to right, like map_view.
 //
-//   ground_objects_view <map> <tiles> <palette file> <script entry> <output png>
+//   ground_objects_view [--stage 2|6] <map> <tiles> <palette file> <script entry> <output png>
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -13,6 +13,7 @@
 #include "formats/stage_script.h"
 #include "formats/tile_map_check.h"
 #include "frames/stage2ground.h"
+#include "frames/stage6turrets.h"
 #include "tools/art/kit/contact_sheet.h"
 #include "tools/files/output_file.h"
 #include "tools/script/script_text.h"
@@ -20,9 +21,8 @@
 namespace {
 
 namespace g = frames::stage2ground;
+namespace t = frames::stage6turrets;
 constexpr int kTile = 16;
-constexpr int kFirstRowUp = 520;  // the coast
-constexpr int kLastRowUp = 880;   // the base
 constexpr int kRowsPerStrip = 120;
 constexpr int kRuler = 60;
 constexpr int kTop = 30;
@@ -33,8 +33,8 @@ int failed(const std::string& why) {
   return 1;
 }
 
-// The frame a ground object shows where it waits for the player.
-const Frame* frameOf(int32_t type) {
+// The frame a stage-2 ground object shows where it waits for the player.
+const Frame* stage2Frame(int32_t type) {
   static const Frame* const structures[] = {
       &g::structure2,  &g::structure3,  &g::structure4,  &g::structure5,  &g::structure6,  &g::structure7,
       &g::structure8,  &g::structure9,  &g::structure10, &g::structure11, &g::structure12, &g::structure13,
@@ -54,13 +54,50 @@ const Frame* frameOf(int32_t type) {
   }
 }
 
+// The frame a stage-6 turret shows when it appears: its shut hatch.
+const Frame* stage6Frame(int32_t type) {
+  switch (type) {
+    case 5:
+    case 11:
+      return &t::sixShut;
+    case 10:
+      return &t::hatch0;
+    default:
+      return nullptr;
+  }
+}
+
+// What the view shows of each stage: the map rows its ground objects stand between.
+struct StageView {
+  int number;
+  const Frame* (*frameOf)(int32_t type);
+  int firstRowUp, lastRowUp;
+  const char* stretch;
+};
+
+const StageView kStageViews[] = {
+    {2, stage2Frame, 520, 880, "the farmland"},  // from the coast to the base
+    {6, stage6Frame, 0, 420, "the rift up to the mid-boss"},
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 6) {
-    std::fprintf(stderr, "usage: ground_objects_view <map> <tiles> <palette file> <script entry> <output png>\n");
+  const StageView* view = &kStageViews[0];
+  if (argc == 8 && std::string(argv[1]) == "--stage") {
+    view = nullptr;
+    for (const StageView& v : kStageViews)
+      if (std::to_string(v.number) == argv[2]) view = &v;
+    argc -= 2;
+    argv += 2;
+  }
+  if (argc != 6 || !view) {
+    std::fprintf(stderr,
+                 "usage: ground_objects_view [--stage 2|6] <map> <tiles> <palette file> <script entry> <output png>\n");
     return 2;
   }
+  const int firstRowUp = view->firstRowUp, lastRowUp = view->lastRowUp;
+  const ScriptStage& stage = *scriptStage(view->number);
   std::vector<uint8_t> mapBytes, tiles, palette, scriptBytes;
   std::string why;
   if (!readWholeFile(argv[1], mapBytes, why) || !readWholeFile(argv[2], tiles, why) ||
@@ -74,23 +111,23 @@ int main(int argc, char** argv) {
   if (!warning.empty()) return failed(warning);
   const int width = static_cast<int>(readLittle32(mapBytes.data()));
   const int height = static_cast<int>(readLittle32(mapBytes.data() + 4));
-  if (height <= kLastRowUp) return failed("the map is too short for the farmland");
+  if (height <= lastRowUp) return failed(std::string("the map is too short for ") + view->stretch);
   uint32_t colours[256];
   for (int i = 0; i < 256; ++i)
     colours[i] = rgbOf({static_cast<uint8_t>(palette[3 * i] & 63), static_cast<uint8_t>(palette[3 * i + 1] & 63),
                         static_cast<uint8_t>(palette[3 * i + 2] & 63)});
 
-  const int strips = (kLastRowUp - kFirstRowUp + kRowsPerStrip - 1) / kRowsPerStrip;
+  const int strips = (lastRowUp - firstRowUp + kRowsPerStrip - 1) / kRowsPerStrip;
   const int stripWidth = kRuler + width * kTile;
   Picture p(strips * stripWidth + 10, kTop + kRowsPerStrip * kTile + 10, kPaper);
-  p.text(10, 10, std::string(argv[4]) + " over " + argv[1] + ": the farmland, from the bottom up", kDim);
+  p.text(10, 10, std::string(argv[4]) + " over " + argv[1] + ": " + view->stretch + ", from the bottom up", kDim);
   // Line L up from the map's bottom: strip, and y inside the picture.
   auto place = [&](int line, int& strip, int& y) {
-    const int up = line - kFirstRowUp * kTile;
+    const int up = line - firstRowUp * kTile;
     strip = up / (kRowsPerStrip * kTile);
     y = kTop + kRowsPerStrip * kTile - 1 - up % (kRowsPerStrip * kTile);
   };
-  for (int line = kFirstRowUp * kTile; line < kLastRowUp * kTile; ++line) {
+  for (int line = firstRowUp * kTile; line < lastRowUp * kTile; ++line) {
     int strip = 0, y = 0;
     place(line, strip, y);
     const int row = height - 1 - line / kTile, j = kTile - 1 - line % kTile;
@@ -102,12 +139,11 @@ int main(int argc, char** argv) {
     if (line % (25 * kTile) == 0) p.text(strip * stripWidth + 4, y - 3, std::to_string(line), kDim);
   }
   for (const SpawnRecord& r : records) {
-    const Frame* f = frameOf(r.type);
+    const Frame* f = view->frameOf(r.type);
     if (!f) continue;
-    const ScriptType* t = findScriptType(r.type);
-    // Where it stands on the map: a structure 40 lines above the top row when due, others 20.
-    const int line = r.trigger + (t && t->structure ? 7 : -13);
-    if (line < kFirstRowUp * kTile || line >= kLastRowUp * kTile) continue;
+    // Where it stands on the map when it appears.
+    const int line = groundMapLine(r, stage);
+    if (line < firstRowUp * kTile || line >= lastRowUp * kTile) continue;
     int strip = 0, y = 0;
     place(line, strip, y);
     const std::vector<uint8_t> image = replayedFrame(*f);

@@ -3,8 +3,10 @@
 // from its corners, identical tiles are kept once (one tile set serves both layers, its tile 0
 // clear), and the result is checked with the loader's own checks before it is written, so bad
 // data fails the build and not the game. It prints where the stage's events stand on each map.
+// Every ground turret of the stage scripts named stands on a ground work, a plated pad laid at
+// the main-map line the script puts it on.
 //
-//   make_stage6_ground <palette plan> <output folder>
+//   make_stage6_ground <palette plan> <output folder> [<stage script text>...]
 //
 // Writes <folder>/sortie6.til, <folder>/sortie6.map and <folder>/sortie6up.map.
 #include <cstdio>
@@ -17,23 +19,48 @@
 #include "tools/art/kit/tile_set.h"
 #include "tools/art/stage6/ground.h"
 #include "tools/files/output_file.h"
+#include "tools/script/script_text.h"
+
+namespace {
+
+// The ground works the turrets of the scripts need: one under each ground record. False, with
+// the reason, for a script that cannot be read or breaks the stage's rules.
+bool scriptWorks(const std::vector<std::string>& scripts, std::vector<GroundWork>& works, std::string& why) {
+  const ScriptStage& stage = *scriptStage(6);
+  for (const std::string& path : scripts) {
+    std::vector<uint8_t> bytes;
+    if (!readWholeFile(path, bytes, why)) return false;
+    std::vector<SpawnRecord> records;
+    if (!compileScriptText(std::string(bytes.begin(), bytes.end()), stage, records, why)) {
+      why = path + ": " + why;
+      return false;
+    }
+    for (const SpawnRecord& r : records)
+      if (makesGroundObject(r, stage)) works.push_back({groundMapLine(r, stage), r.x});
+  }
+  return true;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   Painter painter;
-  if (const int status = startPainter("make_stage6_ground", argc, argv, {}, painter)) return status;
+  if (const int status = startPainter("make_stage6_ground", argc, argv, {}, painter, "[<stage script text>...]"))
+    return status;
   GroundRamps ramps;
   int lavaFirst = 0;
   std::array<bool, 256> groundEntries;
   std::string why;
+  std::vector<GroundWork> works;
   if (!loadStage6Ramps(painter.plan, ramps, lavaFirst, why) ||
-      !groundIndices(painter.plan, "pelk.pal", groundEntries, why))
+      !groundIndices(painter.plan, "pelk.pal", groundEntries, why) || !scriptWorks(painter.inputs, works, why))
     return painter.fail(why);
 
   constexpr int h = kStage6MapHeight;
   std::vector<int> clearRows = {0};
   for (int progress : {kFirstHoldProgress, kSecondHoldProgress})
     for (int row : upperRowsShownAt(h, progress)) clearRows.push_back(row);
-  const Stage6Layout layout = layoutStage6(h, clearRows);
+  const Stage6Layout layout = layoutStage6(h, clearRows, works);
 
   TileSet tiles;
   tiles.add(std::vector<uint8_t>(256, 0));  // the clear tile
@@ -82,7 +109,8 @@ int main(int argc, char** argv) {
       !writeFileAtomically(painter.folder + "/sortie6.map", groundMap, why) ||
       !writeFileAtomically(painter.folder + "/sortie6up.map", upperMap, why))
     return painter.fail(why);
-  std::printf("stage6: %d x %d maps, %zu tiles\n", layout.width, h, tiles.bytes.size() / 256);
+  std::printf("stage6: %d x %d maps, %zu tiles, %zu ground works\n", layout.width, h, tiles.bytes.size() / 256,
+              works.size());
   for (auto [progress, what] : {std::pair{kMidBossProgress, "the mid-boss comes"},
                                 {kFirstHoldProgress, "first hold"},
                                 {kSecondHoldProgress, "second hold"}})

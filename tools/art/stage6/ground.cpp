@@ -251,7 +251,7 @@ GroundCanvas paintUpperCell(const UpperCell& cell, const GroundRamps& ramps) {
   return c;
 }
 
-Stage6Layout layoutStage6(int height, const std::vector<int>& clearUpperRows) {
+Stage6Layout layoutStage6(int height, const std::vector<int>& clearUpperRows, const std::vector<GroundWork>& works) {
   Stage6Layout layout;
   layout.height = height;
   const int w = layout.width;
@@ -294,6 +294,19 @@ Stage6Layout layoutStage6(int height, const std::vector<int>& clearUpperRows) {
         }
       }
     }
+  }
+
+  // The ground works: every corner within reach of a work's middle is plated, so the cells under
+  // it are whole deck plates with hard edges, over ash, cinder or a lava channel alike. The
+  // corners run round every cell the reach touches, from the first cell's lower corner to the
+  // last cell's upper one.
+  for (const GroundWork& work : works) {
+    const int left = std::max(0, (work.x - kGroundWorkReach) / 16);
+    const int right = std::min(w, (work.x + kGroundWorkReach) / 16 + 1);
+    const int low = std::max(0, (work.line - kGroundWorkReach) / 16);
+    const int high = std::min(height, (work.line + kGroundWorkReach) / 16 + 1);
+    for (int up = low; up <= high; ++up)
+      for (int x = left; x <= right; ++x) corner(x, height - up).plated = true;
   }
 
   layout.ground.resize(static_cast<size_t>(w * height));

@@ -52,9 +52,22 @@ struct Stage6Layout {
   std::vector<UpperCell> upper;    // the same
 };
 
+// A ground work: a plated pad, bolted over whatever the ground is there, for a turret to stand
+// on. `line` is the main-map line of its middle counted up from the map's bottom line, `x` its
+// middle across the map.
+struct GroundWork {
+  int line = 0;
+  int x = 0;
+};
+
+// How far a ground work reaches from its middle: wide enough for the largest turret's frame.
+constexpr int kGroundWorkReach = 18;
+
 // The plan of both layers, `height` rows high. Rows counted from the bottom, where the stage
-// starts. The upper rows in `clearUpperRows` (the holds' screens) and row 0 are left clear.
-Stage6Layout layoutStage6(int height, const std::vector<int>& clearUpperRows);
+// starts. The upper rows in `clearUpperRows` (the holds' screens) and row 0 are left clear; a pad
+// is laid at each of `works`.
+Stage6Layout layoutStage6(int height, const std::vector<int>& clearUpperRows,
+                          const std::vector<GroundWork>& works = {});
 
 // The ramps the stage-6 tiles paint with, in this order, and the lava cycle's first entry.
 const std::vector<std::string>& stage6RampNames();
