@@ -32,6 +32,17 @@ inline constexpr SoundProgram kStage2Sound{.effects = kStageEffects,
                                            .loopLimit = 65535,
                                            .framePeriodDivisor = 3};
 
+// Stage 5 plays the first 23 effects; its digitised song is larger than the others and keeps
+// twice their margin of free memory; its MIDI song loops 65535 times and halves the frame period
+// while it is the clock.
+inline constexpr SoundProgram kStage5Sound{.effects = std::span(kStageEffects, kLaterStageEffectCount),
+                                           .digitisedMusic = "st5_8k.wav",
+                                           .memoryMargin = 200000,
+                                           .generalMidi = {"st5m.mid", "st5.mid"},
+                                           .professional = {"st5m_p.mid", "st5_p.mid"},
+                                           .loopLimit = 65535,
+                                           .framePeriodDivisor = 2};
+
 // Stage 6 plays the first 23 effects, loops its MIDI song 5000 times and halves its frame period
 // while that song is the clock.
 inline constexpr SoundProgram kStage6Sound{.effects = std::span(kStageEffects, kLaterStageEffectCount),

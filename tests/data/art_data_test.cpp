@@ -30,6 +30,8 @@
 #include "frames/hud.h"
 #include "frames/ship0.h"
 #include "frames/ship1.h"
+#include "frames/stageflow.h"
+#include "frames/ship1.h"
 #include "frames/shipfx.h"
 #include "frames/shots.h"
 #include "frames/stage2air.h"
@@ -43,6 +45,7 @@
 #include "tools/art/kit/palette_plan.h"
 #include "tools/art/stage2/ground_checks.h"
 #include "tools/art/stage2/hazard_frames.h"
+#include "tools/art/stage5/ground.h"
 #include "tools/art/stage6/ground.h"
 #include "tools/art/stage6/turrets.h"
 #include "tools/script/script_text.h"
@@ -1365,6 +1368,118 @@ TEST_F(BuiltData, EveryStageSixTurretStandsOnAGroundWork) {
   EXPECT_TRUE(fs::is_empty(base / "out"));
 }
 
+// Stage 5 draws the shadow of everything that flies: every frame of the ships, of the stage
+// flow's signs (banner, pause sign, tally digits) and of the medals the tally shows carries the
+// spans of its silhouette.
+TEST(Stage5Shadows, TheShipsSignsAndMedalsCarryTheirShadowSpans) {
+  for (const FrameSet* set : {&frames::ship0::frameSet, &frames::ship1::frameSet, &frames::stageflow::frameSet})
+    for (int32_t i = 0; i < set->frameCount; ++i) {
+      const Frame& f = *set->frames[i].frame;
+      ASSERT_NE(f.shadowSpans, nullptr) << set->name << " " << set->frames[i].name;
+      EXPECT_GT(f.shadowSpans->count, 0) << set->name << " " << set->frames[i].name;
+    }
+  for (const AnimStep* medal : {frames::effects::medal5000, frames::effects::medal10000})
+    for (int step = 0; step < 5; ++step) {
+      ASSERT_NE(medal[step].frame->shadowSpans, nullptr) << step;
+      EXPECT_GT(medal[step].frame->shadowSpans->count, 0) << step;
+    }
+}
+
+// Stage 5's ground as the archive holds it.
+class Stage5Ground : public BuiltData {
+ protected:
+  void SetUp() override {
+    BuiltData::SetUp();
+    tiles_ = entry("stage5.til");
+    std::string why;
+    ASSERT_TRUE(readMapEntry("stage5.map", static_cast<int32_t>(tiles_.size() / 256), "stage5.til", map_, why)) << why;
+  }
+  const uint8_t* tile(int row, int column) const {
+    return tiles_.data() + static_cast<size_t>(map_.cells[static_cast<size_t>(row * map_.width + column)]) * 256;
+  }
+
+  MapCells map_;
+  Bytes tiles_;
+};
+
+// Every tile pixel is one of stage 5's ramps, never a shade and never stage 6's colours, and the
+// entry two on (its shadow) is a darker colour of the same ground: shadows read on every pixel.
+TEST_F(Stage5Ground, TilesKeepToStage5sRampsAndEveryShadowIsDarker) {
+  std::array<int, 256> rampOf;
+  rampOf.fill(-1);
+  std::array<bool, 256> stage5{};
+  const PlanBlock* block = plan_.block("stage5");
+  ASSERT_NE(block, nullptr);
+  int rampNumber = 0;
+  std::array<double, 256> grey{};
+  for (const PlanRange& range : block->ranges) {
+    for (size_t i = 0; i < range.indices.size(); ++i) {
+      const Rgb6 c = range.colours[i];
+      grey[static_cast<size_t>(range.indices[i])] = 0.30 * c.r + 0.59 * c.g + 0.11 * c.b;
+      stage5[static_cast<size_t>(range.indices[i])] = true;
+      if (range.kind == RangeKind::ramp) rampOf[static_cast<size_t>(range.indices[i])] = rampNumber;
+    }
+    ++rampNumber;
+  }
+  for (int32_t id : std::set<int32_t>(map_.cells.begin(), map_.cells.end()))
+    for (int k = 0; k < 256; ++k) {
+      const uint8_t e = tiles_[static_cast<size_t>(id) * 256 + static_cast<size_t>(k)];
+      ASSERT_GE(rampOf[e], 0) << "tile " << id << " uses " << int{e} << ", not a stage-5 ramp";
+      ASSERT_LT(e, 254) << "tile " << id;
+      ASSERT_TRUE(stage5[static_cast<size_t>(e + 2)]) << "the shadow of " << int{e} << " leaves stage 5's ground";
+      EXPECT_LT(grey[static_cast<size_t>(e + 2)], grey[e]) << "the shadow of " << int{e} << " is not darker";
+    }
+}
+
+TEST_F(Stage5Ground, TheMapLastsTheStageAndItsClearAndHoldsAnOpenFieldAtTheStill) {
+  EXPECT_EQ(map_.width, 20);
+  // From the first screen to the still stage at 7500, then the run-on, a long tally and the
+  // fly-out's 2,100 lines without reaching the loop.
+  EXPECT_GT(groundTopRow(map_.height, kStillProgress + 100 + 300 + 2100), 1);
+  // The screen at 7500 is the boss arena: paved and flat in the middle twelve columns, room
+  // for the hull's craters; only the apron ramp and its paint there.
+  const std::vector<int>& apron = plan_.range("apron")->indices;
+  const std::vector<int>& paint = plan_.range("paint5")->indices;
+  const int top = groundTopRow(map_.height, kStillProgress);
+  for (int row = top; row < top + 13; ++row)
+    for (int column = 4; column < 16; ++column) {
+      const uint8_t* t = tile(row, column);
+      for (int k = 0; k < 256; ++k)
+        ASSERT_TRUE(std::count(apron.begin(), apron.end(), t[k]) || std::count(paint.begin(), paint.end(), t[k]))
+            << "row " << row << " column " << column << " uses " << int{t[k]};
+    }
+}
+
+// The top of row 1 meets the bottom of row height − 1, which the scroller shows above it.
+TEST_F(Stage5Ground, TheLoopShowsNoSeam) {
+  int differing = 0;
+  for (int column = 0; column < map_.width; ++column)
+    for (int i = 0; i < 16; ++i) {
+      const int above = tile(map_.height - 1, column)[15 * 16 + i], below = tile(1, column)[i];
+      const PlanRange* a = nullptr;
+      const PlanRange* b = nullptr;
+      for (const PlanRange& range : plan_.block("stage5")->ranges) {
+        if (std::count(range.indices.begin(), range.indices.end(), above)) a = &range;
+        if (std::count(range.indices.begin(), range.indices.end(), below)) b = &range;
+      }
+      differing += a != b;
+    }
+  // Dithered noise may change a pixel's ramp at the edge; the ground does not change.
+  EXPECT_LT(differing, map_.width * 16 / 4);
+}
+
+TEST_F(BuiltData, StageFiveScriptsKeepTheStagesRules) {
+  for (const char* name : {"stage51.scr", "stage52.scr"}) {
+    std::string warning, error;
+    const std::vector<SpawnRecord> records = decodeStageScript(entry(name), warning);
+    EXPECT_TRUE(warning.empty()) << name << ": " << warning;
+    EXPECT_FALSE(records.empty()) << name;
+    std::vector<SpawnRecord> again;
+    EXPECT_TRUE(compileScriptText(decompileScript(records, *scriptStage(5)), *scriptStage(5), again, error))
+        << name << ": " << error;
+  }
+}
+
 // Same sources, same bytes: each art tool run twice into two folders writes identical files.
 TEST(ArtTools, TwoRunsWriteIdenticalFiles) {
   const fs::path base = testRoot() / "art-twice";
@@ -1375,7 +1490,7 @@ TEST(ArtTools, TwoRunsWriteIdenticalFiles) {
   } tools[] = {{MAKE_SHIPS, ""},        {MAKE_EXPLOSIONS, ""},     {MAKE_EFFECTS, ""},       {MAKE_HUD, ""},
                {MAKE_SHOTS, ""},        {MAKE_WEAPONS, ""},        {MAKE_STAGE2_GROUND, ""}, {MAKE_STAGE1_GROUND, ""},
                {MAKE_TITLE_FRAMES, ""}, {MAKE_STAGE2_ENEMIES, ""}, {MAKE_STAGE6_GROUND, ""},
-               {MAKE_STAGE6_BOSSES, ""}, {PALETTEC, "pelk2.pal"},
+               {MAKE_STAGE6_BOSSES, ""}, {MAKE_STAGE5_GROUND, ""}, {PALETTEC, "pelk2.pal"},
                {MAKE_STAGE6_TURRETS, ""}};
   for (const auto& t : tools)
     for (const char* run : {"a", "b"}) {
@@ -1428,6 +1543,8 @@ TEST(ArtTools, PaintersRefuseABadStartAndWriteNothing) {
       {MAKE_STAGE6_GROUND, "make_stage6_ground", "", 2, "usage: make_stage6_ground <palette plan>"},
       {MAKE_STAGE6_GROUND, "make_stage6_ground", missing, 1, "make_stage6_ground: " + missing + " cannot be read"},
       {MAKE_STAGE1_GROUND, "make_stage1_ground", missing, 1, "make_stage1_ground: " + missing + " cannot be read"},
+      {MAKE_STAGE5_GROUND, "make_stage5_ground", "", 2, "usage: make_stage5_ground <palette plan>"},
+      {MAKE_STAGE5_GROUND, "make_stage5_ground", missing, 1, "make_stage5_ground: " + missing + " cannot be read"},
       {MAKE_TITLE_FRAMES, "make_title_frames", missing, 1, "make_title_frames: " + missing + " cannot be read"},
       {MAKE_SHIPS, "make_ships", noSteel.string(), 1, "make_ships: the palette plan has no ramp steel"},
       {MAKE_HUD, "make_hud", noSteel.string(), 1, "make_hud: the palette plan has no ramp steel"},

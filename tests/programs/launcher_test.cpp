@@ -307,7 +307,39 @@ TEST(Launcher, EachOutcomeOfAStageDecidesWhatComesNext) {
   }
 }
 
-// Stage 5's program not built yet: a clear of stage 2 goes on to stage 6, whose clear ('6' its
+// Stage 5's rows: cleared, it hands over to sortie6, or, without sortie6, the game ends and the
+// launcher goes back to the start; game over or Esc in stage 5 goes back to the start at once.
+TEST(Launcher, StageFiveClearedGoesOnToStageSixOrEndsTheGame) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> stages;
+    std::map<std::string, std::string> outcomes;
+    const char* runs;
+  };
+  const Case cases[] = {
+      {"cleared goes on to sortie6", {"2", "5", "6"},
+       {{"OUTCOME_2", "clear"}, {"OUTCOME_5", "clear"}, {"OUTCOME_6", "over"}},
+       "2 15 200 127 files/ 4\n5 15 200 127 files/ 4\n6 15 200 127 files/ 4\n"},
+      {"cleared without sortie6 ends the game", {"2", "5"}, {{"OUTCOME_2", "clear"}, {"OUTCOME_5", "clear"}},
+       "2 15 200 127 files/ 4\n5 15 200 127 files/ 4\n"},
+      {"game over goes to the start", {"2", "5", "6"}, {{"OUTCOME_2", "clear"}, {"OUTCOME_5", "over"}},
+       "2 15 200 127 files/ 4\n5 15 200 127 files/ 4\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Game game = launch("--players 1", c.outcomes, c.stages);
+    EXPECT_EQ(game.run.status, 0) << game.run.output;
+    EXPECT_EQ(game.runs(), c.runs);
+  }
+  // What sortie5 left is what sortie6 is given: the files of the stage-5 clear.
+  const Game game = launch("--players 1", {{"OUTCOME_2", "clear"}, {"OUTCOME_5", "clear"}, {"OUTCOME_6", "over"}},
+                           {"2", "5", "6"});
+  const std::vector<uint8_t> handedOver = bytesOf(game.dir / "files" / "seen6-i");
+  ASSERT_EQ(handedOver.size(), 29u);
+  EXPECT_EQ(handedOver.back(), '5');
+}
+
+// Without stage 5's program in the folder, a clear of stage 2 goes on to stage 6, whose clear ('6' its
 // digit) is the game's end and brings the title back; a clear that carries another stage's digit
 // is no clear of stage 6.
 TEST(Launcher, AStageNotBuiltIsSkippedAndAfterStageSixComesTheStart) {
@@ -364,6 +396,64 @@ TEST(Launcher, AMissingFirstStageIsAFailureAndAMissingLaterStageTheEnd) {
   const Game one = launch("--players 1", {{"OUTCOME_2", "clear"}}, {"2"});
   EXPECT_EQ(one.run.status, 0) << one.run.output;
   EXPECT_EQ(one.runs(), "2 15 200 127 files/ 4\n");
+}
+
+// The real programs in turn: sortie2 (with no script, so only its boss comes, at a frame delay of
+// 1) is cleared, then sortie5 starts from the files sortie2 left and Esc ends the game; pelk exits
+// 0. Stand-ins beside the programs run the real ones: sortie2's first gives the new game's ship
+// stage 2's full power, nine lives and nine credits (a new game's ship alone does not survive the
+// boss), sortie5's keeps a copy of what it is given. Each program run reads its own input script
+// from the folder PELK_INPUT names.
+TEST(Launcher, TheRealStagesHandOverFromTwoToFiveAndEscEndsTheGame) {
+  const fs::path dir = freshDirectory();
+  fs::create_directories(dir / "files");
+  fs::create_directories(dir / "scripts");
+  useArchive(dir, kEmptyScript);
+  const auto standIn = [&dir](const char* name, const std::string& before, const char* program) {
+    std::ofstream(dir / name) << "#!/bin/sh\n" << before << "exec " << program << " \"$@\"\n";
+    fs::permissions(dir / name, fs::perms::owner_all);
+  };
+  writeBytes(dir / "powered-i", words({9, 9, 2, 0, 0, 2, 0}));
+  writeBytes(dir / "powered-1", words({1, 13, 4, 0, 0, 3, 4, 3, 0, 0}));
+  standIn("sortie2", "cp \"$PWD/powered-i\" \"$4\\$\\$i.\\$\\$\\$\"; cp \"$PWD/powered-1\" \"$4\\$\\$1.\\$\\$\\$\"\n",
+          SORTIE2);
+  standIn("sortie5", "for f in i 1 2; do [ -f \"$4\\$\\$$f.\\$\\$\\$\" ] && cp \"$4\\$\\$$f.\\$\\$\\$\" \"$4seen5-$f\"; done\n",
+          SORTIE5);
+  std::vector<uint8_t> cfg = config(0, 1);
+  cfg[34] = 1;  // frame delay
+  cfg[38] = 127;
+  cfg[42] = 200;
+  writeBytes(dir / "files" / "pelk.cfg", cfg);
+  // Player 1 taps fire all the time and bombs (or continues) every two seconds.
+  std::string sortie2 = "";
+  const auto at = [](int ms) { return std::to_string(ms / 1000) + "." + std::to_string(1000 + ms % 1000).substr(1); };
+  for (int ms = 1000; ms < 200000; ms += 40) {
+    sortie2 += at(ms) + " press lalt\n" + at(ms + 10) + " release lalt\n";
+    if (ms % 2000 == 1800) sortie2 += at(ms + 20) + " press lctrl\n" + at(ms + 30) + " release lctrl\n";
+  }
+  std::ofstream(dir / "scripts" / "sortie2.1") << sortie2;
+  std::ofstream(dir / "scripts" / "sortie5.1") << "3 press esc\n";
+  const ProgramRun run = runProgram(std::string(PELK_LAUNCHER) + " --players 1 --files files",
+                                    {{"PELK_GAME_DIR", dir.string()},
+                                     {"PELK_HOST", "headless"},
+                                     {"PELK_INPUT", (dir / "scripts").string() + "/"},
+                                     {"PELK_RUN_LIMIT", "200"}},
+                                    dir);
+  ASSERT_EQ(run.status, 0) << run.output;
+  // sortie5 was given stage 2's clear: the seven words with the lives, bombs and score it left,
+  // then '2', and player 1's ship.
+  const std::vector<uint8_t> game = bytesOf(dir / "files" / "seen5-i");
+  ASSERT_EQ(game.size(), 29u) << "sortie2 did not clear the stage";
+  EXPECT_EQ(game[28], '2');
+  const auto word = [&game](int i) {
+    return static_cast<int32_t>(game[4 * i] | game[4 * i + 1] << 8 | game[4 * i + 2] << 16 | game[4 * i + 3] << 24);
+  };
+  EXPECT_GT(word(1), 0) << "player 1's lives";
+  EXPECT_GT(word(3), 0) << "player 1's score";
+  EXPECT_EQ(bytesOf(dir / "files" / "seen5-1").size(), 40u);
+  EXPECT_FALSE(fs::exists(dir / "files" / "seen5-2"));
+  // Esc in stage 5: no hand-over file is left, and the launcher is back at its start.
+  for (const char* name : {"$$i.$$$", "$$1.$$$", "$$2.$$$"}) EXPECT_FALSE(fs::exists(dir / "files" / name)) << name;
 }
 
 // The real stage program, started by the launcher with PELK_GAME_DIR set, starts and runs until

@@ -51,7 +51,7 @@ fs::path gameFolder(int32_t lives1, int32_t lives2, int32_t credits) {
 }
 
 std::string stageProgramPath(const std::string& program) {
-  const std::map<std::string, std::string> built = {{"sortie2", SORTIE2}, {"sortie6", SORTIE6}};
+  const std::map<std::string, std::string> built = {{"sortie2", SORTIE2}, {"sortie5", SORTIE5}, {"sortie6", SORTIE6}};
   const auto found = built.find(program);
   if (found == built.end()) {
     ADD_FAILURE() << "no stage program " << program << " is built for the tests";

@@ -24,6 +24,7 @@ const std::string kDemo = FADE_DEMO;
 const std::string kKitDemo = KIT_DEMO;
 const std::string kInputDemo = INPUT_DEMO;
 const std::string kSortie2 = SORTIE2;
+const std::string kSortie5 = SORTIE5;
 const std::string kSortie6 = SORTIE6;
 
 // Of the pictures banner0.png … banner<count − 1>.png in `dir`, the one with the most gold pixels
@@ -95,6 +96,44 @@ TEST(Sortie2Window, ShowsTheIntroBannerAndTheScrollingStage) {
   int lit = 0;
   for (uint32_t p : a.rgb) lit += p != 0;
   EXPECT_GT(lit, static_cast<int>(a.rgb.size() / 2));
+}
+
+// Stage 5 in the real window: the banner and the ships, each with its shadow on the frozen
+// ground. The pictures go to the build's art folder for a reviewer (stage5-window-*.png).
+TEST(Sortie5Window, ShowsTheBannerAndTheShipsOverTheirShadows) {
+  if (!PELK_HAVE_SDL_HOST) GTEST_SKIP() << "built without SDL";
+  if (std::system("command -v Xvfb >/dev/null 2>&1") != 0) GTEST_SKIP() << "Xvfb is not installed";
+  const auto dir = windowGameFolder();
+  const auto write = [&dir](const char* name, std::string bytes) {
+    std::ofstream(dir / name, std::ios::binary) << bytes;
+  };
+  // Two players on the keyboard with the setup program's keys, 3 lives each.
+  write("pelk.cfg", std::string("\x01\x01\x00\x00\x20\x02\x07\x01\x48\x50\x4b\x4d\x38\x1d\x17\x25\x24\x26\x2d\x2c", 20) +
+                        std::string(80, '\0'));
+  write("$$i.$$$", std::string("\x03\0\0\0\x03\0\0\0\x02\0\0\0\0\0\0\0\x03\0\0\0\x02\0\0\0", 24) +
+                       std::string(4, '\0'));
+  write("$$1.$$$", std::string("\x01\0\0\0", 4) + std::string(36, '\0'));
+  write("$$2.$$$", std::string("\x02\0\0\0", 4) + std::string(32, '\0') + std::string("\x01\0\0\0", 4));
+  const ProgramRun run = runInWindow(
+      kSortie5 + " 15 200 127 ./",
+      {{"PELK_HOST", "sdl"}, {"PELK_SCREENSHOTS", std::string(kBannerShots) + ",7:ships.png"}, {"PELK_RUN_LIMIT", "8"}},
+      dir);
+  ASSERT_EQ(run.status, 91) << run.output;
+  int gold = 0;
+  const int banner = bestBanner(dir, 9, gold);
+  EXPECT_GT(gold, 200);
+  RgbImage ships;
+  ASSERT_TRUE(readPng((dir / "ships.png").string(), ships));
+  int lit = 0;
+  for (uint32_t p : ships.rgb) lit += p != 0;
+  EXPECT_GT(lit, static_cast<int>(ships.rgb.size() / 2));
+  std::filesystem::create_directories(PELK_ART_DIR);
+  if (banner >= 0)
+    std::filesystem::copy_file(dir / ("banner" + std::to_string(banner) + ".png"),
+                               std::filesystem::path(PELK_ART_DIR) / "stage5-window-banner.png",
+                               std::filesystem::copy_options::overwrite_existing);
+  std::filesystem::copy_file(dir / "ships.png", std::filesystem::path(PELK_ART_DIR) / "stage5-window-ships.png",
+                             std::filesystem::copy_options::overwrite_existing);
 }
 
 // The mid-boss's lilac hull: blue well above green, red above it too.

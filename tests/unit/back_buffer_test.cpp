@@ -269,6 +269,10 @@ TEST_F(BackBufferTest, ShadowPixelsOutsideTheirLinesOrTheRingsAreSkipped) {
       {100, 316, 60},   // past x 320: the ground of four columns lies on the next line
       {100, -3, 60},    // left of x 0: on the line above
       {100, 100, 60},   // inside
+      // The still stage stands at scroll line 188: a caster low on the screen reads ground lines
+      // past the ring's end, one high above it lines of the ring well inside.
+      {188, 150, 220},
+      {188, 150, -60},
   };
   for (const auto& c : cases) {
     fillRingsWithPatterns();

@@ -19,6 +19,7 @@
 #include "engine/tally.h"
 #include "pc/soundkit.h"
 #include "sortie2/stage2.h"
+#include "sortie5/stage5.h"
 #include "stage/end_sequences.h"
 #include "stage/joins.h"
 #include "stage/loop_steps.h"
@@ -282,6 +283,9 @@ TEST_F(StageFlowTest, TheClearSequenceScrollsAndFadesAsEachProgramsRecordSays) {
       // Stage 2: 300 frames speeding up from 1 to 30 lines, fading from frame 241 (seen from
       // 242), entries 0 and 255 untouched by the tint.
       {&kStage2Program, 100 + 1 + 300, 10 * (30 * 31 / 2), 242, -1, 0},
+      // Stage 5: 200 frames speeding up from 1 to 20 lines (2,100 lines), fading from 141 (seen
+      // from 142), every entry tinted.
+      {&kStage5Program, 100 + 1 + 200, 10 * (20 * 21 / 2), 142, 142, 0},
       // The test record: 200 steady frames fading from 141, every entry tinted.
       {&kTestProgram, 100 + 1 + 200, 200, 142, 142, 100 + 1 + 200},
   };

@@ -197,7 +197,7 @@ TEST(ScriptText, TextToEntryToTextSortsStablyByTrigger) {
 // script's one final boss, and the report's main-map line of each ground record.
 TEST(ScriptText, StageSixKeepsItsOwnRules) {
   const ScriptStage& six = *scriptStage(6);
-  EXPECT_EQ(scriptStage(5), nullptr);
+  EXPECT_EQ(scriptStage(4), nullptr);
   const std::string boss = "7840 final-boss 160\n";
   const struct {
     std::string text;
@@ -254,6 +254,55 @@ TEST(ScriptText, StageSixKeepsItsOwnRules) {
   const std::string stage2 = scriptReport(records);
   EXPECT_NE(stage2.find("ground-turret at x 100: map line 12587"), std::string::npos) << stage2;
   EXPECT_NE(stage2.find("structure-2 at x 60: map line 9007"), std::string::npos) << stage2;
+}
+
+// Stage 5's names and rules by line: nothing due in the loop's first frame or after the map has
+// stopped, x −20 … 340; its thirteen names round-trip; ground records get their map line.
+TEST(ScriptText, StageFiveKeepsItsOwnRules) {
+  const ScriptStage& five = *scriptStage(5);
+  const struct {
+    std::string text;
+    const char* error;
+  } refused[] = {
+      {"382 gunner 40\n", "line 1: trigger 382 lies below 383"},
+      {"500 gunner 40\n7521 gunship 160\n", "line 2: trigger 7521 lies above 7520"},
+      {"500 gunner -21\n", "line 1: x -21 lies outside -20"},
+      {"# a comment\n500 swoop-fighter 341\n", "line 2: x 341 lies outside"},
+      {"500 aimed-shooter 40\n", "line 1: unknown type \"aimed-shooter\""},
+      {"500 diver 40\n", "line 1: unknown type \"diver\""},
+  };
+  for (const auto& c : refused) {
+    std::vector<SpawnRecord> records;
+    std::string error;
+    EXPECT_FALSE(compileScriptText(c.text, five, records, error)) << c.text;
+    EXPECT_EQ(error.rfind(c.error, 0), 0U) << c.text << " -> " << error;
+    EXPECT_TRUE(records.empty());
+  }
+  std::string text;
+  for (int32_t type = 0; type <= 12; ++type) {
+    const ScriptType* t = five.find(type);
+    ASSERT_NE(t, nullptr) << "type " << type;
+    text += std::to_string(1000 + type) + " " + t->name + " " + std::to_string(20 * type - 20) + "\n";
+  }
+  text += "383 gunner -20\n7520 gunner 340\n700 13 100\n700 -1 100\n";
+  std::vector<SpawnRecord> records;
+  std::string error;
+  ASSERT_TRUE(compileScriptText(text, five, records, error)) << error;
+  ASSERT_EQ(records.size(), 17U);
+  EXPECT_EQ(records.front().trigger, 383);
+  EXPECT_EQ(records.back().trigger, 7520);
+  std::string warning;
+  std::vector<SpawnRecord> again;
+  ASSERT_TRUE(compileScriptText(decompileScript(decodeStageScript(encodeStageScript(records), warning), five), five,
+                                again, error))
+      << error;
+  EXPECT_EQ(again, records);
+  // Due at trigger − 20 and spawned before the scroll, a ground record meets the view's top row
+  // as stage 6's does: map line trigger + 7.
+  const std::string report = scriptReport(records, five);
+  EXPECT_NE(report.find("tracking-turret at x 120: map line 1014"), std::string::npos) << report;
+  EXPECT_NE(report.find("ground-turret-3 at x 200: map line 1018"), std::string::npos) << report;
+  EXPECT_EQ(report.find("gunner at"), std::string::npos) << "an air enemy has no map line";
 }
 
 }  // namespace

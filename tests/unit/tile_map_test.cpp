@@ -4,6 +4,7 @@
 #include <random>
 #include <utility>
 
+#include "frames/playfield.h"
 #include "pc/dpmi.h"
 #include "tests/unit/playfield_support.h"
 
@@ -157,6 +158,48 @@ TEST_F(TileMapTest, AFrameOfNoLinesStillRunsTheWholeFrame) {
     EXPECT_EQ(screenPixel(100 - cameraX, 100), 40) << "the object was drawn and the picture shown";
     EXPECT_EQ(viewPixel(100, 100), groundPixel(100, 100)) << "and its cells restored";
   }
+}
+
+// Stage 5's still stage: with its shadow pass, a hundred still frames in a row move neither the
+// map nor the rings, while the objects and their shadows move over them and every frame is
+// shown and restored.
+class StillStageTest : public PlayfieldTest {
+  EngineProfile profile() const override { return kStage5; }
+};
+
+TEST_F(StillStageTest, StillFramesKeepTheRingsWhileShadowCastersMove) {
+  loadFixtureMap(14);
+  tileMap.fillScreen();
+  while (scrollLine != 188) tileMap.scrollFrame();
+  std::vector<Probe*> casters;
+  for (int i = 0; i < 6; ++i) {
+    auto* caster = new Probe(40 + 45 * i, -60 + 50 * i);
+    caster->setAnimated(0);
+    caster->setFrame(&frames::playfield::disc32);
+    caster->setShadow(1);
+    caster->onUpdate = [i](Probe& p) { p.moveBy(i % 2 ? 1 : -1, 2); };
+    objectList.add(caster);
+    casters.push_back(caster);
+  }
+  const std::vector<uint8_t> ground(std::begin(backgroundRing), std::end(backgroundRing));
+  const int32_t progress = stageProgress, row = tileMap.row;
+  std::vector<uint8_t> previous;
+  int changedPictures = 0;
+  for (int frame = 0; frame < 100; ++frame) {
+    tileMap.stillFrame();
+    ASSERT_EQ(scrollLine, 188);
+    ASSERT_EQ(stageProgress, progress);
+    ASSERT_EQ(tileMap.row, row);
+    ASSERT_TRUE(std::equal(ground.begin(), ground.end(), backgroundRing)) << "frame " << frame;
+    for (int32_t r = 0; r < kRingPositions - 188; ++r)
+      ASSERT_EQ(std::memcmp(viewRingLine(188 + r), groundRingLine(188 + r), kPlayfieldWidth), 0)
+          << "frame " << frame << ", view row " << r << " not restored";
+    std::vector<uint8_t> picture(linear(0xA0000), linear(0xA0000) + kScreenWidth * kViewRows);
+    changedPictures += picture != previous;
+    previous = std::move(picture);
+  }
+  EXPECT_EQ(changedPictures, 100) << "the objects move over the standing ground";
+  EXPECT_EQ(casters[1]->y, -60 + 50 + 200);
 }
 
 TEST_F(TileMapTest, TheTileLookupReadsWhatIsShownAlsoPastTheMapsLoopPoint) {

@@ -46,6 +46,19 @@ const std::vector<ScriptType>& stage6ScriptTypes() {
   return types;
 }
 
+const std::vector<ScriptType>& stage5ScriptTypes() {
+  static const std::vector<ScriptType> types = {
+      {0, "gunner", 100, false, false},           {1, "side-sweeper", 100, false, false},
+      {2, "swoop-fighter", 100, false, false},    {3, "burst-shooter", 30, false, false},
+      {4, "rising-burst-shooter", 30, false, false}, {5, "tracking-diver", 30, false, false},
+      {6, "six-point-turret", 100, true, false},  {7, "tracking-turret", 100, true, false},
+      {8, "ground-turret", 150, true, false},     {9, "ground-turret-1", 150, true, false},
+      {10, "ground-turret-2", 150, true, false},  {11, "ground-turret-3", 150, true, false},
+      {12, "gunship", 500, false, false},
+  };
+  return types;
+}
+
 bool typeByName(const ScriptStage& stage, const std::string& word, int32_t& type) {
   for (const ScriptType& t : stage.types)
     if (t.name == word) {
@@ -90,6 +103,16 @@ std::string stage6Placement(const SpawnRecord& r) {
   return {};
 }
 
+std::string stage5Placement(const SpawnRecord& r) {
+  if (r.trigger < kStage5FirstTrigger)
+    return "trigger " + std::to_string(r.trigger) + " lies below " + std::to_string(kStage5FirstTrigger) +
+           ": it would come due with all the others in the loop's first frame";
+  if (r.trigger > kStage5LastTrigger)
+    return "trigger " + std::to_string(r.trigger) + " lies above " + std::to_string(kStage5LastTrigger) +
+           ": the map stands still from 7500, so it never comes due";
+  return xError(r, kLeftmostX, kRightmostX);
+}
+
 std::string anyScript(const std::vector<SpawnRecord>&, const std::vector<int32_t>&) { return {}; }
 
 std::string oneFinalBoss(const std::vector<SpawnRecord>& records, const std::vector<int32_t>& lines) {
@@ -111,8 +134,18 @@ constexpr int32_t kTopRowLine = 7;
 
 const ScriptStage* scriptStage(int32_t number) {
   static const ScriptStage stage2{2, stage2ScriptTypes(), 40, stage2Placement, anyScript};
+  static const ScriptStage stage5{5, stage5ScriptTypes(), 20, stage5Placement, anyScript};
   static const ScriptStage stage6{6, stage6ScriptTypes(), 20, stage6Placement, oneFinalBoss};
-  return number == 2 ? &stage2 : number == 6 ? &stage6 : nullptr;
+  switch (number) {
+    case 2:
+      return &stage2;
+    case 5:
+      return &stage5;
+    case 6:
+      return &stage6;
+    default:
+      return nullptr;
+  }
 }
 
 bool compileScriptText(const std::string& text, const ScriptStage& stage, std::vector<SpawnRecord>& records,

@@ -47,6 +47,12 @@ constexpr int32_t kRisingBurstShooterType = 7;
 constexpr int32_t kWindowLeftX = 16;
 constexpr int32_t kWindowRightX = 302;
 
+// The placement rules of stage 5. Its loop starts at progress 362 and a record comes due 20
+// lines ahead, so every trigger up to 382 would spawn in the loop's first frame; from 7500 the
+// map stands still, so a trigger above 7520 never comes due.
+constexpr int32_t kStage5FirstTrigger = 383;
+constexpr int32_t kStage5LastTrigger = 7520;
+
 // What a stage's scripts may hold: the names of its types, how far ahead of the view a record
 // comes due, and its placement rules, for one record and for the whole script.
 struct ScriptStage {
@@ -61,7 +67,7 @@ struct ScriptStage {
   // Null when the type has no name in this stage.
   const ScriptType* find(int32_t type) const;
 };
-// The stage 2 or 6 scripts; null for another number.
+// The stage 2, 5 or 6 scripts; null for another number.
 const ScriptStage* scriptStage(int32_t number);
 
 // The records of a script text, sorted by trigger (records with equal triggers keep their

@@ -1,0 +1,236 @@
+#include "tools/art/stage5/ground.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "tools/art/kit/noise.h"
+
+namespace {
+
+enum Ramp { kSnowRamp, kSlateRamp, kLichenRamp, kPineRamp, kGlacierRamp, kApronRamp, kPaintRamp, kBeaconRamp };
+
+constexpr int kTile = kGroundTilePixels;
+constexpr double kPi = 3.14159265358979323846;
+
+// 1 in the middle of a tile, 0 on its edges: details that may differ between equal cells.
+double window(double i, double j) { return std::sin(kPi * (i + 0.5) / kTile) * std::sin(kPi * (j + 0.5) / kTile); }
+
+double blend(const double v[4], double i, double j) {
+  return bilinear(v[0], v[1], v[2], v[3], (i + 0.5) / kTile, (j + 0.5) / kTile);
+}
+
+double heightAt(const double corners[4], int variant, double i, double j) {
+  return blend(corners, i, j) + 0.8 * tileNoise(i, j, 4, 11) +
+         0.7 * window(i, j) * tileNoise(i, j, 4, 300u + static_cast<uint32_t>(variant));
+}
+
+// Lit from the upper left: positive where the surface rises toward the lower right.
+double lightAt(const double corners[4], int variant, double i, double j) {
+  return heightAt(corners, variant, i + 1, j + 1) - heightAt(corners, variant, i - 1, j - 1);
+}
+
+bool pavedAt(const Cell5& cell, int i, int j) {
+  return cell.corners[(j < kTile / 2 ? 0 : 2) + (i < kTile / 2 ? 0 : 1)].apron;
+}
+
+void paintTerrain(GroundCanvas& c, const Cell5& cell) {
+  double levels[4], pines[4];
+  for (int k = 0; k < 4; ++k) {
+    levels[k] = cell.corners[k].level;
+    pines[k] = cell.corners[k].pines ? 1.0 : 0.0;
+  }
+  for (int j = 0; j < kTile; ++j)
+    for (int i = 0; i < kTile; ++i) {
+      const double e = heightAt(levels, cell.variant, i, j);
+      const double light = std::clamp(lightAt(levels, cell.variant, i, j), -1.0, 1.0);
+      const double grain = tileNoise(i * 3.0, j * 3.0, 4, 31);
+      if (e < 0.75) {
+        c.shade(i, j, kSlateRamp, 0.45 + light * 1.3 + grain * 0.4);
+      } else if (e < 1.55) {
+        // Lichen on the moor, slate showing through where the ground rises.
+        if (tileNoise(i * 2.0, j * 2.0, 4, 37) > 0.22)
+          c.shade(i, j, kSlateRamp, 0.55 + light * 1.1 + grain * 0.3);
+        else
+          c.shade(i, j, kLichenRamp, 0.5 + light * 0.9 + grain * 0.45);
+      } else if (e < 2.5) {
+        // Drifted snow: blue in the hollows, bright on the rises.
+        c.shade(i, j, kSnowRamp, 0.42 + (e - 1.55) * 0.25 + light * 1.2 + grain * 0.2);
+      } else {
+        // Glacier ice with its crevasses: the ridges of a noise field, dark and deep.
+        const double ridge = std::fabs(tileNoise(i * 1.5, j * 0.8, 4, 53));
+        if (ridge < 0.035)
+          c.shade(i, j, kGlacierRamp, 0.05);
+        else if (ridge < 0.07)
+          c.shade(i, j, kGlacierRamp, 0.28 + light * 0.5);
+        else
+          c.shade(i, j, kGlacierRamp, 0.58 + light * 1.0 + grain * 0.25);
+      }
+    }
+  // Pines: round crowns lit on the upper left, each whole inside its tile so that no crown is
+  // cut at a tile's edge, each throwing its shade on the ground to its lower right. Where the
+  // stand thins out, fewer of the five places hold a tree.
+  static constexpr double kCrowns[5][2] = {{4.0, 4.0}, {11.5, 3.5}, {7.5, 8.0}, {4.0, 12.0}, {12.0, 11.5}};
+  for (int k = 0; k < 5; ++k) {
+    const double jx = static_cast<double>(hashPoint(k, cell.variant, 1, 81) % 3) - 1.0;
+    const double jy = static_cast<double>(hashPoint(k, cell.variant, 2, 83) % 3) - 1.0;
+    const double cx = std::clamp(kCrowns[k][0] + jx, 3.5, 12.0), cy = std::clamp(kCrowns[k][1] + jy, 3.5, 12.0);
+    if (blend(pines, cx, cy) + 0.5 * tileNoise(cx, cy, 2, 61) < 0.55) continue;
+    const double radius = 2.6 + 0.5 * static_cast<double>(hashPoint(k, cell.variant, 3, 87) % 2);
+    for (int j = 0; j < kTile; ++j)
+      for (int i = 0; i < kTile; ++i) {
+        const double di = i - cx, dj = j - cy;
+        const double r = std::hypot(di, dj);
+        if (r < radius) {
+          c.shade(i, j, kPineRamp, 0.62 - (di + dj) * 0.09 + tileNoise(i * 3.0, j * 3.0, 4, 89) * 0.25);
+        } else if (std::hypot(di - 1.5, dj - 1.5) < radius && c.at(i, j).ramp != kPineRamp) {
+          c.adjust(i, j, -0.3);
+        }
+      }
+  }
+}
+
+void paintApron(GroundCanvas& c, const Cell5& cell) {
+  for (int j = 0; j < kTile; ++j)
+    for (int i = 0; i < kTile; ++i) {
+      if (!pavedAt(cell, i, j)) {
+        // The slab's edge throws a little shade on the snow at its lower right.
+        if ((i > 0 && pavedAt(cell, i - 1, j)) || (j > 0 && pavedAt(cell, i, j - 1))) c.adjust(i, j, -0.25);
+        continue;
+      }
+      const double grain = tileNoise(i * 3.0, j * 3.0, 4, 91);
+      double tone = 0.55 + grain * 0.14 + (cell.variant == 2 ? -0.05 : 0.0);
+      // Slab joints every eight pixels; frost in the joints' corners.
+      if (i % 8 == 0 || j % 8 == 0) tone = 0.3;
+      if ((i % 8 == 1 && j % 8 == 1) && cell.variant == 1) tone = 0.85;
+      const bool openLeft = i > 0 && !pavedAt(cell, i - 1, j), openTop = j > 0 && !pavedAt(cell, i, j - 1);
+      const bool openRight = i < kTile - 1 && !pavedAt(cell, i + 1, j);
+      const bool openBottom = j < kTile - 1 && !pavedAt(cell, i, j + 1);
+      if (openLeft || openTop) tone = 0.85;
+      if (openRight || openBottom) tone = 0.15;
+      c.shade(i, j, kApronRamp, tone);
+    }
+  switch (cell.marking) {
+    case 1:  // a dashed stripe down the middle
+      for (int j = 0; j < kTile; ++j)
+        for (int i = 7; i <= 8; ++i)
+          if (j % 8 < 5) c.shade(i, j, kPaintRamp, i == 7 ? 0.85 : 0.5);
+      break;
+    case 2:  // a beacon set in the slab
+      for (int j = 5; j <= 10; ++j)
+        for (int i = 5; i <= 10; ++i) {
+          const double r = std::hypot(i - 7.5, j - 7.5);
+          if (r < 1.6) c.shade(i, j, kBeaconRamp, 1.0 - r * 0.2);
+          else if (r < 2.6) c.shade(i, j, kBeaconRamp, 0.3);
+          else if (r < 3.2) c.shade(i, j, kApronRamp, 0.1);
+        }
+      break;
+    case 3:  // the landing field's ring, cut into quarter arcs by the cell's variant
+      for (int j = 0; j < kTile; ++j)
+        for (int i = 0; i < kTile; ++i) {
+          const double ox = (cell.variant & 1) ? 0.0 : kTile, oy = (cell.variant & 2) ? 0.0 : kTile;
+          const double r = std::hypot(i + 0.5 - ox, j + 0.5 - oy);
+          if (r > 11.0 && r < 13.5) c.shade(i, j, kPaintRamp, r < 12.2 ? 0.9 : 0.55);
+        }
+      break;
+    default:
+      break;
+  }
+}
+
+// The course of the valley the pines keep to, in corner columns, at `up` rows from the bottom.
+double valleyCentre(double up) { return 10.0 + 5.0 * std::sin(up / 29.0) + 1.5 * std::sin(up / 8.3 + 0.7); }
+
+// Corner rows counted from the bottom edge: what the stage shows there.
+Corner5 cornerAt(int x, double up, int w) {
+  Corner5 c;
+  const double n = fractalNoise(x * 0.29, up * 0.19, 3, 5);
+  const double m = fractalNoise(x * 0.5, up * 0.4, 2, 8);
+  const double edge = std::min(x, w - x);
+  if (up < 140) {
+    // The moor: slate and lichen with snow in the drifts.
+    c.level = n < 0.28 ? kSlate : n < 0.45 ? kLichen : kSnow;
+    c.pines = std::fabs(x - valleyCentre(up)) < 2.4 + 1.5 * m;
+  } else if (up < 270) {
+    // The glacier between slate walls; its snowy banks.
+    // Each wall juts and falls back on its own, along the valley.
+    const double jut = fractalNoise(up * 0.11, x < w / 2 ? 1.0 : 7.0, 3, 21);
+    const double wall = 2.0 + 1.5 * std::sin((up - 140) / 130.0 * kPi) + 5.0 * (jut - 0.5);
+    c.level = edge < wall ? kSlate : edge < wall + 1.6 ? kSnow : kGlacier;
+    if (c.level == kGlacier && m > 0.72) c.level = kSnow;  // snow bridges over the ice
+  } else if (up < 390) {
+    // The pine valley and the open snow above it.
+    c.level = n < 0.25 ? kSlate : n < 0.4 ? kLichen : kSnow;
+    c.pines = std::fabs(x - valleyCentre(up)) > 3.5 + 2.0 * m && m > 0.35;
+  } else {
+    // The outpost: aprons spreading over the snow, then the landing field, wide and flat.
+    c.level = n < 0.2 ? kLichen : kSnow;
+    const bool field = up >= 450 && up < 500 && edge >= 2;
+    const bool pads = up < 450 && fractalNoise(x * 0.25, up * 0.13, 2, 13) > 0.55;
+    const bool road = up < 450 && x >= 9 && x <= 11;
+    c.apron = field || pads || road;
+    c.pines = !c.apron && up >= 500 && m > 0.6;
+  }
+  return c;
+}
+
+}  // namespace
+
+std::string Cell5::key() const {
+  std::string k;
+  for (const Corner5& c : corners) k += std::to_string(c.level) + (c.pines ? "p" : "n") + (c.apron ? "a" : "o");
+  return k + "v" + std::to_string(variant) + "m" + std::to_string(marking);
+}
+
+const std::vector<std::string>& stage5RampNames() {
+  static const std::vector<std::string> names = {"snow", "slate", "lichen", "pine", "glacier", "apron", "paint5", "beacon"};
+  return names;
+}
+
+GroundCanvas paintStage5Cell(const Cell5& cell) {
+  GroundCanvas c(kTile, kTile);
+  paintTerrain(c, cell);
+  paintApron(c, cell);
+  return c;
+}
+
+Stage5Layout layoutStage5(int height) {
+  Stage5Layout layout;
+  layout.height = height;
+  const int w = layout.width;
+  std::vector<Corner5> corners(static_cast<size_t>((w + 1) * (height + 1)));
+  auto corner = [&](int x, int row) -> Corner5& { return corners[static_cast<size_t>(row * (w + 1) + x)]; };
+  for (int row = 0; row <= height; ++row)
+    for (int x = 0; x <= w; ++x) corner(x, row) = cornerAt(x, height - row, w);
+  // The scroller follows row 1 with row height − 1: row 1's top edge takes the map's bottom
+  // edge, so the loop shows no seam.
+  for (int x = 0; x <= w; ++x) corner(x, 1) = corner(x, height);
+
+  layout.cells.resize(static_cast<size_t>(w * height));
+  for (int row = 0; row < height; ++row)
+    for (int x = 0; x < w; ++x) {
+      Cell5& cell = layout.cells[static_cast<size_t>(row * w + x)];
+      cell.corners[0] = corner(x, row);
+      cell.corners[1] = corner(x + 1, row);
+      cell.corners[2] = corner(x, row + 1);
+      cell.corners[3] = corner(x + 1, row + 1);
+      cell.variant = static_cast<uint8_t>(hashPoint(x, row, 0, 71) % 4);
+      const bool paved = cell.corners[0].apron && cell.corners[1].apron && cell.corners[2].apron && cell.corners[3].apron;
+      if (!paved) continue;
+      const int up = height - 1 - row;
+      if (up >= 450 && up < 500) {
+        // The landing field: a ring of four quarter arcs round its middle, beacons on its edges.
+        const int fieldMiddle = 475;
+        if ((x == 9 || x == 10) && (up == fieldMiddle || up == fieldMiddle - 1)) {
+          cell.marking = 3;
+          cell.variant = static_cast<uint8_t>((x == 10 ? 0 : 1) | (up == fieldMiddle ? 2 : 0));
+        } else if ((x == 2 || x == 17) && up % 6 == 0) {
+          cell.marking = 2;
+        }
+      } else if (x == 10 && up < 450) {
+        cell.marking = 1;  // the road's centre line
+      } else if (hashPoint(x, row, 1, 73) % 23 == 0) {
+        cell.marking = 2;
+      }
+    }
+  return layout;
+}
