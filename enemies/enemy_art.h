@@ -22,15 +22,15 @@ struct GunshipArt {
 };
 
 // The ground turret's art.
-constexpr int32_t kTurretLooks = 4;
-
 struct TurretArt {
-  // The base's table for each look the script may choose (a program with one look gives only
-  // look 0): steps 0-2 its move along the ground, step 3 the hit frame, going back into the move.
-  const AnimStep* bases[kTurretLooks] = {};
+  const AnimStep* base = nullptr;            // steps 0 and 1 sinking with the ground, 2 and 3 hit
   const Frame* const* headFrames = nullptr;  // one a direction, kDirections of them
   const AnimStep* shot = nullptr;            // the head's shot
   const Frame* crater = nullptr;             // stamped into the ground where the turret stood
+  // Four looks, each with its own way of riding the ground, steps 0-2 its move and step 3 a hit
+  // step: the title's standing turret's, and stage 5's firing one's, which the script chooses.
+  // Empty where the turret has its one base table.
+  const AnimStep* looks[4] = {};
 };
 
 // The tracking diver's two curves, alike but for the sign of their sideways steps.

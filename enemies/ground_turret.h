@@ -12,6 +12,7 @@
 
 // Listed by its turret, never a target: shots pass over it and hit the base.
 struct TurretHead : GameObject {
+  // Turns and fires where the turret aims; stands still otherwise.
   void update() override;
 
   int32_t direction = 6;
@@ -20,13 +21,17 @@ struct TurretHead : GameObject {
   int32_t targetPlayer = 0;  // 0 player 1, 1 player 2
 };
 
+// The standing build (the title's) lists its head with the ground targets, turns it never and
+// runs the look's own table; the aiming build has one look.
 struct GroundTurret : Target {
   void update() override;
   void hit(int32_t damage) override;
 
   TurretHead head;
   int32_t headAlive = 0;
-  int32_t look = 0;  // which of the program's base tables it moves by, 0 … kTurretLooks − 1
+  int32_t look = 0;  // 0-3: which of its program's tables it rides the ground by
 
-  PELK_SPAWNED_BY_FACTORY(GroundTurret, int32_t atX, int32_t atY, int32_t baseLook = 0)
+  PELK_SPAWNED_BY_FACTORY(GroundTurret, int32_t atX, int32_t atY, int32_t turretLook = 0)
+  bool standing() const;
+  void die();
 };

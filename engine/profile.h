@@ -108,10 +108,23 @@ enum class SixPointBuild {
   rider,
 };
 
+// How the shared ground turret behaves.
+enum class TurretBuild {
+  // Its head turns toward its player and fires; a hard hit takes the head first and the base
+  // only with the next; it keeps to the enemies' area.
+  aimsAndFires,
+  // A show piece for the title: the head stands still, facing down, and never fires, listed with
+  // the ground targets; hits are ignored in the first step of its look's table; a hit that takes
+  // the head goes on to destroy the base; it leaves past x −50 … 370, y −50 … 220, and dies in
+  // five sparks.
+  standsStill,
+};
+
 // The enemies that several programs share.
 struct EnemySwitches {
   GunnerBuild gunner = GunnerBuild::medalCarrier;
   SixPointBuild sixPoint = SixPointBuild::groundFixed;
+  TurretBuild turret = TurretBuild::aimsAndFires;
 };
 
 // Every switch has stage 2's value unless a profile names it, so a new switch changes no
@@ -181,7 +194,7 @@ inline constexpr EngineProfile kTitle{
                 .spriteRows = SpriteRows::cutAtLineEnds},
     .ship = {},
     .effects = {.build = EffectsBuild::first, .airborneShadows = false},
-    .enemies = {},
+    .enemies = {.turret = TurretBuild::standsStill},
 };
 
 // Only while no object is listed.

@@ -75,13 +75,16 @@ struct Tracked {
   const char* kind = "";  // the object's class, for the report's details
 };
 
-bool isThreat(Seen s) { return s == Seen::bullet || s == Seen::body || s == Seen::mine || s == Seen::beam || s == Seen::boss; }
+bool isThreat(Seen s) {
+  return s == Seen::bullet || s == Seen::body || s == Seen::rising || s == Seen::mine || s == Seen::beam || s == Seen::boss;
+}
 
 const char* causeName(Seen s) {
   switch (s) {
     case Seen::bullet: return "bullet";
     case Seen::body: return "body";
     case Seen::boss: return "body";
+    case Seen::rising: return "body";
     case Seen::mine: return "mine";
     case Seen::beam: return "beam";
     default: return "other";
@@ -120,6 +123,7 @@ struct Pilot {
   std::deque<std::vector<Tracked>> history;  // earlier frames', newest first
   int reaction = 6;               // frames between seeing and steering
   bool still = false;             // only fires: never moves or bombs (what a stage asks of a new player)
+  bool novice = false;            // a slower eye: the reaction of a player new to the game
   std::vector<Tracked> noticed;   // what the pilot steers by
   std::array<ShipState, 2> ships;
   std::vector<Loss> losses;
@@ -338,7 +342,17 @@ void recordLoss(int p, const Player& ship) {
       by = &t;
     }
   }
-  if (std::getenv("PILOT_DEBUG") && by) std::fprintf(stderr, "loss at %d by %s at %d,%d ship %d,%d\n", stageProgress, by->kind, by->x, by->y, ship.x, ship.y);
+  if (std::getenv("PILOT_DEBUG")) {
+    std::fprintf(stderr, "loss at %d of ship %d at %d,%d by %s\n", stageProgress, p + 1, ship.x, ship.y, by ? by->kind : "nothing seen");
+    for (const Tracked& t : pilot().seen)
+      if (std::abs(t.x - ship.x) < 80 && std::abs(t.y - ship.y) < 80)
+        std::fprintf(stderr, "  near: %s at %d,%d moving %d,%d\n", t.kind, t.x, t.y, t.vx, t.vy);
+    for (int32_t slot = 0; slot < kObjectSlots; ++slot) {
+      const GameObject* o = objectList.slots[slot];
+      if (o != nullptr && o != &ship && std::abs(o->x - ship.x) < 60 && std::abs(o->y - ship.y) < 60)
+        std::fprintf(stderr, "  listed: %s at %d,%d\n", typeid(*o).name(), o->x, o->y);
+    }
+  }
   pilot().losses.push_back({stageProgress, pilot().frames, p + 1, causeName(cause)});
 }
 
@@ -446,8 +460,8 @@ std::string report(int status) {
     out += line;
   };
   const int shipsFlown = pilot().ships[1].wasFlying ? 2 : 1;
-  add("pilot report: seed %u, %d ship%s%s\n", pilot().seed, shipsFlown, shipsFlown == 2 ? "s" : "",
-      pilot().still ? ", standing still and firing" : "");
+  add("pilot report: seed %u, %d ship%s%s, reaction %d frames\n", pilot().seed, shipsFlown, shipsFlown == 2 ? "s" : "",
+      pilot().still ? ", standing still and firing" : pilot().novice ? ", novice" : "", pilot().reaction);
   add("%-13s %5s %6s %5s %5s %5s %5s %6s\n", "progress", "lost", "bullet", "body", "mine", "beam", "other", "bombs");
   // The rows end with the boss's death: the fly-out after it is no fighting.
   const int32_t last = pilot().bossDieProgress >= 0 ? pilot().bossDieProgress : std::max(pilot().maxProgress, kPlayStarts);
@@ -514,8 +528,10 @@ void startPilot(Classifier classify) {
   pilot().random.seed(pilot().seed);
   if (const char* path = std::getenv("PILOT_REPORT")) pilot().reportPath = path;
   pilot().still = environmentNumber("PILOT_STILL", 0) != 0;
+  pilot().novice = environmentNumber("PILOT_NOVICE", 0) != 0;
   // The seed moves where each ship likes to wait, so runs differ as players do.
-  pilot().reaction = std::uniform_int_distribution<int>(5, 8)(pilot().random);
+  pilot().reaction = pilot().novice ? std::uniform_int_distribution<int>(10, 13)(pilot().random)
+                                    : std::uniform_int_distribution<int>(5, 8)(pilot().random);
   for (ShipState& s : pilot().ships) s.preferredY = std::uniform_int_distribution<int32_t>(135, 170)(pilot().random);
   readConfiguredKeys();
   pc::addTimedDevice({[] { return pilot().nextLook; }, look});

@@ -13,6 +13,7 @@ enum class Seen {
   nothing,  // effects, shots, scenery: flown through
   bullet,   // enemy bullets and shells
   body,     // an enemy that rams a ship it touches
+  rising,   // an enemy coming up (out of the water) that will ram once it is up: not yet a target
   mine,
   beam,
   item,     // a pick-up worth flying to
@@ -26,6 +27,8 @@ using Classifier = Seen (*)(const GameObject& object);
 // Registers the pilot with the stand-in PC before the program starts: its once-a-frame look at
 // the game and its report at the program's end. Its settings come from the environment:
 // PILOT_SEED (the pilot's own generator, default 1), PILOT_REPORT (a file that receives the
-// report as well as standard output) and PILOT_STILL=1 (the ships only fire, as a player who has
-// not yet found the stick: what the opening must not punish).
+// report as well as standard output), PILOT_STILL=1 (the ships only fire, as a player who has
+// not yet found the stick: what the opening must not punish) and PILOT_NOVICE=1 (a slower eye:
+// it steers 10-13 frames after it sees instead of 5-8, as a player new to the game, whose
+// losses show where a stage is hard).
 void startPilot(Classifier classify);

@@ -28,6 +28,10 @@ Seen stage2Kind(const GameObject& o) {
   if (isOneOf<SpiralShot>(o)) return Seen::bullet;
   if (isOneOf<Mine>(o)) return Seen::mine;
   if (isOneOf<BossCore>(o)) return Seen::boss;
+  // A mine layer that has begun to surface is in plain sight and rams once it is up; under
+  // water it touches nothing.
+  if (const auto* layer = dynamic_cast<const MineLayer*>(&o); layer != nullptr && !layer->registered)
+    return layer->step > 0 ? Seen::rising : Seen::nothing;
   // Everything that calls a ship it touches a hit.
   if (isOneOf<Diver, CenteringDiver, SurgingDiver, Carrier, Fighter, Gunship, Gunner, GroundVehicle, PodLauncher, Pod,
               MineLayer, BossArm>(o))

@@ -14,7 +14,7 @@ const EnemyArt kStage2EnemyArt{
     .gunner = {frames::stage2air::gunnerIdle, frames::stage2air::gunnerAttack, frames::stage2air::gunnerHurt,
                frames::stage2air::gunnerShell},
     .gunship = {gunshipFlight, gunshipTwinBeam, gunshipSideBullet},
-    .turret = {.bases = {turretBase}, .headFrames = kHeadFrames, .shot = turretShot, .crater = &crater},
+    .turret = {.base = turretBase, .headFrames = kHeadFrames, .shot = turretShot, .crater = &crater},
     // Stage 2 has no tracking divers, tracking or six-point turrets.
     .trackingDiver = {},
     .trackingTurret = {},

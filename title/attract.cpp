@@ -1,7 +1,50 @@
-// The attract stage's hooks. The stage scrolls and its script is walked from the first frame;
-// what its records create and the logo's dots come with the attract enemies and the logo.
+// The attract stage's spawner: what each record of "stage11.scr" creates, at its x and 20 lines
+// above the view. The flyers the stage programs share come in when their title builds exist;
+// until then their records are passed over, like the types the title has no class for.
+#include "enemies/ground_turret.h"
+#include "title/attract_diver.h"
+#include "title/attract_ground.h"
+#include "title/attract_hatch.h"
+#include "title/attract_types.h"
 #include "title/title.h"
 
-void loadLogoDots() {}
+namespace {
+constexpr int32_t kSpawnY = -20;
+constexpr int32_t kFirstTurretType = 8;
+}  // namespace
 
-void createAttractObject(const SpawnRecord&) {}
+void createAttractObject(const SpawnRecord& record) {
+  const int32_t x = record.x;
+  switch (record.type) {
+    case attract_type::kAcceleratingDiver:
+      spawn<AcceleratingDiver>(x, kSpawnY);
+      break;
+    case attract_type::kGroundTargetA:
+      spawn<GroundTargetA>(x, kSpawnY);
+      break;
+    case attract_type::kOpeningGroundTarget:
+      spawn<OpeningGroundTarget>(x, kSpawnY);
+      break;
+    case attract_type::kTurretLook0:
+    case attract_type::kTurretLook1:
+    case attract_type::kTurretLook2:
+    case attract_type::kTurretLook3:
+      spawn<GroundTurret>(x, kSpawnY, record.type - kFirstTurretType);
+      break;
+    case attract_type::kGroundTargetB:
+      spawn<GroundTargetB>(x, kSpawnY);
+      break;
+    case attract_type::kTurretHatchA:
+      spawn<TurretHatch>(x, kSpawnY, HatchSide::a);
+      break;
+    case attract_type::kTurretHatchB:
+      spawn<TurretHatch>(x, kSpawnY, HatchSide::b);
+      break;
+    case attract_type::kSmallGroundTarget:
+      spawn<SmallGroundTarget>(x, kSpawnY);
+      break;
+    default:
+      // Type 1, the shared flyers not built for the title yet (2-5), 16 and above, negative.
+      break;
+  }
+}

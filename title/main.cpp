@@ -15,6 +15,8 @@
 #include "frames/hud.h"
 #include "pc/machine.h"
 #include "pc/soundkit.h"
+#include "title/attract_art.h"
+#include "title/logo.h"
 #include "title/title.h"
 #include "title/title_menu.h"
 #include "title/title_screen.h"
@@ -38,6 +40,8 @@ void startTitle(int argc, char** argv) {
   if (!openArchive("tavrel.res")) failStartUp(archiveFailure());
   installHudArt(&frames::hud::frameSet);
   if (!tileMap.tryLoad("stage1.map", "stage1b.til", why)) failStartUp(why);
+  if (!readLogoModel(why)) failStartUp(why);
+  installEnemyArt(kTitleEnemyArt);
   stageScript.load("stage11.scr");
 
   startSound(kTitleSound, {run.config, run.config.effectVolume, run.config.musicVolume}, run.framePeriod);

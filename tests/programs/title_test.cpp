@@ -161,6 +161,9 @@ TEST(Opener, StartUpFailuresTouchNothing) {
          writeBytes(dir / "pelk.cfg", bytes);
        }},
       {"no stage1.map", token + " ./", [](const fs::path& dir) { useArchive(dir, {{"stage1.map", {}}}); }},
+      {"no pelk.dot", token + " ./", [](const fs::path& dir) { useArchive(dir, {{"pelk.dot", {}}}); }},
+      {"a pelk.dot too short for its count", token + " ./",
+       [](const fs::path& dir) { useArchive(dir, {{"pelk.dot", {5}}}); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -24,7 +24,7 @@ const Frame* const kTestHeads[kDirections] = {&objects::square, &objects::square
 const EnemyArt kTestArt{
     .gunner = {objects::still, objects::pulse, objects::hold, objects::bullet},
     .gunship = {objects::drift, objects::bullet, objects::bullet},
-    .turret = {.bases = {objects::stillBlock}, .headFrames = kTestHeads, .shot = objects::bullet, .crater = &objects::block},
+    .turret = {.base = objects::stillBlock, .headFrames = kTestHeads, .shot = objects::bullet, .crater = &objects::block},
     .trackingDiver = {objects::drift, objects::still},
     .trackingTurret = {},
     .sixPoint = {},
@@ -44,7 +44,7 @@ TEST_F(EnemyArtTest, EachEnemyIsMadeWithTheInstalledRecord) {
     ASSERT_TRUE(gunner && gunship && turret);
     EXPECT_EQ(gunner->animation, p.art.gunner.idle);
     EXPECT_EQ(gunship->animation, p.art.gunship.flight);
-    EXPECT_EQ(turret->animation, p.art.turret.bases[0]);
+    EXPECT_EQ(turret->animation, p.art.turret.base);
     EXPECT_EQ(turret->head.frame, p.art.turret.headFrames[turret->head.direction]);
     objectList.remove(&turret->head);
     emptyTargetTable();

@@ -305,4 +305,46 @@ TEST(ScriptText, StageFiveKeepsItsOwnRules) {
   EXPECT_EQ(report.find("gunner at"), std::string::npos) << "an air enemy has no map line";
 }
 
+// The attract stage's script: its names, the first frame's limit and the x range; the report
+// gives the hatches' map lines though they are not targets.
+TEST(ScriptText, StageOneKeepsTheAttractRules) {
+  const ScriptStage& one = *scriptStage(1);
+  const struct {
+    std::string text;
+    const char* error;
+  } refused[] = {
+      {"221 accelerating-diver 40\n", "line 1: trigger 221 lies below 222"},
+      {"500 target-a -21\n", "line 1: x -21 lies outside -20"},
+      {"500 small-target 341\n", "line 1: x 341 lies outside"},
+      {"500 final-boss 160\n", "line 1: unknown type \"final-boss\""},
+  };
+  for (const auto& c : refused) {
+    std::vector<SpawnRecord> records;
+    std::string error;
+    EXPECT_FALSE(compileScriptText(c.text, one, records, error)) << c.text;
+    EXPECT_EQ(error.rfind(c.error, 0), 0U) << c.text << " -> " << error;
+  }
+  const std::string text =
+      "222 accelerating-diver -20\n900 hatch-a 64\n900 hatch-b 64\n1000 turret-3 340\n1100 16 100\n"
+      "1100 1 100\n1200 target-a 120\n";
+  std::vector<SpawnRecord> records;
+  std::string error;
+  ASSERT_TRUE(compileScriptText(text, one, records, error)) << error;
+  ASSERT_EQ(records.size(), 7u);
+  EXPECT_EQ(records[1], (SpawnRecord{13, 64, 900}));
+  EXPECT_EQ(records[3], (SpawnRecord{11, 340, 1000}));
+  std::string warning;
+  std::vector<SpawnRecord> again;
+  ASSERT_TRUE(compileScriptText(decompileScript(decodeStageScript(encodeStageScript(records), warning), one), one,
+                                again, error))
+      << error;
+  EXPECT_EQ(again, records);
+  const std::string report = scriptReport(records, one);
+  EXPECT_NE(report.find("hatch-b at x 64: map line 907"), std::string::npos) << report;
+  EXPECT_NE(report.find("turret-3 at x 340: map line 1007"), std::string::npos) << report;
+  EXPECT_EQ(report.find("accelerating-diver at"), std::string::npos) << "a flyer has no map line";
+  // The hatches are not counted as enemies.
+  EXPECT_NE(report.find("1000-1499   2  250"), std::string::npos) << report;
+}
+
 }  // namespace

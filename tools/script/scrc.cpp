@@ -5,7 +5,8 @@
 //                                                        lines of progress
 //   scrc [--stage N] decompile <entry.scr>               prints an entry as script text
 //
-// N is the stage whose type names and rules apply: 2 (unless given), 5 or 6. A rule broken on a
+// N is the stage whose type names and rules apply: 2 (unless given), 5, 6, or 1 (the title's
+// attract stage). A rule broken on a
 // line fails the build, naming the line.
 #include <cstdio>
 #include <string>
@@ -18,8 +19,8 @@ namespace {
 
 int usage() {
   std::fprintf(stderr,
-               "usage: scrc [--stage 2|5|6] compile <script text> <entry.scr>\n"
-               "       scrc [--stage 2|5|6] decompile <entry.scr>\n");
+               "usage: scrc [--stage 1|2|5|6] compile <script text> <entry.scr>\n"
+               "       scrc [--stage 1|2|5|6] decompile <entry.scr>\n");
   return 2;
 }
 
@@ -29,9 +30,9 @@ int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   const ScriptStage* stage = scriptStage(2);
   if (args.size() >= 2 && args[0] == "--stage") {
-    stage = args[1] == "2" || args[1] == "5" || args[1] == "6" ? scriptStage(std::stoi(args[1])) : nullptr;
+    stage = args[1] == "1" || args[1] == "2" || args[1] == "5" || args[1] == "6" ? scriptStage(std::stoi(args[1])) : nullptr;
     if (!stage) {
-      std::fprintf(stderr, "scrc: there are scripts for stages 2, 5 and 6, not for stage %s\n", args[1].c_str());
+      std::fprintf(stderr, "scrc: there are scripts for stages 1, 2, 5 and 6, not for stage %s\n", args[1].c_str());
       return 2;
     }
     args.erase(args.begin(), args.begin() + 2);

@@ -59,6 +59,20 @@ const std::vector<ScriptType>& stage5ScriptTypes() {
   return types;
 }
 
+const std::vector<ScriptType>& stage1ScriptTypes() {
+  static const std::vector<ScriptType> types = {
+      {0, "accelerating-diver", 100, false, false}, {2, "sliding-gunner", 100, false, false},
+      {3, "aimed-shooter", 10, false, false},       {4, "gunship", 500, false, false},
+      {5, "tracking-diver", 30, false, false},      {6, "target-a", 100, true, false},
+      {7, "opening-target", 100, true, false},      {8, "turret-0", 150, true, false},
+      {9, "turret-1", 150, true, false},            {10, "turret-2", 150, true, false},
+      {11, "turret-3", 150, true, false},           {12, "target-b", 100, true, false},
+      {13, "hatch-a", 0, true, false},              {14, "hatch-b", 0, true, false},
+      {15, "small-target", 20, true, false},
+  };
+  return types;
+}
+
 bool typeByName(const ScriptStage& stage, const std::string& word, int32_t& type) {
   for (const ScriptType& t : stage.types)
     if (t.name == word) {
@@ -82,6 +96,13 @@ std::string stage2Placement(const SpawnRecord& r) {
   if (r.type == kGroundTurretType && r.trigger < kFirstTurretTrigger)
     return "a ground turret may only come from trigger " + std::to_string(kFirstTurretTrigger);
   return {};
+}
+
+std::string stage1Placement(const SpawnRecord& r) {
+  if (r.trigger < kStage1FirstTrigger)
+    return "trigger " + std::to_string(r.trigger) + " lies below " + std::to_string(kStage1FirstTrigger) +
+           ": it would come due with all the others in the attract stage's first frame";
+  return xError(r, kLeftmostX, kRightmostX);
 }
 
 std::string stage6Placement(const SpawnRecord& r) {
@@ -136,7 +157,10 @@ const ScriptStage* scriptStage(int32_t number) {
   static const ScriptStage stage2{2, stage2ScriptTypes(), 40, stage2Placement, anyScript};
   static const ScriptStage stage5{5, stage5ScriptTypes(), 20, stage5Placement, anyScript};
   static const ScriptStage stage6{6, stage6ScriptTypes(), 20, stage6Placement, oneFinalBoss};
+  static const ScriptStage stage1{1, stage1ScriptTypes(), 20, stage1Placement, anyScript};
   switch (number) {
+    case 1:
+      return &stage1;
     case 2:
       return &stage2;
     case 5:
@@ -224,10 +248,12 @@ std::string scriptReport(const std::vector<SpawnRecord>& records, const ScriptSt
   std::ostringstream ground;
   for (const SpawnRecord& r : records) {
     const ScriptType* t = stage.find(r.type);
-    if (!t || t->hitPoints == 0) continue;
-    Band& band = bands[r.trigger / 500 * 500];
-    ++band.enemies;
-    band.hitPoints += t->hitPoints;
+    if (!t || (t->hitPoints == 0 && !t->ground)) continue;
+    if (t->hitPoints > 0) {
+      Band& band = bands[r.trigger / 500 * 500];
+      ++band.enemies;
+      band.hitPoints += t->hitPoints;
+    }
     if (t->ground) ground << "  " << t->name << " at x " << r.x << ": map line " << groundMapLine(r, stage) << '\n';
   }
   std::ostringstream out;

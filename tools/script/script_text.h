@@ -53,6 +53,11 @@ constexpr int32_t kWindowRightX = 302;
 constexpr int32_t kStage5FirstTrigger = 383;
 constexpr int32_t kStage5LastTrigger = 7520;
 
+// The placement rules of the title's attract stage (stage 1). The spawner first runs at progress
+// 201 and a record comes due 20 lines ahead, so every trigger up to 221 spawns in the first frame;
+// a script starts above that.
+constexpr int32_t kStage1FirstTrigger = 222;
+
 // What a stage's scripts may hold: the names of its types, how far ahead of the view a record
 // comes due, and its placement rules, for one record and for the whole script.
 struct ScriptStage {
@@ -67,7 +72,7 @@ struct ScriptStage {
   // Null when the type has no name in this stage.
   const ScriptType* find(int32_t type) const;
 };
-// The stage 2, 5 or 6 scripts; null for another number.
+// The stage 1 (the title's attract stage), 2, 5 or 6 scripts; null for another number.
 const ScriptStage* scriptStage(int32_t number);
 
 // The records of a script text, sorted by trigger (records with equal triggers keep their

@@ -1,9 +1,11 @@
 // ground_objects_view: the ground of a stage's map with a script's ground objects drawn where
 // they stand, for checking that each stands where it should: on stage 2's farmland, every
 // structure on its pad, vehicles on the roads and mine layers on the water; on stage 6's rift,
-// every turret on its ground work. Strips read from the bottom up, left to right, like map_view.
+// every turret on its ground work; on the title's stage-1 loop, the attract script's shutters,
+// turrets on the roads and hatches in their bays, records past the loop's end drawn where the
+// loop brings them. Strips read from the bottom up, left to right, like map_view.
 //
-//   ground_objects_view [--stage 2|6] <map> <tiles> <palette file> <script entry> <output png>
+//   ground_objects_view [--stage 1|2|6] <map> <tiles> <palette file> <script entry> <output png>
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -12,6 +14,7 @@
 #include "formats/little_endian.h"
 #include "formats/stage_script.h"
 #include "formats/tile_map_check.h"
+#include "frames/attract.h"
 #include "frames/stage2ground.h"
 #include "frames/stage6turrets.h"
 #include "tools/art/kit/contact_sheet.h"
@@ -22,6 +25,7 @@ namespace {
 
 namespace g = frames::stage2ground;
 namespace t = frames::stage6turrets;
+namespace fa = frames::attract;
 constexpr int kTile = 16;
 constexpr int kRowsPerStrip = 120;
 constexpr int kRuler = 60;
@@ -67,7 +71,15 @@ const Frame* stage6Frame(int32_t type) {
   }
 }
 
-// What the view shows of each stage: the map rows its ground objects stand between.
+// The frame an attract ground object shows as it appears.
+const Frame* stage1Frame(int32_t type) {
+  static const Frame* const frames[] = {&fa::targetA0, &fa::openingShut, &fa::turret0A, &fa::turret1A, &fa::turret2A,
+                                        &fa::turret3A, &fa::targetB0,    &fa::hatchA0,  &fa::hatchB0,  &fa::smallTarget0};
+  return type >= 6 && type <= 15 ? frames[type - 6] : nullptr;
+}
+
+// What the view shows of each stage: the map rows its ground objects stand between; a last row
+// of −1 is the map's whole loop (rows 1 … height − 1), which the records wrap around.
 struct StageView {
   int number;
   const Frame* (*frameOf)(int32_t type);
@@ -78,6 +90,7 @@ struct StageView {
 const StageView kStageViews[] = {
     {2, stage2Frame, 520, 880, "the farmland"},  // from the coast to the base
     {6, stage6Frame, 0, 420, "the rift up to the mid-boss"},
+    {1, stage1Frame, 0, -1, "the plateau's loop"},
 };
 
 }  // namespace
@@ -93,10 +106,10 @@ int main(int argc, char** argv) {
   }
   if (argc != 6 || !view) {
     std::fprintf(stderr,
-                 "usage: ground_objects_view [--stage 2|6] <map> <tiles> <palette file> <script entry> <output png>\n");
+                 "usage: ground_objects_view [--stage 1|2|6] <map> <tiles> <palette file> <script entry> <output png>\n");
     return 2;
   }
-  const int firstRowUp = view->firstRowUp, lastRowUp = view->lastRowUp;
+  const int firstRowUp = view->firstRowUp;
   const ScriptStage& stage = *scriptStage(view->number);
   std::vector<uint8_t> mapBytes, tiles, palette, scriptBytes;
   std::string why;
@@ -111,7 +124,10 @@ int main(int argc, char** argv) {
   if (!warning.empty()) return failed(warning);
   const int width = static_cast<int>(readLittle32(mapBytes.data()));
   const int height = static_cast<int>(readLittle32(mapBytes.data() + 4));
-  if (height <= lastRowUp) return failed(std::string("the map is too short for ") + view->stretch);
+  const bool wholeLoop = view->lastRowUp < 0;
+  const int lastRowUp = wholeLoop ? height - 1 : view->lastRowUp;
+  const int loopLines = (height - 1) * kTile;
+  if (height <= lastRowUp || loopLines <= 0) return failed(std::string("the map is too short for ") + view->stretch);
   uint32_t colours[256];
   for (int i = 0; i < 256; ++i)
     colours[i] = rgbOf({static_cast<uint8_t>(palette[3 * i] & 63), static_cast<uint8_t>(palette[3 * i + 1] & 63),
@@ -142,7 +158,7 @@ int main(int argc, char** argv) {
     const Frame* f = view->frameOf(r.type);
     if (!f) continue;
     // Where it stands on the map when it appears.
-    const int line = groundMapLine(r, stage);
+    const int line = wholeLoop ? groundMapLine(r, stage) % loopLines : groundMapLine(r, stage);
     if (line < firstRowUp * kTile || line >= lastRowUp * kTile) continue;
     int strip = 0, y = 0;
     place(line, strip, y);
