@@ -26,3 +26,15 @@ bool rammedShip(Target& enemy);
 
 // Out of the target table and the object list, and deleted. The caller returns at once.
 void removeEnemy(Target* enemy);
+
+// How a craft dies: four debris bursts and an ExplosionB moving (vx, vy) where it is. Its
+// removal follows.
+void breakUp(const GameObject& enemy, int32_t vx, int32_t vy);
+
+// One frame of a hit flash that `Target::hit` set to 2: true in the frame it runs out, when the
+// normal frame comes back.
+inline bool flashRunsOut(int32_t& flashFrames) { return flashFrames > 0 && --flashFrames == 0; }
+
+// The way from (x, y) to the ship; straight down (12) with no ship, or when standing right on
+// it, where there is no way to aim.
+int32_t aimOrDown(int32_t x, int32_t y, const GameObject* ship);

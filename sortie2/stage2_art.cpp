@@ -14,8 +14,9 @@ const EnemyArt kStage2EnemyArt{
     .gunner = {frames::stage2air::gunnerIdle, frames::stage2air::gunnerAttack, frames::stage2air::gunnerHurt,
                frames::stage2air::gunnerShell},
     .gunship = {gunshipFlight, gunshipTwinBeam, gunshipSideBullet},
-    .turret = {turretBase, kHeadFrames, turretShot, &crater},
-    // Stage 2 has no tracking or six-point turrets.
+    .turret = {.base = turretBase, .headFrames = kHeadFrames, .shot = turretShot, .crater = &crater},
+    // Stage 2 has no tracking divers, tracking or six-point turrets.
+    .trackingDiver = {},
     .trackingTurret = {},
     .sixPoint = {},
 };

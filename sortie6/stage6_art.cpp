@@ -15,6 +15,7 @@ const EnemyArt kStage6EnemyArt{
     .gunner = {},
     .gunship = {},
     .turret = {},
+    .trackingDiver = {},
     .trackingTurret = {turrets::trackingClosed, turrets::trackingOpen, kTrackingShots},
     .sixPoint = {turrets::sixPointCycle, turrets::sixPointShot},
 };

@@ -22,6 +22,7 @@ const EnemyArt kTitleEnemyArt{
                .headFrames = kHeadFrames,
                .crater = &fa::craterTurret,
                .looks = {fa::turretLook0, fa::turretLook1, fa::turretLook2, fa::turretLook3}},
+    .trackingDiver = {},
     .trackingTurret = {},
     .sixPoint = {},
 };
