@@ -52,9 +52,16 @@ struct TurretArt {
   const Frame* const* headFrames = nullptr;  // one a direction, kDirections of them
   const AnimStep* shot = nullptr;            // the head's shot
   const Frame* crater = nullptr;             // stamped into the ground where the turret stood
-  // The standing turret's four looks, each with its own way of riding the ground; step 3 is a
-  // hit step of every one. Empty where the turret aims and fires.
+  // Four looks, each with its own way of riding the ground, steps 0-2 its move and step 3 a hit
+  // step: the title's standing turret's, and stage 5's firing one's, which the script chooses.
+  // Empty where the turret has its one base table.
   const AnimStep* looks[4] = {};
+};
+
+// The tracking diver's two curves, alike but for the sign of their sideways steps.
+struct TrackingDiverArt {
+  const AnimStep* curveLeft = nullptr;   // eight steps of 6 frames, dx ≤ 0; the last repeats
+  const AnimStep* curveRight = nullptr;  // the same with dx ≥ 0
 };
 
 // The tracking turret's hatch, barrel and shots. Every step of both tables moves it 1 pixel down
@@ -86,6 +93,7 @@ struct EnemyArt {
   AimedShooterArt aimedShooter;
   BurstShooterArt burstShooter;
   SlidingGunnerArt slidingGunner;
+  TrackingDiverArt trackingDiver;
   TrackingTurretArt trackingTurret;
   SixPointArt sixPoint;
 };

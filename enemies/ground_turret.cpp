@@ -49,7 +49,11 @@ bool GroundTurret::standing() const { return engineProfile().enemies.turret == T
 bool GroundTurret::place(int32_t atX, int32_t atY, int32_t turretLook) {
   const bool still = standing();
   if (still && (turretLook < 0 || turretLook >= kTurretLooks)) return false;
-  look = still ? turretLook : 0;
+  // A firing turret moves by its look's own table where its program has one (stage 5's four),
+  // else by its one base table (stage 2's).
+  const bool ownTable =
+      turretLook >= 0 && turretLook < kTurretLooks && enemyArt.turret.looks[turretLook] != nullptr;
+  look = still || ownTable ? turretLook : 0;
   head.direction = still ? kDown : kStartDirection;
   head.setAnimated(0);
   head.setShadow(0);
@@ -58,7 +62,7 @@ bool GroundTurret::place(int32_t atX, int32_t atY, int32_t turretLook) {
   // it starts where the turret stands, pointing the way it starts.
   head.setPosition(atX, atY);
   head.setFrame(enemyArt.turret.headFrames[head.direction]);
-  setAnimation(still ? enemyArt.turret.looks[look] : enemyArt.turret.base);
+  setAnimation(still || ownTable ? enemyArt.turret.looks[look] : enemyArt.turret.base);
   setPosition(atX, atY);
   setShadow(0);
   // A head listed before its base is drawn over it. A base that finds no place takes its head

@@ -29,7 +29,7 @@ struct GroundTurret : Target {
 
   TurretHead head;
   int32_t headAlive = 0;
-  int32_t look = 0;  // 0-3, the standing build's
+  int32_t look = 0;  // 0-3: which of its program's tables it rides the ground by
 
   PELK_SPAWNED_BY_FACTORY(GroundTurret, int32_t atX, int32_t atY, int32_t turretLook = 0)
   bool standing() const;

@@ -3,6 +3,7 @@
 #include "effects/death_effects.h"
 #include "enemies/enemy_bullet.h"
 #include "enemies/enemy_rules.h"
+#include "engine/profile.h"
 #include "pc/dos.h"
 
 namespace {
@@ -10,13 +11,15 @@ constexpr int32_t kFiringStep = 5;
 constexpr int32_t kLastAttackStep = 8;
 // Below this line a gunner would fire into ships that have no room to dodge.
 constexpr int32_t kAttackCeiling = 100;
+
+bool armoured() { return engineProfile().enemies.gunner == GunnerBuild::armoured; }
 }  // namespace
 
 bool Gunner::place(int32_t atX, int32_t atY) {
   setAnimation(enemyArt.gunner.idle);
   setPosition(atX, atY);
-  setShadow(0);
-  setHitPoints(50);
+  if (!armoured()) setShadow(0);
+  setHitPoints(armoured() ? 100 : 50);
   return targetTable.add(this) != 0;
 }
 
@@ -41,8 +44,8 @@ void Gunner::hit(int32_t damage) {
   hitPoints -= damage;
   if (hitPoints > 0) return;
   debrisChunks(x, y, 5);
-  wobbleSparks(x, y, 5);
+  if (!armoured()) wobbleSparks(x, y, 5);
   explosionA(x, y, 0, 2);
-  medal5000(x, y);
+  if (!armoured()) medal5000(x, y);
   removeEnemy(this);
 }

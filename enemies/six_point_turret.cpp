@@ -5,6 +5,7 @@
 #include "enemies/enemy_bullet.h"
 #include "enemies/enemy_rules.h"
 #include "engine/direction.h"
+#include "engine/profile.h"
 #include "engine/tile_map.h"
 #include "pc/dos.h"
 #include "player/player.h"
@@ -22,6 +23,8 @@ constexpr int32_t kDebrisBursts = 4;
 // The muzzles in firing order: the back row left to right, then the front row.
 constexpr struct { int32_t dx, dy; } kMuzzle[kMuzzles] = {{-5, -3}, {0, -3}, {5, -3}, {-5, 3}, {0, 3}, {5, 3}};
 
+bool riding() { return engineProfile().enemies.sixPoint == SixPointBuild::rider; }
+
 // A turret or bunker knocked out: the debris it sheds.
 void debrisBursts(int32_t x, int32_t y) {
   for (int32_t k = 0; k < kDebrisBursts; ++k) debrisBurst(x, y);
@@ -38,8 +41,10 @@ bool SixPointTurret::place(int32_t atX, int32_t atY) {
 }
 
 void SixPointTurret::update() {
-  // It stays on its spot of the ground, and stands still while the map holds.
-  moveBy(0, tileMap.scrolled);
+  const bool rider = riding();
+  // It stays on its spot of the ground, and stands still while the map holds; a rider's table
+  // carries it down.
+  if (!rider) moveBy(0, tileMap.scrolled);
   if (step == kOpenStep && ++fireTick % 2 == 0) {
     fire();
     if (shotIndex >= kMuzzles) {
@@ -47,12 +52,16 @@ void SixPointTurret::update() {
       shotIndex = 0;
     }
   }
-  if (y > kLeavesBelow) removeEnemy(this);
+  if (rider ? outsideArea(*this) : y > kLeavesBelow) removeEnemy(this);
 }
 
 void SixPointTurret::fire() {
   const int32_t fromX = x + kMuzzle[shotIndex].dx, fromY = y + kMuzzle[shotIndex].dy;
   ++shotIndex;
+  if (riding()) {
+    EnemyBullet::spawnResting(fromX, fromY, enemyArt.sixPoint.shot);
+    return;
+  }
   // A fresh draw for every shot, ships or none: either ship, the other when that one is away.
   const Player* ship = dosRand() % 2 == 0 ? (player1 ? player1 : player2) : (player2 ? player2 : player1);
   if (!ship) return;

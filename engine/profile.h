@@ -99,6 +99,25 @@ enum class GunshipBuild {
   glowingHull,
 };
 
+// What the gunner is built as.
+enum class GunnerBuild {
+  // 50 hit points and no shadow; shot down it bursts into chunks and rising sparks and leaves a
+  // medal.
+  medalCarrier,
+  // 100 hit points and a shadow on the ground; shot down it leaves chunks and a blast only.
+  armoured,
+};
+
+// What the six-point turret is built as.
+enum class SixPointBuild {
+  // It stands on the ground, moving with the map, and aims each shot at a ship; it leaves
+  // only below the area.
+  groundFixed,
+  // It rides down a pixel a frame by its own table, also while the map stands still, drops its
+  // shots straight down and leaves by the area's usual bounds.
+  rider,
+};
+
 // How the shared ground turret behaves.
 enum class TurretBuild {
   // Its head turns toward its player and fires; a hard hit takes the head first and the base
@@ -114,6 +133,8 @@ enum class TurretBuild {
 // The enemies that several programs share.
 struct EnemySwitches {
   GunshipBuild gunship = GunshipBuild::sinkingWreck;
+  GunnerBuild gunner = GunnerBuild::medalCarrier;
+  SixPointBuild sixPoint = SixPointBuild::groundFixed;
   TurretBuild turret = TurretBuild::aimsAndFires;
 };
 
@@ -138,7 +159,9 @@ inline constexpr EngineProfile kStage2{
              .laserHeight = LaserHeight::even,
              .laserBurst = LaserBurst::full},
     .effects = {.build = EffectsBuild::first, .airborneShadows = false},
-    .enemies = {.gunship = GunshipBuild::sinkingWreck, .turret = TurretBuild::aimsAndFires},
+    .enemies = {.gunship = GunshipBuild::sinkingWreck,
+                .gunner = GunnerBuild::medalCarrier,
+                .turret = TurretBuild::aimsAndFires},
 };
 
 // Stage 5 draws shadows: its flying things keep their shadow flag and the list draws their
@@ -155,7 +178,7 @@ inline constexpr EngineProfile kStage5{
              .laserHeight = LaserHeight::tall,
              .laserBurst = LaserBurst::reduced},
     .effects = {.build = EffectsBuild::later, .airborneShadows = true},
-    .enemies = {},
+    .enemies = {.gunner = GunnerBuild::armoured, .sixPoint = SixPointBuild::rider},
 };
 
 // Stage 6: no shadows and no blink pass, the box-only marking, ground targets from slot 250, the

@@ -14,11 +14,12 @@ const EnemyArt kStage2EnemyArt{
     .gunner = {frames::stage2air::gunnerIdle, frames::stage2air::gunnerAttack, frames::stage2air::gunnerHurt,
                frames::stage2air::gunnerShell},
     .gunship = {gunshipFlight, gunshipTwinBeam, gunshipSideBullet, nullptr, nullptr},
-    .turret = {turretBase, kHeadFrames, turretShot, &crater},
+    .turret = {.base = turretBase, .headFrames = kHeadFrames, .shot = turretShot, .crater = &crater},
     .aimedShooter = {},
     .burstShooter = {},
     .slidingGunner = {},
-    // Stage 2 has no tracking or six-point turrets.
+    // Stage 2 has no tracking divers, tracking or six-point turrets.
+    .trackingDiver = {},
     .trackingTurret = {},
     .sixPoint = {},
 };

@@ -27,6 +27,7 @@ const EnemyArt kStage6EnemyArt{
                      .riseAndTurn = air::burstRiseAndTurn,
                      .shot = air::burstShooterShot},
     .slidingGunner = {.body = air::sliderBody, .bodyHit = &air::sliderHit, .gun = air::timedGun, .shot = air::gunShot},
+    .trackingDiver = {},
     .trackingTurret = {turrets::trackingClosed, turrets::trackingOpen, kTrackingShots},
     .sixPoint = {turrets::sixPointCycle, turrets::sixPointShot},
 };

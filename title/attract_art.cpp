@@ -25,6 +25,7 @@ const EnemyArt kTitleEnemyArt{
     .aimedShooter = {},
     .burstShooter = {},
     .slidingGunner = {},
+    .trackingDiver = {},
     .trackingTurret = {},
     .sixPoint = {},
 };

@@ -56,9 +56,18 @@ TEST(Sortie5StartUp, FailuresSayWhyEndNonZeroAndLeaveTheHandOverFiles) {
   const StartUpFailure cases[] = {
       {"too few arguments", "15 200 127", [](const fs::path&) {}, {}, "usage: "},
       {"no $$i.$$$", "15 200 127 ./", [](const fs::path& d) { fs::remove(d / "$$i.$$$"); }, {}, "$$i.$$$"},
-      {"no map", "15 200 127 ./", [](const fs::path& d) { useArchive(d, {{"stage5.map", {}}}); }, {}, "stage5.map"},
-      {"mouse without a driver", "15 200 127 ./", [](const fs::path& d) { writeBytes(d / "pelk.cfg", config(1, 1, 1)); },
-       {{"PELK_MOUSE", "0"}}, "Mouse not installed..."},
+      {"no map",
+       "15 200 127 ./",
+       [](const fs::path& d) {
+         useArchive(d, {{"stage5.map", {}}});
+       },
+       {},
+       "stage5.map"},
+      {"mouse without a driver",
+       "15 200 127 ./",
+       [](const fs::path& d) { writeBytes(d / "pelk.cfg", config(1, 1, 1)); },
+       {{"PELK_MOUSE", "0"}},
+       "Mouse not installed..."},
   };
   for (const StartUpFailure& c : cases) {
     SCOPED_TRACE(c.name);
@@ -241,7 +250,8 @@ TEST(Sortie5, TheDigitisedSongRestartsFirstPastTick39200) {
 // From 7500 the map stands still while the boss fights over it: the ground in the screen's left
 // strip stays the same across a second of play and a pause taken in it.
 TEST(Sortie5, TheStillStageStandsThroughPlayAndAPause) {
-  const fs::path dir = gameFolder();
+  // Lives enough to outlast the boss's fire until the last screenshot.
+  const fs::path dir = gameFolder(9, 0, 9);
   useArchive(dir, kNoStage5Script);
   writeBytes(dir / "pelk.cfg", config(0, 1));
   // A frame period of one tick: progress 7500 comes at about 13.5 s.
@@ -251,56 +261,72 @@ TEST(Sortie5, TheStillStageStandsThroughPlayAndAPause) {
                               "1 200 127 ./");
   ASSERT_EQ(run.status, 0) << run.output;
   const RgbImage a = shot(dir / "a.png"), b = shot(dir / "b.png"), c = shot(dir / "c.png");
-  // Left of the boss (x 88-184 on the screen) and above the ship, below the HUD.
-  EXPECT_EQ(region(a, 0, 20, 80, 140), region(b, 0, 20, 80, 140));
-  EXPECT_EQ(region(a, 0, 20, 80, 140), region(c, 0, 20, 80, 140));
+  // The screen's left strip below the HUD: the boss's fire, its items and a ship's wreck may
+  // cross it, but a ground that moved by a single line would change most of it.
+  const auto differing = [](const std::vector<uint32_t>& p, const std::vector<uint32_t>& q) {
+    size_t n = 0;
+    for (size_t i = 0; i < p.size(); ++i) n += p[i] != q[i];
+    return n;
+  };
+  const std::vector<uint32_t> strip = region(a, 0, 20, 48, 190);
+  EXPECT_LT(differing(strip, region(b, 0, 20, 48, 190)), strip.size() / 20);
+  EXPECT_LT(differing(strip, region(c, 0, 20, 48, 190)), strip.size() / 20);
   EXPECT_NE(a.rgb, shot(dir / "c.png").rgb) << "something on the screen moved";
 }
 
 // Two powered-up ships wait under the hull and shoot it down, bombing now and then, over the
-// real map with an empty script: the run-on, the tally, the fly-out (whoosh on voices 5-7) and
-// the hand-over, each ship's file first and "$$i.$$$" last, ending in the stage's digit.
+// real map, with an empty script and through the whole level of the real two-ship script: the
+// run-on, the tally, the fly-out (whoosh on voices 5-7) and the hand-over, each ship's file
+// first and "$$i.$$$" last, ending in the stage's digit.
 TEST(Sortie5, TwoShipsShootTheBossDownAndTheClearHandsOver) {
-  const fs::path dir = gameFolder(9, 9, 9);
-  useArchive(dir, kNoStage5Script);
-  writeBytes(dir / "pelk.cfg", config(0, 1));
-  writeBytes(dir / "$$1.$$$", words({1, 13, 4, 0, 0, 3, 4, 3, 0, 0}));
-  writeBytes(dir / "$$2.$$$", words({2, 5, 4, 0, 0, 3, 4, 3, 0, 1}));
-  std::string input = "1.0 press x\n";
-  const auto at = [](int ms) { return std::to_string(ms / 1000) + "." + std::to_string(1000 + ms % 1000).substr(1); };
-  for (int ms = 1200; ms < 60000; ms += 40) {
-    input += at(ms) + " press lalt\n" + at(ms + 10) + " release lalt\n";
-    if (ms >= 11000 && ms % 1000 == 800)
-      input += at(ms + 20) + " press lctrl\n" + at(ms + 20) + " press z\n" + at(ms + 30) + " release lctrl\n" +
-               at(ms + 30) + " release z\n";
-  }
-  const ProgramRun run = play("sortie5", dir, input, "1 200 127 ./", {{"PELK_RUN_LIMIT", "60"}});
-  ASSERT_EQ(run.status, 0) << run.output;
-  const std::string trace = readText(dir / "trace.txt");
-  const std::vector<SoundStart> sounds = soundStarts(trace);
-  bool whoosh = false;
-  for (size_t i = 0; i + 2 < sounds.size(); ++i)
-    whoosh |= sounds[i].voice == 5 && sounds[i + 1].voice == 6 && sounds[i + 2].voice == 7 &&
-              sounds[i + 1].at == sounds[i].at && sounds[i + 2].at == sounds[i].at;
-  EXPECT_TRUE(whoosh);
-  const size_t ship1 = trace.find("file written ./$$1.$$$\n"), ship2 = trace.find("file written ./$$2.$$$\n");
-  const size_t game = trace.find("file written ./$$i.$$$\n");
-  EXPECT_LT(trace.find("vector 09h restored"), ship1);
-  EXPECT_LT(ship1, ship2);
-  EXPECT_LT(ship2, game);
-  ASSERT_NE(game, std::string::npos);
-  for (const char* name : {"$$1.$$$", "$$2.$$$"}) EXPECT_EQ(readBytes(dir / name).size(), 40u) << name;
-  const std::vector<uint8_t> handover = readBytes(dir / "$$i.$$$");
-  ASSERT_EQ(handover.size(), 29u);
-  EXPECT_EQ(handover[28], 0x35);
-  const auto word = [&handover](int i) {
-    return static_cast<int32_t>(handover[4 * i] | handover[4 * i + 1] << 8 | handover[4 * i + 2] << 16 |
-                                handover[4 * i + 3] << 24);
-  };
-  EXPECT_EQ(word(0), 9) << "nobody needed a credit";
-  for (int player = 0; player < 2; ++player) {
-    EXPECT_EQ(word(1 + 3 * player), 9) << "the hull does not fight back yet";
-    EXPECT_GT(word(3 + 3 * player), 0) << "both players scored on the hull";
+  for (const bool realScript : {false, true}) {
+    SCOPED_TRACE(realScript ? "the real script" : "an empty script");
+    const fs::path dir = gameFolder(9, 9, 9);
+    if (!realScript) useArchive(dir, kNoStage5Script);
+    writeBytes(dir / "pelk.cfg", config(0, 1));
+    writeBytes(dir / "$$1.$$$", words({1, 13, 4, 0, 0, 3, 4, 3, 0, 0}));
+    writeBytes(dir / "$$2.$$$", words({2, 5, 4, 0, 0, 3, 4, 3, 0, 1}));
+    std::string input = "1.0 press x\n";
+    const auto at = [](int ms) { return std::to_string(ms / 1000) + "." + std::to_string(1000 + ms % 1000).substr(1); };
+    for (int ms = 1200; ms < 120000; ms += 40) {
+      input += at(ms) + " press lalt\n" + at(ms + 10) + " release lalt\n";
+      if (ms >= 11000 && ms % 1000 == 800)
+        input += at(ms + 20) + " press lctrl\n" + at(ms + 20) + " press z\n" + at(ms + 30) + " release lctrl\n" +
+                 at(ms + 30) + " release z\n";
+    }
+    const ProgramRun run = play("sortie5", dir, input, "1 200 127 ./", {{"PELK_RUN_LIMIT", "120"}});
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::string trace = readText(dir / "trace.txt");
+    const std::vector<SoundStart> sounds = soundStarts(trace);
+    bool whoosh = false;
+    for (size_t i = 0; i + 2 < sounds.size(); ++i)
+      whoosh |= sounds[i].voice == 5 && sounds[i + 1].voice == 6 && sounds[i + 2].voice == 7 &&
+                sounds[i + 1].at == sounds[i].at && sounds[i + 2].at == sounds[i].at;
+    EXPECT_TRUE(whoosh);
+    const size_t ship1 = trace.find("file written ./$$1.$$$\n"), ship2 = trace.find("file written ./$$2.$$$\n");
+    const size_t game = trace.find("file written ./$$i.$$$\n");
+    EXPECT_LT(trace.find("vector 09h restored"), ship1);
+    EXPECT_LT(ship1, ship2);
+    EXPECT_LT(ship2, game);
+    ASSERT_NE(game, std::string::npos);
+    for (const char* name : {"$$1.$$$", "$$2.$$$"}) EXPECT_EQ(readBytes(dir / name).size(), 40u) << name;
+    const std::vector<uint8_t> handover = readBytes(dir / "$$i.$$$");
+    ASSERT_EQ(handover.size(), 29u);
+    EXPECT_EQ(handover[28], 0x35);
+    const auto word = [&handover](int i) {
+      return static_cast<int32_t>(handover[4 * i] | handover[4 * i + 1] << 8 | handover[4 * i + 2] << 16 |
+                                  handover[4 * i + 3] << 24);
+    };
+    // Over the empty script nobody needs a credit; through the level's waves the ships, which
+    // only wait under the boss, spend some, but the game never ends.
+    if (realScript)
+      EXPECT_GT(word(0), 0) << "credits left";
+    else
+      EXPECT_EQ(word(0), 9) << "nobody needed a credit";
+    for (int player = 0; player < 2; ++player) {
+      EXPECT_GT(word(1 + 3 * player), 0) << "the ships outlasted the boss's fire";
+      EXPECT_GT(word(3 + 3 * player), 0) << "both players scored on the hull";
+    }
   }
 }
 

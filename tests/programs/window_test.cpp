@@ -193,10 +193,11 @@ TEST(Sortie6Window, ShowsTheBannerTheMidBossComingInAndTheBossInItsHold) {
   useArchive(dir, kEmptyStage6Script);
   // A loaded machine drops frames in the window host, so the boss comes in a little later in
   // the PC's time than on a quiet one: the entry is looked for over a few seconds.
-  constexpr int kEntryShots = 12;
+  // It comes into view within a few tenths of a second, so the shots are a tenth apart.
+  constexpr int kEntryShots = 28;
   std::string shots;
   for (int i = 0; i < kEntryShots; ++i)
-    shots += std::to_string(12.2 + 0.3 * i) + ":enter" + std::to_string(i) + ".png,";
+    shots += std::to_string(12.0 + 0.1 * i) + ":enter" + std::to_string(i) + ".png,";
   shots += "17:hold.png";
   run = runInWindow(kSortie6 + " 1 200 127 ./",
                     {{"PELK_HOST", "sdl"}, {"PELK_SCREENSHOTS", shots}, {"PELK_RUN_LIMIT", "18"}}, dir);
@@ -207,17 +208,20 @@ TEST(Sortie6Window, ShowsTheBannerTheMidBossComingInAndTheBossInItsHold) {
   // The boss drifts in its hold, at times half under the HUD: a fortieth of the window is its
   // lilac hull with room to spare.
   EXPECT_GT(whole, static_cast<int>(hold.rgb.size() / 40)) << "the mid-boss stands in its hold";
-  int entering = 0;
-  int enteringShot = -1;
+  std::vector<int> inView(kEntryShots, 0);
+  int peak = whole;
   for (int i = 0; i < kEntryShots; ++i) {
     RgbImage shot;
-    if (!readPng((dir / ("enter" + std::to_string(i) + ".png")).string(), shot)) continue;
-    const int n = lilacPixels(shot);
-    if (n > 0 && n < whole * 3 / 4 && n > entering) {
-      entering = n;
+    if (readPng((dir / ("enter" + std::to_string(i) + ".png")).string(), shot)) inView[i] = lilacPixels(shot);
+    peak = std::max(peak, inView[i]);
+  }
+  int entering = 0;
+  int enteringShot = -1;
+  for (int i = 0; i < kEntryShots; ++i)
+    if (inView[i] > 0 && inView[i] < peak * 3 / 4 && inView[i] > entering) {
+      entering = inView[i];
       enteringShot = i;
     }
-  }
   if (enteringShot >= 0)
     std::filesystem::copy_file(dir / ("enter" + std::to_string(enteringShot) + ".png"),
                                std::filesystem::path(PELK_ART_DIR) / "sortie6-mid-boss-enters.png",

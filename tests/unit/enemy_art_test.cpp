@@ -24,10 +24,11 @@ const Frame* const kTestHeads[kDirections] = {&objects::square, &objects::square
 const EnemyArt kTestArt{
     .gunner = {objects::still, objects::pulse, objects::hold, objects::bullet},
     .gunship = {objects::drift, objects::bullet, objects::bullet, nullptr, nullptr},
-    .turret = {objects::stillBlock, kTestHeads, objects::bullet, &objects::block},
+    .turret = {.base = objects::stillBlock, .headFrames = kTestHeads, .shot = objects::bullet, .crater = &objects::block},
     .aimedShooter = {},
     .burstShooter = {},
     .slidingGunner = {},
+    .trackingDiver = {objects::drift, objects::still},
     .trackingTurret = {},
     .sixPoint = {},
 };

@@ -1,6 +1,10 @@
 // Stage 5's frame pieces: the spawner's table, the boss's landmark that nothing can step over,
 // the still stage from 7500 and the minimal hull.
+#include "enemies/ground_turret.h"
 #include "enemies/gunner.h"
+#include "enemies/six_point_turret.h"
+#include "enemies/tracking_diver.h"
+#include "enemies/tracking_turret.h"
 #include "frames/playfield.h"
 #include "engine/stage_flow.h"
 #include "engine/stage_script.h"
@@ -8,9 +12,10 @@
 #include "sortie5/stage5.h"
 #include "sortie5/stage5_art.h"
 #include "sortie5/stage5_spawner.h"
+#include "sortie5/swoop_fighter.h"
 #include "stage/loop_steps.h"
 #include "stage/start_up.h"
-#include "tests/unit/enemy_test_support.h"
+#include "tests/unit/stage5_support.h"
 #include "tests/unit/playfield_support.h"
 
 namespace {
@@ -29,6 +34,7 @@ class Stage5Test : public PlayfieldTest {
   void TearDown() override {
     stageScript = {};
     stageCleared = 0;
+    unlistOwnedMembers();
     PlayfieldTest::TearDown();
   }
   // The main loop's frame from the spawner on: the script's due records, the boss's landmark,
@@ -43,20 +49,58 @@ class Stage5Test : public PlayfieldTest {
   }
 };
 
-// Types −1 … 13: the gunner (0) appears at the record's x and y −20; the rest, built by the
-// enemies' own work or outside the table, make nothing and touch nothing.
+// Types −1 … 13: each built type makes its enemy at the record's x and y −20 (the side sweeper
+// chooses its own place: x 150 brings it in from the left); the rest, built with the shared
+// enemies still to come or outside the table, make nothing and touch nothing.
 TEST_F(Stage5Test, TheSpawnerMakesItsBuiltTypesAndPassesOverTheRest) {
+  const auto one = [](auto* found, int32_t x, int32_t y) {
+    EXPECT_EQ(found->x, x);
+    EXPECT_EQ(found->y, y);
+    EXPECT_TRUE(inTable(found));
+  };
   for (int32_t type = -1; type <= 13; ++type) {
     spawnStage5Object({type, 150, 1000});
-    if (type == 0) {
-      const std::vector<Gunner*> gunners = listed<Gunner>();
-      ASSERT_EQ(gunners.size(), 1U);
-      EXPECT_EQ(gunners[0]->x, 150);
-      EXPECT_EQ(gunners[0]->y, kStage5SpawnY);
-      EXPECT_TRUE(inTable(gunners[0]));
-      initTargetTable();
-      dropListed<Gunner>();
+    switch (type) {
+      case 0:
+        ASSERT_EQ(listed<Gunner>().size(), 1U);
+        one(listed<Gunner>()[0], 150, kStage5SpawnY);
+        break;
+      case 1:
+        ASSERT_EQ(listed<SideSweeper>().size(), 1U);
+        one(listed<SideSweeper>()[0], -20, listed<SideSweeper>()[0]->y);
+        listed<SideSweeper>()[0]->leave();
+        break;
+      case 2:
+        ASSERT_EQ(listed<SwoopFighter>().size(), 1U);
+        one(listed<SwoopFighter>()[0], 150, kStage5SpawnY);
+        break;
+      case 5:
+        ASSERT_EQ(listed<TrackingDiver>().size(), 1U);
+        one(listed<TrackingDiver>()[0], 150, kStage5SpawnY);
+        break;
+      case 6:
+        ASSERT_EQ(listed<SixPointTurret>().size(), 1U);
+        one(listed<SixPointTurret>()[0], 150, kStage5SpawnY);
+        break;
+      case 7:
+        ASSERT_EQ(listed<TrackingTurret>().size(), 1U);
+        one(listed<TrackingTurret>()[0], 150, kStage5SpawnY);
+        break;
+      case 8:
+      case 9:
+      case 10:
+      case 11: {
+        ASSERT_EQ(listed<GroundTurret>().size(), 1U);
+        GroundTurret* t = listed<GroundTurret>()[0];
+        one(t, 150, kStage5SpawnY);
+        EXPECT_EQ(t->look, type - 8);
+        objectList.remove(&t->head);
+        break;
+      }
+      default:
+        break;
     }
+    emptyTargetTable();
     EXPECT_TRUE(objectList.empty()) << "type " << type;
   }
 }
@@ -112,10 +156,12 @@ TEST_F(Stage5Test, TheBossComesOnceInTheFrameThatStartsAt6000) {
   EXPECT_EQ(bosses[0]->x, 168);
   EXPECT_EQ(bosses[0]->y, -53 + 2) << "made before the frame, it sank once in it";
   EXPECT_EQ(targetTable.slots[0], bosses[0]);
-  for (int i = 0; i < 60; ++i) loopFrame(run);
+  for (int i = 0; i < 48; ++i) loopFrame(run);
   bosses = listed<HoverBoss>();
   ASSERT_EQ(bosses.size(), 1U);
   EXPECT_EQ(bosses[0]->y, -53 + 2 * 49) << "it sinks for 49 frames, then hovers";
+  for (int i = 0; i < 12; ++i) loopFrame(run);
+  EXPECT_EQ(listed<HoverBoss>().size(), 1U);
 }
 
 // What once stepped over the boss for good: a pause taken in the frame at 6000 (its one frame
@@ -217,7 +263,8 @@ TEST_F(Stage5Test, AShipCastsItsShadowOnTheGround) {
   delete ship;
 }
 
-// The hull takes its hits and, destroyed, clears the stage and leaves the table and the list.
+// Hits on the hull go to its parts first; with the pods and the core taken apart the hull takes
+// them and, destroyed, clears the stage and leaves the table and the list with every part.
 TEST_F(Stage5Test, TheDestroyedHullClearsTheStage) {
   HoverBoss* boss = spawn<HoverBoss>();
   ASSERT_NE(boss, nullptr);
@@ -225,12 +272,17 @@ TEST_F(Stage5Test, TheDestroyedHullClearsTheStage) {
   EXPECT_FALSE(boss->castsShadow());
   boss->hit(4000);
   objectList.runFrame();
+  EXPECT_EQ(boss->hitPoints, 10000);
+  EXPECT_EQ(boss->pods[2].hitPoints, 1000);
+  for (HoverBossPod& pod : boss->pods) pod.hitPoints = 0;
+  boss->core.hitPoints = 0;
+  objectList.runFrame();
   EXPECT_EQ(stageCleared, 0);
-  boss->hit(6000);
+  boss->hit(10000);
   objectList.runFrame();
   EXPECT_EQ(stageCleared, 1);
   EXPECT_TRUE(listed<HoverBoss>().empty());
-  EXPECT_FALSE(inTable(boss));
+  for (const Target* t : targetTable.slots) EXPECT_EQ(t, nullptr);
 }
 
 }  // namespace

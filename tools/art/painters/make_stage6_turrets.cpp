@@ -105,16 +105,25 @@ int main(int argc, char** argv) {
   add("sixWreck", 23, 24, sixPointBox(0.0, false, 1.0));
   for (int k = 1; k <= kSixMending; ++k)
     add("sixMend" + std::to_string(k), 23, 24, sixPointBox(0.0, false, 1.0 - k / double(kSixMending + 1)));
-  animations << "animation sixPointCycle\n" << step(0, "sixShut", 21, 1);
-  for (int k = 1; k <= kSixOpening; ++k) animations << step(0, "sixOpen" + std::to_string(k), 3, k + 1);
-  animations << step(0, "sixFiring", 1001, 11);
-  for (int k = 12; k <= 20; ++k) animations << step(0, "sixOpen" + std::to_string(21 - k), 3, k + 1);
-  animations << step(0, "sixShut", 21, 0) << step(0, "sixWreck", 101, 23);
+  // The open-and-close cycle, each step moving `dy` a frame: stage 6's stands on the ground,
+  // stage 5's rides down a pixel a frame by itself.
+  const auto sixCycle = [&](const char* name, int dy) {
+    animations << "animation " << name << "\n" << step(dy, "sixShut", 21, 1);
+    for (int k = 1; k <= kSixOpening; ++k) animations << step(dy, "sixOpen" + std::to_string(k), 3, k + 1);
+    animations << step(dy, "sixFiring", 1001, 11);
+    for (int k = 12; k <= 20; ++k) animations << step(dy, "sixOpen" + std::to_string(21 - k), 3, k + 1);
+    animations << step(dy, "sixShut", 21, 0);
+  };
+  sixCycle("sixPointRide", 1);
+  sixCycle("sixPointCycle", 0);
+  animations << step(0, "sixWreck", 101, 23);
   for (int k = 23; k <= 27; ++k) animations << step(0, "sixMend" + std::to_string(k - 22), 6, k < 27 ? k + 1 : 0);
 
   hazard("sixFlash", paintHazardOrb(9, 9, danger, 4, 0.0, 0.7));
   hazard("sixShell", paintHazardOrb(5, 5, danger, 0, 0.0, 0.0));
   animations << "animation sixPointShot\n" << step(0, "sixFlash", 2, 1) << step(0, "sixShell", 1, 1);
+  // Stage 5's shot is not aimed: after its flash it falls 6 pixels a frame.
+  animations << "animation sixPointDrop\n" << step(0, "sixFlash", 2, 1) << step(6, "sixShell", 1, 1);
 
   return painter.writeSet("stage6turrets", "shared", frames, animations.str());
 }
