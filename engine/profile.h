@@ -130,12 +130,30 @@ enum class TurretBuild {
   standsStill,
 };
 
+// How an aimed shooter picks its swoop.
+enum class ShooterHeading {
+  // Toward the far side of the view from where it comes in, and at the player it aims at.
+  bySide,
+  // Either way at random, with no player to aim at: the title's show.
+  random,
+};
+
 // The enemies that several programs share.
 struct EnemySwitches {
   GunshipBuild gunship = GunshipBuild::sinkingWreck;
   GunnerBuild gunner = GunnerBuild::medalCarrier;
   SixPointBuild sixPoint = SixPointBuild::groundFixed;
   TurretBuild turret = TurretBuild::aimsAndFires;
+  // Off in the title's show, where nobody plays: aimed shooters, timed guns and gunships fire
+  // nothing, and the gunship does not even draw its chance of a burst.
+  bool enemiesFire = true;
+  ShooterHeading aimedShooterHeading = ShooterHeading::bySide;
+  // Whether the shared flyers keep the shadow they are made with, for a shadow pass to draw
+  // (the title's); stage 6's clear it.
+  bool flyersKeepShadows = false;
+  // Whether the sliding gunner also leaves above y −50; without it, it only leaves by the sides
+  // and the bottom, coming in from above as it does.
+  bool slidingGunnerTopBound = false;
 };
 
 // Every switch has stage 2's value unless a profile names it, so a new switch changes no
@@ -161,7 +179,12 @@ inline constexpr EngineProfile kStage2{
     .effects = {.build = EffectsBuild::first, .airborneShadows = false},
     .enemies = {.gunship = GunshipBuild::sinkingWreck,
                 .gunner = GunnerBuild::medalCarrier,
-                .turret = TurretBuild::aimsAndFires},
+                .sixPoint = SixPointBuild::groundFixed,
+                .turret = TurretBuild::aimsAndFires,
+                .enemiesFire = true,
+                .aimedShooterHeading = ShooterHeading::bySide,
+                .flyersKeepShadows = false,
+                .slidingGunnerTopBound = false},
 };
 
 // Stage 5 draws shadows: its flying things keep their shadow flag and the list draws their
@@ -178,7 +201,14 @@ inline constexpr EngineProfile kStage5{
              .laserHeight = LaserHeight::tall,
              .laserBurst = LaserBurst::reduced},
     .effects = {.build = EffectsBuild::later, .airborneShadows = true},
-    .enemies = {.gunner = GunnerBuild::armoured, .sixPoint = SixPointBuild::rider},
+    .enemies = {.gunship = GunshipBuild::sinkingWreck,
+                .gunner = GunnerBuild::armoured,
+                .sixPoint = SixPointBuild::rider,
+                .turret = TurretBuild::aimsAndFires,
+                .enemiesFire = true,
+                .aimedShooterHeading = ShooterHeading::bySide,
+                .flyersKeepShadows = false,
+                .slidingGunnerTopBound = false},
 };
 
 // Stage 6: no shadows and no blink pass, the box-only marking, ground targets from slot 250, the
@@ -195,7 +225,14 @@ inline constexpr EngineProfile kStage6{
              .laserHeight = LaserHeight::tall,
              .laserBurst = LaserBurst::full},
     .effects = {.build = EffectsBuild::later, .airborneShadows = false},
-    .enemies = {.gunship = GunshipBuild::glowingHull, .turret = TurretBuild::aimsAndFires},
+    .enemies = {.gunship = GunshipBuild::glowingHull,
+                .gunner = GunnerBuild::medalCarrier,
+                .sixPoint = SixPointBuild::groundFixed,
+                .turret = TurretBuild::aimsAndFires,
+                .enemiesFire = true,
+                .aimedShooterHeading = ShooterHeading::bySide,
+                .flyersKeepShadows = false,
+                .slidingGunnerTopBound = false},
 };
 
 // The title's attract stage: stage 2's objects over the stage-5 list pass that draws shadows.
@@ -207,7 +244,14 @@ inline constexpr EngineProfile kTitle{
                 .spriteRows = SpriteRows::cutAtLineEnds},
     .ship = {},
     .effects = {.build = EffectsBuild::first, .airborneShadows = false},
-    .enemies = {.gunship = GunshipBuild::sinkingWreck, .turret = TurretBuild::standsStill},
+    .enemies = {.gunship = GunshipBuild::sinkingWreck,
+                .gunner = GunnerBuild::medalCarrier,
+                .sixPoint = SixPointBuild::groundFixed,
+                .turret = TurretBuild::standsStill,
+                .enemiesFire = false,
+                .aimedShooterHeading = ShooterHeading::random,
+                .flyersKeepShadows = true,
+                .slidingGunnerTopBound = true},
 };
 
 // Only while no object is listed.
