@@ -1,10 +1,10 @@
 // The attract stage's spawner: what each record of "stage11.scr" creates, at its x and 20 lines
-// above the view. The tracking diver comes in when its title build exists; until then its
-// records are passed over, like the types the title has no class for.
+// above the view. Records of a type the title has no class for are passed over.
 #include "enemies/aimed_shooter.h"
 #include "enemies/ground_turret.h"
 #include "enemies/gunship.h"
 #include "enemies/sliding_gunner.h"
+#include "enemies/tracking_diver.h"
 #include "title/attract_diver.h"
 #include "title/attract_ground.h"
 #include "title/attract_hatch.h"
@@ -31,6 +31,9 @@ void createAttractObject(const SpawnRecord& record) {
     case attract_type::kGunship:
       spawn<Gunship>(x, kSpawnY);
       break;
+    case attract_type::kTrackingDiver:
+      spawn<TrackingDiver>(x, kSpawnY);
+      break;
     case attract_type::kGroundTargetA:
       spawn<GroundTargetA>(x, kSpawnY);
       break;
@@ -56,7 +59,7 @@ void createAttractObject(const SpawnRecord& record) {
       spawn<SmallGroundTarget>(x, kSpawnY);
       break;
     default:
-      // Type 1, the tracking diver (not built for the title yet), 16 and above, negative.
+      // Type 1, 16 and above, negative.
       break;
   }
 }

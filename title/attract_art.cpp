@@ -28,7 +28,8 @@ const EnemyArt kTitleEnemyArt{
     .aimedShooter = {.swoopRight = air::aimedSwoopRight, .swoopLeft = air::aimedSwoopLeft, .bullet = air::aimedBullet},
     .burstShooter = {},
     .slidingGunner = {.body = air::sliderBody, .bodyHit = &air::sliderHit, .gun = air::timedGun, .shot = air::gunShot},
-    .trackingDiver = {},
+    // It comes straight down here: both curves are the one straight table.
+    .trackingDiver = {.curveLeft = fa::trackingDiver, .curveRight = fa::trackingDiver},
     .trackingTurret = {},
     .sixPoint = {},
 };

@@ -12,6 +12,7 @@
 #include "enemies/ground_turret.h"
 #include "enemies/gunship.h"
 #include "enemies/sliding_gunner.h"
+#include "enemies/tracking_diver.h"
 #include "engine/stage_script.h"
 #include "frames/attract.h"
 #include "tests/unit/enemy_test_support.h"
@@ -70,8 +71,7 @@ TEST_F(AttractTest, EachTypeCreatesItsClassOrNothing) {
       {attract_type::kSlidingGunner, &typeid(SlidingGunner)},
       {attract_type::kAimedShooter, &typeid(AimedShooter)},
       {attract_type::kGunship, &typeid(Gunship)},
-      // The tracking diver comes with its title build.
-      {attract_type::kTrackingDiver, nullptr},
+      {attract_type::kTrackingDiver, &typeid(TrackingDiver)},
       {attract_type::kGroundTargetA, &typeid(GroundTargetA)},
       {attract_type::kOpeningGroundTarget, &typeid(OpeningGroundTarget)},
       {attract_type::kTurretLook0, &typeid(GroundTurret)},

@@ -1,6 +1,7 @@
 // The shared flyers in the title's builds beside the stage programs' own, one fixture under
 // several profiles: the aimed shooter's heading, bullet and shadow, the timed gun that fires or
-// leaves unfired, the sliding gunner's top bound, and the gunship that patrols without a burst.
+// leaves unfired, the sliding gunner's top bound, the gunship that patrols without a burst, and
+// the tracking diver that curves toward a ship in stage 5 and comes straight down in the title.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -9,6 +10,8 @@
 #include "enemies/aimed_shooter.h"
 #include "enemies/gunship.h"
 #include "enemies/sliding_gunner.h"
+#include "enemies/tracking_diver.h"
+#include "sortie5/stage5_art.h"
 #include "sortie2/stage2_art.h"
 #include "tests/unit/flyer_test_support.h"
 #include "title/attract_art.h"
@@ -160,6 +163,52 @@ TEST_F(TitleBuildTest, TheGunshipPatrolsWithOrWithoutItsBursts) {
     }
     clearFlyers();
   }
+}
+
+// Stage 5's diver curves toward the lone ship; the title's art gives both curves its one straight
+// table, so it comes down 2 pixels a frame, wings spread for 31 frames and folded for 21, with the
+// ship where stage 5's curves away. With no ship it touches nothing, its shadow on throughout.
+TEST_F(TitleBuildTest, TheTrackingDiverCurvesOrComesStraightDown) {
+  const struct {
+    const char* name;
+    EngineProfile profile;
+    const EnemyArt* art;
+    int32_t dxBy30, dyBy30;
+  } cases[] = {{"stage 5", kStage5, &kStage5EnemyArt, -21, 100}, {"the title", kTitle, &kTitleEnemyArt, 0, 60}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    play(c.profile, *c.art);
+    player1 = shipAt(1, 20, 400);
+    TrackingDiver* d = spawn<TrackingDiver>(160, -20);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->hitPoints, 30);
+    for (int32_t frame = 1; frame <= 30; ++frame) objectList.runFrame();
+    EXPECT_EQ(d->x, 160 + c.dxBy30);
+    EXPECT_EQ(d->y, -20 + c.dyBy30);
+    EXPECT_TRUE(d->castsShadow());
+    removeEnemy(d);
+    delete player1;
+    player1 = nullptr;
+  }
+
+  play(kTitle, kTitleEnemyArt);
+  TrackingDiver* d = spawn<TrackingDiver>(160, -20);
+  ASSERT_NE(d, nullptr);
+  std::vector<std::pair<int32_t, int32_t>> sizes;
+  for (int32_t frame = 1; frame <= 104; ++frame) {
+    sizes.push_back({d->frame->width, d->frame->height});
+    objectList.runFrame();
+    ASSERT_EQ(d->x, 160);
+    ASSERT_EQ(d->y, -20 + 2 * frame);
+  }
+  for (size_t k = 0; k < sizes.size(); ++k) {
+    const bool spread = k % 52 < 31;
+    EXPECT_EQ(sizes[k], spread ? std::pair(29, 29) : std::pair(15, 28)) << k;
+  }
+  // Through the middle of the view without a ship to touch, and out past y 220 by itself.
+  EXPECT_EQ(d->hitPoints, 30);
+  for (int32_t frame = 0; frame < 20; ++frame) objectList.runFrame();
+  EXPECT_TRUE(listed<TrackingDiver>().empty());
 }
 
 }  // namespace
