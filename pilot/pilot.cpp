@@ -27,7 +27,6 @@ namespace {
 
 constexpr int64_t kLookEveryNs = 1'000'000;  // the pilot looks for a new frame every millisecond
 constexpr int64_t kSameFrameNs = 15'000'000;     // changes closer than this belong to one frame
-constexpr int32_t kPlayStarts = 8000;         // progress where the ships are handed their keys
 constexpr int32_t kLinesPerRow = 500;         // the report's rows of progress
 constexpr int kHorizon = 16;                  // frames the pilot looks ahead
 constexpr int32_t kKeepUnder = 110;           // how far under a ramming enemy the pilot keeps out
@@ -111,6 +110,7 @@ struct ShipState {
 
 struct Pilot {
   Classifier classify = nullptr;
+  int32_t playStarts = 0;  // progress where the ships are the player's
   std::mt19937 random;
   uint32_t seed = 1;
   std::string reportPath;
@@ -357,7 +357,7 @@ void recordLoss(int p, const Player& ship) {
 }
 
 void frame() {
-  if (stageProgress < kPlayStarts) return;
+  if (stageProgress < pilot().playStarts) return;
   if (pilot().playStartNs < 0) pilot().playStartNs = pc::now();
   ++pilot().frames;
   pilot().maxProgress = std::max(pilot().maxProgress, stageProgress);
@@ -464,8 +464,8 @@ std::string report(int status) {
       pilot().still ? ", standing still and firing" : pilot().novice ? ", novice" : "", pilot().reaction);
   add("%-13s %5s %6s %5s %5s %5s %5s %6s\n", "progress", "lost", "bullet", "body", "mine", "beam", "other", "bombs");
   // The rows end with the boss's death: the fly-out after it is no fighting.
-  const int32_t last = pilot().bossDieProgress >= 0 ? pilot().bossDieProgress : std::max(pilot().maxProgress, kPlayStarts);
-  for (int32_t from = kPlayStarts; from <= last; from += kLinesPerRow) {
+  const int32_t last = pilot().bossDieProgress >= 0 ? pilot().bossDieProgress : std::max(pilot().maxProgress, pilot().playStarts);
+  for (int32_t from = pilot().playStarts; from <= last; from += kLinesPerRow) {
     std::map<std::string, int> n;
     int total = 0;
     for (const Loss& l : pilot().losses)
@@ -522,8 +522,9 @@ void atProgramEnd(int status) {
 
 }  // namespace
 
-void startPilot(Classifier classify) {
+void startPilot(Classifier classify, int32_t playStarts) {
   pilot().classify = classify;
+  pilot().playStarts = playStarts;
   pilot().seed = environmentNumber("PILOT_SEED", 1);
   pilot().random.seed(pilot().seed);
   if (const char* path = std::getenv("PILOT_REPORT")) pilot().reportPath = path;

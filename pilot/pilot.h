@@ -25,10 +25,11 @@ enum class Seen {
 using Classifier = Seen (*)(const GameObject& object);
 
 // Registers the pilot with the stand-in PC before the program starts: its once-a-frame look at
-// the game and its report at the program's end. Its settings come from the environment:
+// the game and its report at the program's end. It flies from `playStarts` on, the progress where
+// the stage hands the ships to the player, and its report counts lines from there. Its settings come from the environment:
 // PILOT_SEED (the pilot's own generator, default 1), PILOT_REPORT (a file that receives the
 // report as well as standard output), PILOT_STILL=1 (the ships only fire, as a player who has
 // not yet found the stick: what the opening must not punish) and PILOT_NOVICE=1 (a slower eye:
 // it steers 10-13 frames after it sees instead of 5-8, as a player new to the game, whose
 // losses show where a stage is hard).
-void startPilot(Classifier classify);
+void startPilot(Classifier classify, int32_t playStarts);

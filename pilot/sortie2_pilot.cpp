@@ -8,6 +8,7 @@
 #include "enemies/gunner.h"
 #include "enemies/gunship.h"
 #include "frames/stage2air.h"
+#include "pilot/is_one_of.h"
 #include "pilot/pilot.h"
 #include "sortie2/air_enemies.h"
 #include "sortie2/boss_core.h"
@@ -16,11 +17,6 @@
 #include "sortie2/ground_enemies.h"
 
 namespace {
-
-template <class... Kinds>
-bool isOneOf(const GameObject& o) {
-  return ((dynamic_cast<const Kinds*>(&o) != nullptr) || ...);
-}
 
 Seen stage2Kind(const GameObject& o) {
   // The surging divers' falling beam is an enemy bullet of its own look.
@@ -41,6 +37,7 @@ Seen stage2Kind(const GameObject& o) {
   return Seen::nothing;
 }
 
-const bool started = (startPilot(stage2Kind), true);
+// The warp and the slow-down before it fly themselves: the controls come back at 8000.
+const bool started = (startPilot(stage2Kind, 8000), true);
 
 }  // namespace
