@@ -133,6 +133,10 @@ enum class TurretBuild {
 // The enemies that several programs share.
 struct EnemySwitches {
   GunshipBuild gunship = GunshipBuild::sinkingWreck;
+  // Whether the burst shooter and the glowing gunship's hull keep the shadow flag they are made
+  // with, so a list pass that draws shadows lays theirs on the ground (the glow never casts one);
+  // off, they clear it as they are made.
+  bool flyersKeepShadows = false;
   GunnerBuild gunner = GunnerBuild::medalCarrier;
   SixPointBuild sixPoint = SixPointBuild::groundFixed;
   TurretBuild turret = TurretBuild::aimsAndFires;
@@ -178,7 +182,10 @@ inline constexpr EngineProfile kStage5{
              .laserHeight = LaserHeight::tall,
              .laserBurst = LaserBurst::reduced},
     .effects = {.build = EffectsBuild::later, .airborneShadows = true},
-    .enemies = {.gunner = GunnerBuild::armoured, .sixPoint = SixPointBuild::rider},
+    .enemies = {.gunship = GunshipBuild::glowingHull,
+                .flyersKeepShadows = true,
+                .gunner = GunnerBuild::armoured,
+                .sixPoint = SixPointBuild::rider},
 };
 
 // Stage 6: no shadows and no blink pass, the box-only marking, ground targets from slot 250, the
