@@ -4,6 +4,7 @@
 #include "enemies/enemy_rules.h"
 #include "engine/back_buffer.h"
 #include "engine/direction.h"
+#include "engine/profile.h"
 #include "pc/dos.h"
 #include "player/player.h"
 
@@ -13,16 +14,19 @@ constexpr int32_t kFiringStep = 3;
 
 bool AimedShooter::place(int32_t atX, int32_t atY) {
   if (targetTable.add(this) == 0) return false;
-  setShadow(0);
+  const EnemySwitches& build = engineProfile().enemies;
+  if (!build.flyersKeepShadows) setShadow(0);
   setHitPoints(10);
   setPosition(atX, atY);
-  // Exactly under the centre it swoops right.
-  facing = atX > cameraX + 128 ? 1 : 0;
+  const bool bySide = build.aimedShooterHeading == ShooterHeading::bySide;
+  // By side, exactly under the centre it swoops right; at random, either way.
+  facing = bySide ? (atX > cameraX + 128 ? 1 : 0) : (dosRand() % 2 == 1 ? 1 : 0);
   setAnimation(facing ? enemyArt.aimedShooter.swoopLeft : enemyArt.aimedShooter.swoopRight);
   setAnimStep(dosRand() % 3);
   spare = 0;
-  // With nobody to aim at it takes player 1, and fires straight down.
-  targetPlayer = player1 && player2 ? dosRand() % 2 : player2 && !player1 ? 1 : 0;
+  // With nobody to aim at it takes player 1, and fires straight down. The random heading
+  // chooses no player.
+  if (bySide) targetPlayer = player1 && player2 ? dosRand() % 2 : player2 && !player1 ? 1 : 0;
   return true;
 }
 
@@ -34,7 +38,7 @@ void AimedShooter::fire() {
 
 void AimedShooter::update() {
   if (rammedShip(*this)) return;
-  if (step == kFiringStep && stepTicks == 0) fire();
+  if (step == kFiringStep && stepTicks == 0 && engineProfile().enemies.enemiesFire) fire();
   if (outsideArea(*this)) removeEnemy(this);
 }
 

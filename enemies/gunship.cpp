@@ -70,7 +70,7 @@ void Gunship::patrol() {
   moveBy(sidewaysStep, 0);
   // A burst: two volleys, the first ten frames after it starts, the second ten after that.
   if (!bursting) {
-    if (dosRand() % 100 == 0) bursting = 1;
+    if (engineProfile().enemies.enemiesFire && dosRand() % 100 == 0) bursting = 1;
   } else if (++volleyTimer == kVolleyFrames) {
     volleyTimer = 0;
     fireVolley();

@@ -4,6 +4,7 @@
 #include "enemies/enemy_rules.h"
 #include "engine/back_buffer.h"
 #include "engine/object_list.h"
+#include "engine/profile.h"
 
 namespace {
 constexpr int32_t kGunListedInStep = 1;
@@ -15,7 +16,7 @@ constexpr int32_t kGunClosedStep = 10;
 }  // namespace
 
 void TimedGun::update() {
-  if (step == kGunFiringStep && stepTicks % kGunShotEvery == 0)
+  if (step == kGunFiringStep && stepTicks % kGunShotEvery == 0 && engineProfile().enemies.enemiesFire)
     EnemyBullet::spawnResting(x, y, enemyArt.slidingGunner.shot);
   if (step == kGunClosedStep) objectList.remove(this);
 }
@@ -32,7 +33,7 @@ bool SlidingGunner::place(int32_t atX, int32_t atY) {
   flashFrames = 0;
   // Exactly under the centre it slides right.
   slideDirection = atX > cameraX + 128 ? -1 : 1;
-  setShadow(0);
+  if (!engineProfile().enemies.flyersKeepShadows) setShadow(0);
   return true;
 }
 
@@ -52,8 +53,9 @@ void SlidingGunner::update() {
     gunListed = 1;
     objectList.add(&gun);
   }
-  // No top bound: it comes in from above.
-  if (x < kAreaLeft || x > kAreaRight || y > kAreaBottom) leave();
+  // It comes in from above: only a build with the top bound leaves there too.
+  const bool aboveArea = engineProfile().enemies.slidingGunnerTopBound && y < kAreaTop;
+  if (x < kAreaLeft || x > kAreaRight || y > kAreaBottom || aboveArea) leave();
 }
 
 void SlidingGunner::hit(int32_t damage) {

@@ -130,16 +130,31 @@ enum class TurretBuild {
   standsStill,
 };
 
+// How an aimed shooter picks its swoop.
+enum class ShooterHeading {
+  // Toward the far side of the view from where it comes in, and at the player it aims at.
+  bySide,
+  // Either way at random, with no player to aim at: the title's show.
+  random,
+};
+
 // The enemies that several programs share.
 struct EnemySwitches {
   GunshipBuild gunship = GunshipBuild::sinkingWreck;
-  // Whether the burst shooter and the glowing gunship's hull keep the shadow flag they are made
-  // with, so a list pass that draws shadows lays theirs on the ground (the glow never casts one);
-  // off, they clear it as they are made.
-  bool flyersKeepShadows = false;
   GunnerBuild gunner = GunnerBuild::medalCarrier;
   SixPointBuild sixPoint = SixPointBuild::groundFixed;
   TurretBuild turret = TurretBuild::aimsAndFires;
+  // Off in the title's show, where nobody plays: aimed shooters, timed guns and gunships fire
+  // nothing, and the gunship does not even draw its chance of a burst.
+  bool enemiesFire = true;
+  ShooterHeading aimedShooterHeading = ShooterHeading::bySide;
+  // Whether the shared flyers (the aimed and burst shooters, the sliding gunner, the glowing
+  // gunship's hull; never the glow) keep the shadow they are made with, for a shadow pass to draw
+  // (the title's and stage 5's); stage 6's clear it.
+  bool flyersKeepShadows = false;
+  // Whether the sliding gunner also leaves above y −50; without it, it only leaves by the sides
+  // and the bottom, coming in from above as it does.
+  bool slidingGunnerTopBound = false;
 };
 
 // Every switch has stage 2's value unless a profile names it, so a new switch changes no
@@ -165,7 +180,12 @@ inline constexpr EngineProfile kStage2{
     .effects = {.build = EffectsBuild::first, .airborneShadows = false},
     .enemies = {.gunship = GunshipBuild::sinkingWreck,
                 .gunner = GunnerBuild::medalCarrier,
-                .turret = TurretBuild::aimsAndFires},
+                .sixPoint = SixPointBuild::groundFixed,
+                .turret = TurretBuild::aimsAndFires,
+                .enemiesFire = true,
+                .aimedShooterHeading = ShooterHeading::bySide,
+                .flyersKeepShadows = false,
+                .slidingGunnerTopBound = false},
 };
 
 // Stage 5 draws shadows: its flying things keep their shadow flag and the list draws their
@@ -183,9 +203,13 @@ inline constexpr EngineProfile kStage5{
              .laserBurst = LaserBurst::reduced},
     .effects = {.build = EffectsBuild::later, .airborneShadows = true},
     .enemies = {.gunship = GunshipBuild::glowingHull,
-                .flyersKeepShadows = true,
                 .gunner = GunnerBuild::armoured,
-                .sixPoint = SixPointBuild::rider},
+                .sixPoint = SixPointBuild::rider,
+                .turret = TurretBuild::aimsAndFires,
+                .enemiesFire = true,
+                .aimedShooterHeading = ShooterHeading::bySide,
+                .flyersKeepShadows = true,
+                .slidingGunnerTopBound = false},
 };
 
 // Stage 6: no shadows and no blink pass, the box-only marking, ground targets from slot 250, the
@@ -202,7 +226,14 @@ inline constexpr EngineProfile kStage6{
              .laserHeight = LaserHeight::tall,
              .laserBurst = LaserBurst::full},
     .effects = {.build = EffectsBuild::later, .airborneShadows = false},
-    .enemies = {.gunship = GunshipBuild::glowingHull, .turret = TurretBuild::aimsAndFires},
+    .enemies = {.gunship = GunshipBuild::glowingHull,
+                .gunner = GunnerBuild::medalCarrier,
+                .sixPoint = SixPointBuild::groundFixed,
+                .turret = TurretBuild::aimsAndFires,
+                .enemiesFire = true,
+                .aimedShooterHeading = ShooterHeading::bySide,
+                .flyersKeepShadows = false,
+                .slidingGunnerTopBound = false},
 };
 
 // The title's attract stage: stage 2's objects over the stage-5 list pass that draws shadows.
@@ -214,7 +245,14 @@ inline constexpr EngineProfile kTitle{
                 .spriteRows = SpriteRows::cutAtLineEnds},
     .ship = {},
     .effects = {.build = EffectsBuild::first, .airborneShadows = false},
-    .enemies = {.gunship = GunshipBuild::sinkingWreck, .turret = TurretBuild::standsStill},
+    .enemies = {.gunship = GunshipBuild::sinkingWreck,
+                .gunner = GunnerBuild::medalCarrier,
+                .sixPoint = SixPointBuild::groundFixed,
+                .turret = TurretBuild::standsStill,
+                .enemiesFire = false,
+                .aimedShooterHeading = ShooterHeading::random,
+                .flyersKeepShadows = true,
+                .slidingGunnerTopBound = true},
 };
 
 // Only while no object is listed.

@@ -1,7 +1,10 @@
 // The attract stage's spawner: what each record of "stage11.scr" creates, at its x and 20 lines
-// above the view. The flyers the stage programs share come in when their title builds exist;
-// until then their records are passed over, like the types the title has no class for.
+// above the view. Records of a type the title has no class for are passed over.
+#include "enemies/aimed_shooter.h"
 #include "enemies/ground_turret.h"
+#include "enemies/gunship.h"
+#include "enemies/sliding_gunner.h"
+#include "enemies/tracking_diver.h"
 #include "title/attract_diver.h"
 #include "title/attract_ground.h"
 #include "title/attract_hatch.h"
@@ -18,6 +21,18 @@ void createAttractObject(const SpawnRecord& record) {
   switch (record.type) {
     case attract_type::kAcceleratingDiver:
       spawn<AcceleratingDiver>(x, kSpawnY);
+      break;
+    case attract_type::kSlidingGunner:
+      spawn<SlidingGunner>(x, kSpawnY);
+      break;
+    case attract_type::kAimedShooter:
+      spawn<AimedShooter>(x, kSpawnY);
+      break;
+    case attract_type::kGunship:
+      spawn<Gunship>(x, kSpawnY);
+      break;
+    case attract_type::kTrackingDiver:
+      spawn<TrackingDiver>(x, kSpawnY);
       break;
     case attract_type::kGroundTargetA:
       spawn<GroundTargetA>(x, kSpawnY);
@@ -44,7 +59,7 @@ void createAttractObject(const SpawnRecord& record) {
       spawn<SmallGroundTarget>(x, kSpawnY);
       break;
     default:
-      // Type 1, the shared flyers not built for the title yet (2-5), 16 and above, negative.
+      // Type 1, 16 and above, negative.
       break;
   }
 }

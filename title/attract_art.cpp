@@ -2,9 +2,11 @@
 
 #include "engine/direction.h"
 #include "frames/attract.h"
+#include "frames/stage6air.h"
 
 namespace {
 namespace fa = frames::attract;
+namespace air = frames::stage6air;
 
 // The standing turret's head never turns: every direction shows it facing down.
 constexpr const Frame* kHeadFrames[kDirections] = {
@@ -22,10 +24,12 @@ const EnemyArt kTitleEnemyArt{
                .headFrames = kHeadFrames,
                .crater = &fa::craterTurret,
                .looks = {fa::turretLook0, fa::turretLook1, fa::turretLook2, fa::turretLook3}},
-    .aimedShooter = {},
+    // Stage 6's flyers as they are: their frames keep to the shared block.
+    .aimedShooter = {.swoopRight = air::aimedSwoopRight, .swoopLeft = air::aimedSwoopLeft, .bullet = air::aimedBullet},
     .burstShooter = {},
-    .slidingGunner = {},
-    .trackingDiver = {},
+    .slidingGunner = {.body = air::sliderBody, .bodyHit = &air::sliderHit, .gun = air::timedGun, .shot = air::gunShot},
+    // It comes straight down here: both curves are the one straight table.
+    .trackingDiver = {.curveLeft = fa::trackingDiver, .curveRight = fa::trackingDiver},
     .trackingTurret = {},
     .sixPoint = {},
 };

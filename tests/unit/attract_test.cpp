@@ -8,7 +8,11 @@
 #include <typeinfo>
 #include <vector>
 
+#include "enemies/aimed_shooter.h"
 #include "enemies/ground_turret.h"
+#include "enemies/gunship.h"
+#include "enemies/sliding_gunner.h"
+#include "enemies/tracking_diver.h"
 #include "engine/stage_script.h"
 #include "frames/attract.h"
 #include "tests/unit/enemy_test_support.h"
@@ -37,6 +41,7 @@ class AttractTest : public ObjectCoreTest {
   // A turret's head is part of it: unlisted here, it goes when the fixture deletes the base.
   void TearDown() override {
     for (TurretHead* head : listed<TurretHead>()) objectList.remove(head);
+    for (SlidingGunner* g : listed<SlidingGunner>()) objectList.remove(&g->gun);
     ObjectCoreTest::TearDown();
   }
   static void frames(int32_t count) {
@@ -63,11 +68,10 @@ TEST_F(AttractTest, EachTypeCreatesItsClassOrNothing) {
       {-1, nullptr},
       {attract_type::kAcceleratingDiver, &typeid(AcceleratingDiver)},
       {1, nullptr},
-      // The flyers the title shares with the stage programs come with their title builds.
-      {attract_type::kSlidingGunner, nullptr},
-      {attract_type::kAimedShooter, nullptr},
-      {attract_type::kGunship, nullptr},
-      {attract_type::kTrackingDiver, nullptr},
+      {attract_type::kSlidingGunner, &typeid(SlidingGunner)},
+      {attract_type::kAimedShooter, &typeid(AimedShooter)},
+      {attract_type::kGunship, &typeid(Gunship)},
+      {attract_type::kTrackingDiver, &typeid(TrackingDiver)},
       {attract_type::kGroundTargetA, &typeid(GroundTargetA)},
       {attract_type::kOpeningGroundTarget, &typeid(OpeningGroundTarget)},
       {attract_type::kTurretLook0, &typeid(GroundTurret)},

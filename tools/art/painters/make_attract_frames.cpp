@@ -5,7 +5,8 @@
 // (224-255) so they show in colour over the greyed stage; and the spinner's 1×1 frame.
 //
 // `attract`: the attract stage's own enemies in the shared sprite block (the title greys it, so
-// they are shaped by brightness): the accelerating diver, the four small ground targets opening
+// they are shaped by brightness): the accelerating diver, the tracking diver that comes straight
+// down here, the four small ground targets opening
 // their shutters, the hatches and their covers, and the craters they leave, which are painted in
 // stage 1's ground ramps so a shadow passing over one darkens it as it darkens the ground.
 // Sizes, boxes and timings are the game's rules.
@@ -119,6 +120,24 @@ IndexedImage diver(const std::vector<Material>& materials) {
   m.paint({Shape::polygon({{-10, -8}, {-13, -8}, {-13, 9}, {-10, 9}}), kRust, 0.0, {left}});
   m.paint({Shape::polygon({{10, -8}, {13, -8}, {13, 9}, {10, 9}}), kRust, 0.0, {right}});
   return rendered(m, 73, 18, 37, 9, materials);
+}
+
+// The tracking diver as the title shows it, coming straight down and beating its wings: a slim
+// dart, nose down, its wings `spread` (1 wide open across a 29×29 frame, 0 folded back along the
+// hull in a 15×28 one), a canopy near the nose and the engine's glow at its tail.
+IndexedImage trackingDiver(int width, int height, double spread, const std::vector<Material>& materials) {
+  ReliefModel m;
+  const double s = width / 2.0 - 0.6, l = height / 2.0 - 0.6;
+  const double root = -l * 0.35, tip = -l * (0.1 + 0.55 * (1 - spread));
+  const Shape wing = Shape::polygon({{-1.5, root}, {-s, tip - 3}, {-s, tip + 1.5}, {-1.5, l * 0.45}});
+  m.add(part(wing, kOlive, 0, 1.4, 1.0, EdgeProfile::chamfer, 0.3));
+  m.add(part(wing.mirrored(), kOlive, 0, 1.4, 1.0, EdgeProfile::chamfer, 0.3));
+  m.add(part(Shape::capsule({0, -l + 2.5}, {0, l - 2.5}, 2.6), kSteel, 0.5, 3.0, 2.2, EdgeProfile::round, 0.5));
+  m.add(part(Shape::ellipse(0, l * 0.45, 1.3, 2.4), kBlue, 3.0, 1.0, 1.0, EdgeProfile::round, 0.9));
+  ReliefPart glow = part(Shape::ellipse(0, -l + 1.6, 1.5, 1.3), kRed, 1.0, 0.6, 0.6);
+  glow.glow = 0.8;
+  m.add(glow);
+  return rendered(m, width, height, width / 2.0, height / 2.0, materials);
 }
 
 // A round ground target whose shutter opens to `open` (0 shut … 1 open), `lamp` lighting its
@@ -324,6 +343,12 @@ int writeAttract(const Painter& painter) {
   frames.push_back({"diver", diver(m),
                     "box -37 -9 36 9 hit -37 -6 36 5 -37 -6 36 12 -37 -6 36 12 offset -37 -9"});
   anim << "animation acceleratingDiver\nstep 0 2 diver 1 0\n";
+
+  // The tracking diver: wings spread for 31 frames, folded for 21, falling 2 pixels a frame; both
+  // of its curves are this one straight table here.
+  frames.push_back({"trackingSpread", trackingDiver(29, 29, 1, m), centredBox(29, 29, "box")});
+  frames.push_back({"trackingFolded", trackingDiver(15, 28, 0, m), centredBox(15, 28, "box")});
+  anim << "animation trackingDiver\nstep 0 2 trackingSpread 31 1\nstep 0 2 trackingFolded 21 0\n";
 
   // Target A: shut, opening through seven sizes, its lamps blinking while open, shutting again.
   const int aSizes[7][2] = {{19, 21}, {19, 22}, {20, 22}, {20, 23}, {21, 23}, {21, 24}, {22, 24}};
