@@ -40,11 +40,12 @@ bool Gunship::place(int32_t atX, int32_t atY) {
     glow.setBlinking(1);
     glow.setPosition(atX, atY);
   }
-  // The sinking wreck's build keeps the default shadow flag: it flies high over everything.
+  // The sinking wreck's build keeps the default shadow flag: it flies high over everything. The
+  // glowing hull keeps it only where the flyers keep theirs; its glow never has one.
   setAnimation(enemyArt.gunship.flight);
   setPosition(atX, atY);
   setHitPoints(500);
-  if (glowingHull()) setShadow(0);
+  if (glowingHull() && !engineProfile().enemies.flyersKeepShadows) setShadow(0);
   return targetTable.add(this) != 0;
 }
 

@@ -148,8 +148,9 @@ struct EnemySwitches {
   // nothing, and the gunship does not even draw its chance of a burst.
   bool enemiesFire = true;
   ShooterHeading aimedShooterHeading = ShooterHeading::bySide;
-  // Whether the shared flyers keep the shadow they are made with, for a shadow pass to draw
-  // (the title's); stage 6's clear it.
+  // Whether the shared flyers (the aimed and burst shooters, the sliding gunner, the glowing
+  // gunship's hull; never the glow) keep the shadow they are made with, for a shadow pass to draw
+  // (the title's and stage 5's); stage 6's clear it.
   bool flyersKeepShadows = false;
   // Whether the sliding gunner also leaves above y −50; without it, it only leaves by the sides
   // and the bottom, coming in from above as it does.
@@ -201,13 +202,13 @@ inline constexpr EngineProfile kStage5{
              .laserHeight = LaserHeight::tall,
              .laserBurst = LaserBurst::reduced},
     .effects = {.build = EffectsBuild::later, .airborneShadows = true},
-    .enemies = {.gunship = GunshipBuild::sinkingWreck,
+    .enemies = {.gunship = GunshipBuild::glowingHull,
                 .gunner = GunnerBuild::armoured,
                 .sixPoint = SixPointBuild::rider,
                 .turret = TurretBuild::aimsAndFires,
                 .enemiesFire = true,
                 .aimedShooterHeading = ShooterHeading::bySide,
-                .flyersKeepShadows = false,
+                .flyersKeepShadows = true,
                 .slidingGunnerTopBound = false},
 };
 

@@ -4,6 +4,7 @@
 #include "frames/stage5air.h"
 #include "frames/stage5crater.h"
 #include "frames/stage5turrets.h"
+#include "frames/stage6air.h"
 #include "frames/stage6turrets.h"
 
 namespace {
@@ -14,6 +15,7 @@ const Frame* const kHeadFrames[kDirections] = {
     &turrets::head12, &turrets::head13, &turrets::head14, &turrets::head15, &turrets::head16, &turrets::head17,
     &turrets::head18, &turrets::head19, &turrets::head20, &turrets::head21, &turrets::head22, &turrets::head23};
 namespace six = frames::stage6turrets;
+namespace air6 = frames::stage6air;
 const AnimStep* const kTrackingShots[kTrackingShotLooks] = {six::trackingShot0, six::trackingShot1, six::trackingShot2,
                                                             six::trackingShot3, six::trackingShot4, six::trackingShot5};
 }  // namespace
@@ -21,18 +23,26 @@ const AnimStep* const kTrackingShots[kTrackingShotLooks] = {six::trackingShot0, 
 // The gunner keeps the look it has over stage 2: it is drawn in the shared colours, which hold
 // the same in stage 5's palette. The ground turret is repainted in them, with a base for each of
 // its four looks. The tracking and six-point turrets are stage 6's, the six-point one on its
-// riding table with the shot that drops straight down.
+// riding table with the shot that drops straight down. The burst shooter and the glowing gunship
+// are stage 6's as they are: painted in the sprite block both palettes share, their hulls cast the
+// shadows of their outlines.
 const EnemyArt kStage5EnemyArt{
     .gunner = {frames::stage2air::gunnerIdle, frames::stage2air::gunnerAttack, frames::stage2air::gunnerHurt,
                frames::stage2air::gunnerShell},
-    .gunship = {},
+    .gunship = {.flight = air6::gunshipHull,
+                .twinBeam = nullptr,
+                .sideBullet = nullptr,
+                .glow = &air6::gunshipGlow,
+                .volley = air6::gunshipVolley},
     .turret = {.base = turrets::baseLook0,
                .headFrames = kHeadFrames,
                .shot = turrets::turretShot,
                .crater = &frames::stage5crater::turretCrater,
                .looks = {turrets::baseLook0, turrets::baseLook1, turrets::baseLook2, turrets::baseLook3}},
     .aimedShooter = {},
-    .burstShooter = {},
+    .burstShooter = {.diveAndTurn = air6::burstDiveAndTurn,
+                     .riseAndTurn = air6::burstRiseAndTurn,
+                     .shot = air6::burstShooterShot},
     .slidingGunner = {},
     .trackingDiver = {frames::stage5air::diverCurveLeft, frames::stage5air::diverCurveRight},
     .trackingTurret = {six::trackingClosed, six::trackingOpen, kTrackingShots},

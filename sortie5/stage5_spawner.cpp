@@ -1,6 +1,8 @@
 #include "sortie5/stage5_spawner.h"
 
+#include "enemies/burst_shooter.h"
 #include "enemies/ground_turret.h"
+#include "enemies/gunship.h"
 #include "enemies/gunner.h"
 #include "enemies/six_point_turret.h"
 #include "enemies/tracking_diver.h"
@@ -20,8 +22,11 @@ void spawnStage5Object(const SpawnRecord& record) {
     case 2:
       spawn<SwoopFighter>(x, kStage5SpawnY);
       break;
-    case 3:   // burst shooter
-    case 4:   // rising burst shooter, at kStage5RisingSpawnY
+    case 3:  // diving from the top
+      spawn<BurstShooter>(x, kStage5SpawnY, 0);
+      break;
+    case 4:  // rising from below the view, inside the area's bounds
+      spawn<BurstShooter>(x, kStage5RisingSpawnY, 1);
       break;
     case 5:
       spawn<TrackingDiver>(x, kStage5SpawnY);
@@ -38,7 +43,8 @@ void spawnStage5Object(const SpawnRecord& record) {
     case 7:
       spawn<TrackingTurret>(x, kStage5SpawnY);
       break;
-    case 12:  // gunship
+    case 12:
+      spawn<Gunship>(x, kStage5SpawnY);
       break;
     default:
       break;

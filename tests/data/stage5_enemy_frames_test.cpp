@@ -5,6 +5,7 @@
 #include "formats/frame.h"
 #include "frames/stage5air.h"
 #include "frames/stage5bossparts.h"
+#include "frames/stage6air.h"
 
 namespace {
 
@@ -97,6 +98,21 @@ TEST(Stage5AirFrames, TheDiversTwoCurvesShareTheirFramesAndDifferInTheSignOfDx) 
     EXPECT_LE(left.frame->height, 40);
     EXPECT_TRUE(castsShadow(*left.frame));
   }
+}
+
+// Stage 5 flies stage 6's burst shooter and gunship over its ground: every frame of their
+// flights, the turns and the gunship's hit frame included, casts the shadow of its outline.
+TEST(Stage5AirFrames, TheSharedFlyersStageFiveBorrowsCastTheirShadows) {
+  namespace six = frames::stage6air;
+  const struct {
+    const char* name;
+    const AnimStep* steps;
+    int count;
+  } flights[] = {{"dive and turn", six::burstDiveAndTurn, 11},
+                 {"rise and turn", six::burstRiseAndTurn, 12},
+                 {"gunship", six::gunshipHull, 2}};
+  for (const auto& f : flights)
+    for (int k = 0; k < f.count; ++k) EXPECT_TRUE(castsShadow(*f.steps[k].frame)) << f.name << " " << k;
 }
 
 TEST(Stage5BossFrames, EveryPartHasItsSizeBoxAndHitsAndNoShadow) {

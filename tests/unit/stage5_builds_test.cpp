@@ -1,5 +1,6 @@
 // The shared enemies in their stage-5 builds beside their other builds, and the shadow each
 // stage-5 enemy, shot and boss part is made with.
+#include "enemies/burst_shooter.h"
 #include "enemies/ground_turret.h"
 #include "enemies/gunner.h"
 #include "enemies/six_point_turret.h"
@@ -7,6 +8,7 @@
 #include "engine/tile_map.h"
 #include "frames/stage5air.h"
 #include "frames/stage5bossparts.h"
+#include "sortie5/stage5_spawner.h"
 #include "sortie5/swoop_fighter.h"
 #include "tests/unit/stage5_support.h"
 
@@ -52,6 +54,7 @@ TEST_F(Stage5BuildTest, EachStageFiveEnemyShotAndBossPartIsMadeWithItsShadowFlag
   stageProgress = 6000;
   SideSweeper* sweeper = spawn<SideSweeper>(0, -20);
   HoverBoss* boss = spawn<HoverBoss>();
+  Gunship* gunship = spawn<Gunship>(200, 50);
   const struct {
     const char* name;
     const GameObject* object;
@@ -62,6 +65,12 @@ TEST_F(Stage5BuildTest, EachStageFiveEnemyShotAndBossPartIsMadeWithItsShadowFlag
       {"its overlay", &sweeper->overlay, true},
       {"TrackingDiver", spawn<TrackingDiver>(100, 50), true},
       {"Gunner", spawn<Gunner>(100, 50), true},
+      {"a diving BurstShooter", spawn<BurstShooter>(100, 50, 0), true},
+      {"a rising BurstShooter", spawn<BurstShooter>(100, 200, 1), true},
+      {"Gunship", gunship, true},
+      {"its glow", &gunship->glow, false},
+      {"the burst shot", EnemyBullet::spawnResting(100, 50, enemyArt.burstShooter.shot), false},
+      {"the gunship's volley", EnemyBullet::spawnResting(100, 50, enemyArt.gunship.volley), false},
       {"the swoop shot", EnemyBullet::spawnResting(100, 50, frames::stage5air::swoopShot), false},
       {"the sweeper's shot", EnemyBullet::spawnResting(100, 50, frames::stage5air::sweeperShot), false},
       {"the boss's shot", EnemyBullet::spawnMoving(100, 50, 0, 4, frames::stage5bossparts::bossShot), false},
@@ -77,6 +86,83 @@ TEST_F(Stage5BuildTest, EachStageFiveEnemyShotAndBossPartIsMadeWithItsShadowFlag
     EXPECT_EQ(c.object->castsShadow(), c.shadow) << c.name;
   }
   stageProgress = 0;
+}
+
+// The flyers stage 5 shares with stage 6 keep their shadow only where the profile says so: with
+// the switch off, a list that gives every object a shadow still makes them without one.
+TEST_F(Stage5BuildTest, TheSharedFlyersKeepTheirShadowsOnlyByTheirSwitch) {
+  for (const bool keep : {true, false}) {
+    EngineProfile p = kStage5;
+    p.enemies.flyersKeepShadows = keep;
+    installEngineProfile(p);
+    BurstShooter* b = spawn<BurstShooter>(100, 50, 0);
+    Gunship* s = spawn<Gunship>(200, 50);
+    ASSERT_NE(b, nullptr);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(b->castsShadow(), keep);
+    EXPECT_EQ(s->castsShadow(), keep);
+    EXPECT_FALSE(s->glow.castsShadow());
+    emptyTargetTable();
+  }
+}
+
+// A type-4 record makes a rising burst shooter at y 220, on the area's edge: it is not removed,
+// rises into the view and fires its three shots at 40, 45 and 50.
+TEST_F(Stage5BuildTest, ARisingBurstShooterFromTheScriptStaysAndFiresAtFortyFortyFiveAndFifty) {
+  spawnStage5Object({4, 160, 1000});
+  ASSERT_EQ(listed<BurstShooter>().size(), 1U);
+  BurstShooter* b = listed<BurstShooter>()[0];
+  std::set<uint64_t> seen;
+  std::vector<int32_t> fired;
+  for (int32_t frame = 1; frame <= 55; ++frame) {
+    objectList.runFrame();
+    ASSERT_EQ(listed<BurstShooter>().size(), 1U) << frame;
+    if (newBullets(seen) > 0) fired.push_back(frame);
+  }
+  EXPECT_LT(b->y, kStage5RisingSpawnY);
+  EXPECT_EQ(fired, (std::vector<int32_t>{40, 45, 50}));
+  dropBullets();
+}
+
+// A type-12 record makes stage 6's glowing gunship over a shadow of its own: the glow is listed
+// only on patrol, the volley rests below its guns, and shot down it stays where it died.
+TEST_F(Stage5BuildTest, TheScriptsGunshipIsTheGlowingHullCastingItsShadow) {
+  spawnStage5Object({12, 160, 1000});
+  ASSERT_EQ(listed<Gunship>().size(), 1U);
+  Gunship* s = listed<Gunship>()[0];
+  EXPECT_EQ(s->hitPoints, 500);
+  EXPECT_TRUE(s->castsShadow());
+  for (int32_t frame = 1; frame <= 40; ++frame) {
+    s->bursting = 0;
+    objectList.runFrame();
+    EXPECT_EQ(slotOf(&s->glow) >= 0, s->age >= 31) << frame;
+  }
+  s->bursting = 1;
+  s->volleyTimer = 9;
+  objectList.runFrame();
+  std::vector<std::pair<int32_t, int32_t>> at;
+  for (EnemyBullet* b : bullets()) {
+    at.emplace_back(b->x - s->x, b->y - s->y);
+    EXPECT_EQ(b->animation, enemyArt.gunship.volley);
+  }
+  std::sort(at.begin(), at.end());
+  EXPECT_EQ(at, (std::vector<std::pair<int32_t, int32_t>>{{-13, 10}, {13, 10}}));
+  dropBullets();
+  s->hit(500);
+  EXPECT_EQ(slotOf(&s->glow), -1);
+  EXPECT_EQ(listed<DebrisChunk>().size(), 10U);
+  EXPECT_TRUE(s->castsShadow()) << "the wreck's hull still casts its shadow";
+  const int32_t x = s->x, y = s->y;
+  scriptRandom([] {
+    dosRand();
+    dosRand();
+    return dosRand() % 20 != 0;
+  });
+  objectList.runFrame();
+  EXPECT_EQ(s->x, x);
+  EXPECT_EQ(s->y, y);
+  objectList.remove(s);
+  delete s;
 }
 
 // Stage 5's turret moves by the base table of its look: down the road, or across it.

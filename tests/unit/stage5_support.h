@@ -6,25 +6,28 @@
 #include <set>
 
 #include "enemies/ground_turret.h"
+#include "enemies/gunship.h"
 #include "sortie5/hover_boss.h"
 #include "sortie5/side_sweeper.h"
 #include "sortie5/stage5_art.h"
 #include "tests/unit/enemy_test_support.h"
 
 // Unlists the members of the listed enemies that own listed objects (the sweeper's overlay, the
-// boss's parts, the turret's head): they are not the list's to delete, and go when their owner is deleted.
+// boss's parts, the turret's head, the gunship's glow): they are not the list's to delete, and go when their owner is deleted.
 inline void unlistOwnedMembers() {
   const auto isMemberOf = [](const GameObject* object, const GameObject* owner) {
     const auto* begin = reinterpret_cast<const char*>(owner);
     const auto* at = reinterpret_cast<const char*>(object);
     const size_t size = dynamic_cast<const HoverBoss*>(owner)     ? sizeof(HoverBoss)
                         : dynamic_cast<const SideSweeper*>(owner) ? sizeof(SideSweeper)
+                        : dynamic_cast<const Gunship*>(owner)     ? sizeof(Gunship)
                                                                   : sizeof(GroundTurret);
     return object != owner && at >= begin && at < begin + size;
   };
   std::set<GameObject*> owners;
   for (GameObject* o : objectList.slots)
-    if (dynamic_cast<SideSweeper*>(o) || dynamic_cast<HoverBoss*>(o) || dynamic_cast<GroundTurret*>(o))
+    if (dynamic_cast<SideSweeper*>(o) || dynamic_cast<HoverBoss*>(o) || dynamic_cast<GroundTurret*>(o) ||
+        dynamic_cast<Gunship*>(o))
       owners.insert(o);
   for (GameObject* o : owners) {
     for (GameObject*& slot : objectList.slots)

@@ -1,6 +1,8 @@
 // Stage 5's frame pieces: the spawner's table, the boss's landmark that nothing can step over,
 // the still stage from 7500 and the minimal hull.
+#include "enemies/burst_shooter.h"
 #include "enemies/ground_turret.h"
+#include "enemies/gunship.h"
 #include "enemies/gunner.h"
 #include "enemies/six_point_turret.h"
 #include "enemies/tracking_diver.h"
@@ -49,10 +51,10 @@ class Stage5Test : public PlayfieldTest {
   }
 };
 
-// Types −1 … 13: each built type makes its enemy at the record's x and y −20 (the side sweeper
-// chooses its own place: x 150 brings it in from the left); the rest, built with the shared
-// enemies still to come or outside the table, make nothing and touch nothing.
-TEST_F(Stage5Test, TheSpawnerMakesItsBuiltTypesAndPassesOverTheRest) {
+// Types −1 … 13: each of 0 … 12 makes its enemy at the record's x and y −20 (the side sweeper
+// chooses its own place: x 150 brings it in from the left; the rising burst shooter starts at
+// y 220, below the view); the types outside the table make nothing and touch nothing.
+TEST_F(Stage5Test, TheSpawnerMakesEveryTypeOfItsTableAndPassesOverTheRest) {
   const auto one = [](auto* found, int32_t x, int32_t y) {
     EXPECT_EQ(found->x, x);
     EXPECT_EQ(found->y, y);
@@ -73,6 +75,18 @@ TEST_F(Stage5Test, TheSpawnerMakesItsBuiltTypesAndPassesOverTheRest) {
       case 2:
         ASSERT_EQ(listed<SwoopFighter>().size(), 1U);
         one(listed<SwoopFighter>()[0], 150, kStage5SpawnY);
+        break;
+      case 3:
+      case 4: {
+        ASSERT_EQ(listed<BurstShooter>().size(), 1U);
+        BurstShooter* b = listed<BurstShooter>()[0];
+        one(b, 150, type == 3 ? kStage5SpawnY : kStage5RisingSpawnY);
+        EXPECT_EQ(b->variant, type - 3);
+        break;
+      }
+      case 12:
+        ASSERT_EQ(listed<Gunship>().size(), 1U);
+        one(listed<Gunship>()[0], 150, kStage5SpawnY);
         break;
       case 5:
         ASSERT_EQ(listed<TrackingDiver>().size(), 1U);
