@@ -17,16 +17,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct StartUpFailure {
-  const char* name;
-  const char* arguments;
-  void (*spoil)(const fs::path& dir);
-  std::map<std::string, std::string> settings;
-  const char* message;
-};
-
 TEST(Sortie2StartUp, FailuresSayWhyEndNonZeroAndLeaveTheHandOverFiles) {
-  const StartUpFailure cases[] = {
+  const std::vector<StartUpFailure> cases = {
       {"too few arguments", "15 200 127", [](const fs::path&) {}, {}, "usage: "},
       {"short pelk.cfg", "15 200 127 ./", [](const fs::path& d) { fs::resize_file(d / "pelk.cfg", 27); }, {},
        "pelk.cfg"},
@@ -37,18 +29,7 @@ TEST(Sortie2StartUp, FailuresSayWhyEndNonZeroAndLeaveTheHandOverFiles) {
       {"mouse without a driver", "15 200 127 ./", [](const fs::path& d) { writeBytes(d / "pelk.cfg", config(1, 1, 1)); },
        {{"PELK_MOUSE", "0"}}, "Mouse not installed..."},
   };
-  for (const StartUpFailure& c : cases) {
-    SCOPED_TRACE(c.name);
-    const fs::path dir = gameFolder();
-    c.spoil(dir);
-    const bool hadGame = fs::exists(dir / "$$i.$$$");
-    const ProgramRun run = play("sortie2", dir, "", c.arguments, c.settings);
-    EXPECT_NE(run.status, 0);
-    EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
-    EXPECT_EQ(fs::exists(dir / "$$i.$$$"), hadGame);
-    EXPECT_TRUE(fs::exists(dir / "$$1.$$$"));
-    EXPECT_EQ(readText(dir / "trace.txt").find("mode 13h"), std::string::npos);
-  }
+  expectStartUpFailures("sortie2", cases);
 }
 
 TEST(Sortie2StartUp, ArgumentsBeyondTheirRangesAreClampedNotWrapped) {

@@ -44,16 +44,8 @@ std::vector<uint32_t> region(const RgbImage& image, int left, int top, int right
   return pixels;
 }
 
-struct StartUpFailure {
-  const char* name;
-  const char* arguments;
-  void (*spoil)(const fs::path& dir);
-  std::map<std::string, std::string> settings;
-  const char* message;
-};
-
 TEST(Sortie5StartUp, FailuresSayWhyEndNonZeroAndLeaveTheHandOverFiles) {
-  const StartUpFailure cases[] = {
+  const std::vector<StartUpFailure> cases = {
       {"too few arguments", "15 200 127", [](const fs::path&) {}, {}, "usage: "},
       {"no $$i.$$$", "15 200 127 ./", [](const fs::path& d) { fs::remove(d / "$$i.$$$"); }, {}, "$$i.$$$"},
       {"no map",
@@ -69,19 +61,7 @@ TEST(Sortie5StartUp, FailuresSayWhyEndNonZeroAndLeaveTheHandOverFiles) {
        {{"PELK_MOUSE", "0"}},
        "Mouse not installed..."},
   };
-  for (const StartUpFailure& c : cases) {
-    SCOPED_TRACE(c.name);
-    const fs::path dir = gameFolder();
-    c.spoil(dir);
-    const bool hadGame = fs::exists(dir / "$$i.$$$");
-    const std::vector<uint8_t> ship = readBytes(dir / "$$1.$$$");
-    const ProgramRun run = play("sortie5", dir, "", c.arguments, c.settings);
-    EXPECT_NE(run.status, 0);
-    EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
-    EXPECT_EQ(fs::exists(dir / "$$i.$$$"), hadGame);
-    EXPECT_EQ(readBytes(dir / "$$1.$$$"), ship);
-    EXPECT_EQ(readText(dir / "trace.txt").find("mode 13h"), std::string::npos);
-  }
+  expectStartUpFailures("sortie5", cases);
 }
 
 // Where the shared start-up mends what a faithful one would get wrong, shown on sortie5: a

@@ -79,14 +79,6 @@ double flyOutAfter(const std::string& trace, double after) {
 
 std::string at(double seconds, const std::string& what) { return std::to_string(seconds) + " " + what + "\n"; }
 
-struct StartUpFailure {
-  const char* name;
-  const char* arguments;
-  void (*spoil)(const fs::path& dir);
-  std::map<std::string, std::string> settings;
-  const char* message;
-};
-
 // A map entry of the right form and tiles but not the main map's size.
 std::vector<uint8_t> smallMap() {
   std::vector<uint8_t> bytes = words({20, 100});
@@ -95,7 +87,7 @@ std::vector<uint8_t> smallMap() {
 }
 
 TEST(Sortie6StartUp, FailuresSayWhyEndNonZeroAndLeaveTheHandOverFiles) {
-  const StartUpFailure cases[] = {
+  const std::vector<StartUpFailure> cases = {
       {"too few arguments", "15 200 127", [](const fs::path&) {}, {}, "usage: "},
       {"short pelk.cfg", "15 200 127 ./", [](const fs::path& d) { fs::resize_file(d / "pelk.cfg", 27); }, {},
        "pelk.cfg"},
@@ -113,18 +105,7 @@ TEST(Sortie6StartUp, FailuresSayWhyEndNonZeroAndLeaveTheHandOverFiles) {
        [](const fs::path& d) { writeBytes(d / "pelk.cfg", config(1, 1, 1)); }, {{"PELK_MOUSE", "0"}},
        "Mouse not installed..."},
   };
-  for (const StartUpFailure& c : cases) {
-    SCOPED_TRACE(c.name);
-    const fs::path dir = gameFolder();
-    c.spoil(dir);
-    const bool hadGame = fs::exists(dir / "$$i.$$$");
-    const ProgramRun run = play("sortie6", dir, "", c.arguments, c.settings);
-    EXPECT_NE(run.status, 0);
-    EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
-    EXPECT_EQ(fs::exists(dir / "$$i.$$$"), hadGame);
-    EXPECT_TRUE(fs::exists(dir / "$$1.$$$"));
-    EXPECT_EQ(readText(dir / "trace.txt").find("mode 13h"), std::string::npos);
-  }
+  expectStartUpFailures("sortie6", cases);
 }
 
 // The video mode and the first screen come before the old hand-over files go, and the keyboard

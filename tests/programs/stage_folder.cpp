@@ -192,3 +192,20 @@ EndFades endFades(const std::string& program, const fs::path& dir, const std::st
   fades.black = static_cast<int>(std::count(black.rgb.begin(), black.rgb.end(), 0u));
   return fades;
 }
+
+void expectStartUpFailures(const std::string& program, const std::vector<StartUpFailure>& cases) {
+  for (const StartUpFailure& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::filesystem::path dir = gameFolder();
+    c.spoil(dir);
+    const bool hadGame = std::filesystem::exists(dir / "$$i.$$$");
+    const std::vector<uint8_t> ship = readBytes(dir / "$$1.$$$");
+    const ProgramRun run = play(program, dir, "", c.arguments, c.settings);
+    EXPECT_NE(run.status, 0);
+    EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+    EXPECT_EQ(std::filesystem::exists(dir / "$$i.$$$"), hadGame);
+    EXPECT_TRUE(std::filesystem::exists(dir / "$$1.$$$"));
+    EXPECT_EQ(readBytes(dir / "$$1.$$$"), ship);
+    EXPECT_EQ(readText(dir / "trace.txt").find("mode 13h"), std::string::npos);
+  }
+}

@@ -42,6 +42,19 @@ ProgramRun play(const std::string& program, const std::filesystem::path& dir, co
 // 40 ms. A single capital ("H") is typed with Shift.
 std::string typedKeys(std::initializer_list<std::string> names, double start = 1.0);
 
+// A start-up that must fail: the folder spoiled one way, the program run with these arguments and
+// host settings, the message it must print.
+struct StartUpFailure {
+  const char* name;
+  const char* arguments;
+  void (*spoil)(const std::filesystem::path& dir);
+  std::map<std::string, std::string> settings;
+  const char* message;
+};
+// Each case in a fresh game folder: the program ends non-zero with its message, never sets a
+// video mode, and leaves "$$i.$$$" as it found it and "$$1.$$$" byte for byte.
+void expectStartUpFailures(const std::string& program, const std::vector<StartUpFailure>& cases);
+
 // Whether any of the three hand-over files is in `dir`.
 bool handoverLeft(const std::filesystem::path& dir);
 // The PC time of the first trace line with `event` after its time; -1 when there is none.
