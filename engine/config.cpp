@@ -13,6 +13,8 @@
 namespace {
 
 constexpr size_t kTitleFieldsOffset = 30;
+// The largest file the title's write-back copies whole.
+constexpr size_t kMostRewrittenConfig = 65536;
 
 // The two bytes at 28 and 29: written as they are, skipped on reading.
 struct FixedByte {
@@ -183,7 +185,14 @@ bool writeTitleConfig(const std::string& directory, const Config& config, std::s
   // The file as it is now, whole: only the four fields change, even where other bytes would
   // not pass the checks.
   std::vector<uint8_t> bytes;
-  if (!readAtLeast(directory, kTitleConfigSize, SIZE_MAX, bytes, error)) return false;
+  if (!readAtLeast(directory, kTitleConfigSize, kMostRewrittenConfig + 1, bytes, error)) return false;
+  // Far more than the setup program writes: a file it would take long to copy, or more memory
+  // than there is, is left as it is.
+  if (bytes.size() > kMostRewrittenConfig) {
+    error = std::string(kConfigFileName) + " is over " + std::to_string(kMostRewrittenConfig) +
+            " bytes, far more than key writes: run key to save it anew";
+    return false;
+  }
   ByteWriter out(std::span<uint8_t>(bytes).subspan(kTitleFieldsOffset, kTitleConfigSize - kTitleFieldsOffset));
   for (int32_t field : {config.titleChoice, config.frameDelay, config.musicVolume, config.effectVolume})
     out.write(field);

@@ -70,5 +70,5 @@ std::string readConfigFile(const std::string& directory, Config& config);
 [[nodiscard]] bool readTitleConfig(const std::string& directory, Config& config, std::string& error);
 
 // Title program: bytes 30-45 of the file become the record's title choice, frame delay and
-// volumes; every other byte of the file stays as it is.
+// volumes; every other byte of the file stays as it is. A file over 64 KB is refused and kept.
 [[nodiscard]] bool writeTitleConfig(const std::string& directory, const Config& config, std::string& error);
