@@ -86,7 +86,7 @@ void validate(Config& c) {
   for (int32_t* centre : {&c.joystickCentreX, &c.joystickCentreY})
     if (*centre < 0 || *centre > 1024) *centre = 0;
   if (c.titleChoice < 0 || c.titleChoice > 2) c.titleChoice = 0;
-  c.frameDelay = std::clamp(c.frameDelay, 0, 25);
+  c.frameDelay = std::clamp(c.frameDelay, 0, kMostFrameDelay);
   c.musicVolume = std::clamp(c.musicVolume, 0, 255);
   c.effectVolume = std::clamp(c.effectVolume, 0, 255);
 }

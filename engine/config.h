@@ -16,6 +16,9 @@ constexpr size_t kConfigSize = 100;
 constexpr size_t kStageConfigSize = 28;  // up to and with the joystick centre
 constexpr size_t kTitleConfigSize = 46;  // up to and with the effect volume
 
+// The longest frame delay, in ticks, that the file and a stage program's command line may give.
+constexpr int32_t kMostFrameDelay = 25;
+
 // The fields in file order; the defaults are what the setup program starts from.
 struct Config {
   uint8_t musicDevice = 1;               // 0 none, 1 Sound Blaster, 2 General MIDI, 3 "OKSORI professional"

@@ -3,6 +3,7 @@
 
 #include <climits>
 
+#include "engine/config.h"
 #include "engine/game_handover.h"
 #include "engine/hud.h"
 #include "engine/stage_arguments.h"
@@ -33,6 +34,11 @@ TEST(StageArguments, AllFourAreRequiredAndClampedToTheirRanges) {
   EXPECT_EQ(arguments.effectVolume, 255);
   EXPECT_EQ(arguments.musicVolume, 255);
   EXPECT_EQ(arguments.directory, "");
+
+  // A frame period past the longest pelk.cfg gives would freeze the game for good.
+  const char* slow[] = {"sortie2", "2147483647", "0", "0", "./"};
+  ASSERT_TRUE(parseStageArguments(5, slow, arguments, why));
+  EXPECT_EQ(arguments.framePeriod, kMostFrameDelay);
 }
 
 TEST(GameHandover, NegativeValuesBecomeZeroAndWrittenFilesComeBackUnchanged) {
