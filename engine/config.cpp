@@ -158,7 +158,7 @@ std::string readConfigFile(const std::string& directory, Config& config) {
   const int failure = pc::readFile(configPath(directory), bytes, kConfigSize);  // what could be read counts
   decodeConfig(bytes, config);
   if (failure == 0 || failure == ENOENT) return {};
-  return configPath(directory) + " cannot be read (" + std::strerror(failure) + ")";
+  return configPath(directory) + " cannot be read (" + pc::fileErrorText(failure) + ")";
 }
 
 bool writeConfigFile(const std::string& directory, Config& config, bool firstSave, const std::string& ownPath,

@@ -148,6 +148,24 @@ TEST(HostileFiles, TheLaunchersRelativeFoldersReachTheProgramsItRuns) {
   EXPECT_FALSE(fs::exists(dir / "files" / "$$i.$$$")) << "Esc leaves no hand-over";
 }
 
+// The launcher writes a new game's files before the first stage: a FIFO where a ship's file goes
+// is refused, said in words (not an errno's "No such device"), and the stage is never started.
+TEST(HostileFiles, ALauncherShipFileThatIsAFifoStopsTheNewGameWithAClearMessage) {
+  const fs::path dir = freshDirectory();
+  fs::create_directories(dir / "files");
+  ASSERT_EQ(::mkfifo((dir / "files" / "$$1.$$$").c_str(), 0600), 0);
+  const ProgramRun run = runProgram(kHangGuard + PELK_LAUNCHER + " --players 1 --files files",
+                                    {{"PELK_GAME_DIR", fs::path(PELK_ARCHIVE).parent_path().string()},
+                                     {"PELK_HOST", "headless"},
+                                     {"PELK_TRACE", (dir / "trace.txt").string()},
+                                     {"PELK_RUN_LIMIT", "60"}},
+                                    dir);
+  EXPECT_EQ(run.status, 1) << run.output;
+  EXPECT_NE(run.output.find("$$1.$$$: not a regular file"), std::string::npos) << run.output;
+  EXPECT_TRUE(fs::is_fifo(dir / "files" / "$$1.$$$"));
+  EXPECT_FALSE(fs::exists(dir / "trace.txt")) << "no stage ran";
+}
+
 // A trace on a full disk would silently lose its lines: the program stops with the host options'
 // status instead.
 TEST(HostileFiles, ATraceOnAFullDiskStopsTheProgram) {
