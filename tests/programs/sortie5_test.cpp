@@ -16,6 +16,7 @@
 #include "pc/vga.h"
 #include "tests/programs/png_read.h"
 #include "tests/programs/run_program.h"
+#include "tests/programs/stage5_colours.h"
 #include "tests/programs/stage_folder.h"
 
 namespace fs = std::filesystem;
@@ -304,6 +305,8 @@ class HudReader {
   // least two icons in each row. Fails when the pictures do not give ten distinct glyphs and an
   // image for each icon row.
   testing::AssertionResult learn(const RgbImage& a, const RgbImage& b, const HudValues& shown) {
+    for (const RgbImage* image : {&a, &b})
+      if (image->width != 256 || image->height != 200) return testing::AssertionFailure() << "no picture to learn from";
     for (int row = 0; row < kGlyphRows; ++row) {
       rowColours_[row] = 0;
       // The 0 that starts player 1's score has gold in every row.
@@ -557,11 +560,12 @@ TEST(Sortie5, TwoShipsShootTheBossDownAndTheClearHandsOverWhatTheRunShowed) {
     const double whoosh = whooshAfter(sounds, death);
     ASSERT_GT(whoosh, death);
 
-    // The same game again, with pictures of the fight a second before the boss's death and of
-    // the HUD in the fly-out's last frame before its fade.
+    // The same game again, with pictures of the fight a second before the boss's death, of the
+    // tally's last frame and of the HUD in the fly-out's last frame before its fade.
     const double flyOutEnd = whoosh + 139 * kTick;
     run = flyToTheBoss(dir, realScript,
-                       "," + secondsText(death - 1.0) + ":fight.png," + secondsText(flyOutEnd) + ":end.png");
+                       "," + secondsText(death - 1.0) + ":fight.png," + secondsText(whoosh) + ":tally.png," +
+                           secondsText(flyOutEnd) + ":end.png");
     ASSERT_EQ(run.status, 0) << run.output;
     const std::string trace = readText(dir / "trace.txt");
     EXPECT_EQ(withoutScreenshots(trace), withoutScreenshots(firstTrace)) << "the second run played the same";
@@ -587,6 +591,13 @@ TEST(Sortie5, TwoShipsShootTheBossDownAndTheClearHandsOverWhatTheRunShowed) {
     EXPECT_LT(ship2, game);
     ASSERT_NE(game, std::string::npos);
     EXPECT_EQ(trace.find("file written", game + 1), std::string::npos);
+
+    // One boss: its hull and parts fill the middle of the screen's upper half in the fight, and
+    // once it has died nothing stands there in the tally (a second boss would).
+    const Stage5Colours colours(archiveEntry(dir, "pelk.pal"));
+    const int fighting = colours.spritePixels(shot(dir / "fight.png"), 80, 24, 180, 110);
+    EXPECT_GT(fighting, 4000) << "the boss in the fight";
+    EXPECT_LT(colours.spritePixels(shot(dir / "tally.png"), 80, 24, 180, 110), fighting / 8) << "a boss after the death";
 
     // What the HUD showed.
     HudReader hud;

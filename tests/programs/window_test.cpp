@@ -9,17 +9,16 @@
 #include <fstream>
 #include <iterator>
 #include <regex>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/title_token.h"
-#include "pc/vga.h"
 #include "tests/programs/fade_demo_picture.h"
 #include "tests/programs/key_walk.h"
 #include "tests/programs/png_read.h"
 #include "tests/programs/run_program.h"
+#include "tests/programs/stage5_colours.h"
 #include "tests/programs/stage_folder.h"
 #include "tests/programs/virtual_display.h"
 
@@ -141,31 +140,6 @@ TEST(Sortie5Window, ShowsTheBannerAndTheShipsOverTheirShadows) {
                              std::filesystem::copy_options::overwrite_existing);
 }
 
-// What a picture of stage 5 shows, told by "pelk.pal": the grounds take entries 28-31 and
-// 128-255, the sprites the rest; a shadow turns the ground under it two entries darker.
-class Stage5Colours {
- public:
-  explicit Stage5Colours(const std::vector<uint8_t>& dac) {
-    for (int i = 0; i < 256 && dac.size() == 768; ++i) {
-      const size_t at = static_cast<size_t>(3 * i);
-      rgb_[i] = uint32_t{pc::dacTo8(dac[at])} << 16 | uint32_t{pc::dacTo8(dac[at + 1])} << 8 | pc::dacTo8(dac[at + 2]);
-      if (ground(i)) groundColours_.insert(rgb_[i]);
-    }
-  }
-  bool isGround(uint32_t p) const { return groundColours_.count(p) != 0; }
-  // A ground colour, then the colour two entries darker, at the same place of the ground.
-  bool darkened(uint32_t before, uint32_t after) const {
-    for (int i = 0; i + 2 < 256; ++i)
-      if (ground(i) && rgb_[i] == before && rgb_[i + 2] == after) return true;
-    return false;
-  }
-
- private:
-  static bool ground(int i) { return (i >= 28 && i < 32) || i >= 128; }
-  uint32_t rgb_[256] = {};
-  std::set<uint32_t> groundColours_;
-};
-
 // The playfield under the HUD's rows, in a window picture of the game's own 256 × 200 pixels.
 constexpr int kPlayTop = 24;
 constexpr int kPlayBottom = 184;
@@ -218,9 +192,7 @@ int castShadow(const Stage5Colours& colours, const RgbImage& a, const RgbImage& 
     }
   if (n == 0) return 0;
   const int midX = static_cast<int>(sumX / n) - 30, midY = static_cast<int>(sumY / n) - 30;
-  int caster = 0;
-  for (int y = std::max(0, midY - 12); y <= std::min(b.height - 1, midY + 12); ++y)
-    for (int x = std::max(0, midX - 12); x <= std::min(b.width - 1, midX + 12); ++x) caster += !colours.isGround(at(b, x, y));
+  const int caster = colours.spritePixels(b, midX - 12, midY - 12, midX + 13, midY + 13);
   return caster >= 40 ? static_cast<int>(n) : 0;
 }
 
@@ -282,12 +254,7 @@ TEST(Sortie5Window, ShowsFlyersOverTheirShadowsAndTheBossOverTheStillGround) {
     RgbImage c, d;
     if (!picture(name("boss", i - 1), c) || !picture(name("boss", i), d)) continue;
     // The boss's parts over the upper half, the ships far below it.
-    const auto boss = [&colours](const RgbImage& image) {
-      int n = 0;
-      for (int y = kPlayTop; y < 110; ++y)
-        for (int x = 0; x < image.width; ++x) n += !colours.isGround(at(image, x, y));
-      return n;
-    };
+    const auto boss = [&colours](const RgbImage& image) { return colours.spritePixels(image, 0, kPlayTop, 256, 110); };
     int ground = 0, same = 0;
     for (int y = kPlayTop; y < kPlayBottom; ++y)
       for (int x = 0; x < c.width; ++x)
