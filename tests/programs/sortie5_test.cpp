@@ -11,6 +11,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "pc/vga.h"
@@ -499,9 +500,10 @@ constexpr int32_t kCreditsIn = 15;
 const HudValues kHandedIn = {{true, true}, {12345678, 9}, {6, 5}, {4, 3}};
 constexpr double kLearnAt[2] = {1.2, 1.3};
 
-std::vector<double> bombPresses() {
-  std::vector<double> presses;
-  for (int ms = 11820; ms < 120000; ms += 1000) presses.push_back(ms / 1000.0);
+// The bomb keys' presses, in milliseconds.
+std::vector<int> bombPresses() {
+  std::vector<int> presses;
+  for (int ms = 11820; ms < 120000; ms += 1000) presses.push_back(ms);
   return presses;
 }
 
@@ -513,19 +515,24 @@ ProgramRun flyToTheBoss(const fs::path& dir, bool realScript, const std::string&
                                      kHandedIn.bombs[1], static_cast<int32_t>(kHandedIn.score[1])}));
   writeBytes(dir / "$$1.$$$", words({1, 13, 4, 0, 0, 3, 4, 3, 0, 0}));
   writeBytes(dir / "$$2.$$$", words({2, 5, 4, 0, 0, 3, 4, 3, 0, 1}));
-  std::string input = "1.0 press x\n";
-  const auto at = [](int ms) { return std::to_string(ms / 1000) + "." + std::to_string(1000 + ms % 1000).substr(1); };
+  std::vector<std::pair<int, std::string>> events = {{1000, "press x"}};
   for (int ms = 1200; ms < 120000; ms += 40) {
-    input += at(ms) + " press lalt\n" + at(ms + 10) + " release lalt\n";
-    if (ms >= 11000 && ms % 1000 == 800)
-      input += at(ms + 20) + " press lctrl\n" + at(ms + 20) + " press z\n" + at(ms + 30) + " release lctrl\n" +
-               at(ms + 30) + " release z\n";
+    events.emplace_back(ms, "press lalt");
+    events.emplace_back(ms + 10, "release lalt");
   }
+  for (const int ms : bombPresses())
+    for (const char* key : {"lctrl", "z"}) {
+      events.emplace_back(ms, std::string("press ") + key);
+      events.emplace_back(ms + 10, std::string("release ") + key);
+    }
+  std::stable_sort(events.begin(), events.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::string input;
+  for (const auto& [ms, what] : events) input += secondsText(ms / 1000.0) + " " + what + "\n";
   std::string shots = secondsText(kLearnAt[0]) + ":learn0.png," + secondsText(kLearnAt[1]) + ":learn1.png";
   // What each player's part of the HUD shows as the bomb keys go down: a player absent then
   // continues, while credits last.
-  for (const double t : bombPresses())
-    if (t < 60) shots += "," + secondsText(t) + ":press" + secondsText(t) + ".png";
+  for (const int ms : bombPresses())
+    if (ms < 60000) shots += "," + secondsText(ms / 1000.0) + ":press" + std::to_string(ms) + ".png";
   return play("sortie5", dir, input, "1 200 127 ./",
               {{"PELK_RUN_LIMIT", "120"}, {"PELK_SCREENSHOTS", shots + screenshots}});
 }
@@ -595,7 +602,10 @@ TEST(Sortie5, TwoShipsShootTheBossDownAndTheClearHandsOverWhatTheRunShowed) {
     // One boss: its hull and parts fill the middle of the screen's upper half in the fight, and
     // once it has died nothing stands there in the tally (a second boss would).
     const Stage5Colours colours(archiveEntry(dir, "pelk.pal"));
-    const int fighting = colours.spritePixels(shot(dir / "fight.png"), 80, 24, 180, 110);
+    const RgbImage fight = shot(dir / "fight.png");
+    // In the stage's colours, not the grey of a game-over countdown: most of it ground.
+    EXPECT_LT(colours.spritePixels(fight, 0, 0, 256, 200), 256 * 200 / 2) << "the fight in pelk.pal's colours";
+    const int fighting = colours.spritePixels(fight, 80, 24, 180, 110);
     EXPECT_GT(fighting, 4000) << "the boss in the fight";
     EXPECT_LT(colours.spritePixels(shot(dir / "tally.png"), 80, 24, 180, 110), fighting / 8) << "a boss after the death";
 
@@ -606,10 +616,10 @@ TEST(Sortie5, TwoShipsShootTheBossDownAndTheClearHandsOverWhatTheRunShowed) {
     int32_t credits = kCreditsIn;
     int64_t lastScore[2] = {kHandedIn.score[0], kHandedIn.score[1]};
     int continues = 0;
-    for (const double t : bombPresses()) {
-      if (t >= death) break;
-      ASSERT_LT(t, 60);
-      const HudValues seen = hud.read(shot(dir / ("press" + secondsText(t) + ".png")));
+    for (const int ms : bombPresses()) {
+      if (ms / 1000.0 >= death) break;
+      ASSERT_LT(ms, 60000);
+      const HudValues seen = hud.read(shot(dir / ("press" + std::to_string(ms) + ".png")));
       for (int p = 0; p < 2; ++p) {
         if (seen.present[p]) lastScore[p] = seen.score[p];
         if (!seen.present[p] && credits > 0) {
