@@ -43,6 +43,7 @@
 #include "frames/title.h"
 #include "frames/weapons.h"
 #include "tests/test_root.h"
+#include "tools/art/kit/contact_sheet.h"
 #include "tools/art/kit/palette_plan.h"
 #include "tools/art/stage2/ground_checks.h"
 #include "tools/art/stage2/hazard_frames.h"
@@ -69,19 +70,6 @@ const FrameSet* setNamed(const char* name) {
   for (const FrameSet* set : kSets)
     if (std::string(set->name) == name) return set;
   return nullptr;
-}
-
-// The frame's pixels as the game draws them, through its compiled stores; 0 where nothing is
-// stored.
-Bytes replayed(const Frame& frame) {
-  const int32_t lines = frame.height + 2;
-  Bytes buffer(static_cast<size_t>(lines) * kSpriteLineBytes, 0);
-  replaySprite(*frame.sprite, {buffer.data(), lines}, kSpriteLineBytes + 8 + kSpriteBias);
-  Bytes image;
-  for (int y = 0; y < frame.height; ++y)
-    for (int x = 0; x < frame.width; ++x)
-      image.push_back(buffer[static_cast<size_t>(y + 1) * kSpriteLineBytes + 8 + static_cast<size_t>(x)]);
-  return image;
 }
 
 struct Size {
@@ -265,7 +253,7 @@ TEST(ShotFrames, EveryShotHasItsSizesMovesAndTimings) {
     }
   }
   // The leaning-left images are the leaning-right ones mirrored.
-  EXPECT_EQ(replayed(frames::shots::angledLeft0).size(), replayed(frames::shots::angledRight0).size());
+  EXPECT_EQ(replayedFrame(frames::shots::angledLeft0).size(), replayedFrame(frames::shots::angledRight0).size());
 
   ASSERT_EQ(std::size(frames::shots::hitBurst), 9u);
   for (int32_t k = 0; k < 9; ++k) {
@@ -299,7 +287,7 @@ TEST(ShotFrames, LaserSegmentsHaveTheirWidthsAndHeights) {
       EXPECT_EQ(f.box[3], half) << what;
       expectHitsAreTheBox(f, what);
       // Every row is lit, so segments standing end to end draw one unbroken beam.
-      const Bytes image = replayed(f);
+      const Bytes image = replayedFrame(f);
       for (int32_t y = 0; y < f.height; ++y)
         EXPECT_NE(image[static_cast<size_t>(y * f.width + w)], 0) << what << " row " << y;
     }
@@ -471,7 +459,7 @@ TEST(HudFrames, GlyphsHaveTheFontsSizesAndAShadowPastTheirStrokes) {
     EXPECT_EQ(glyph->shadowSpans->count, 0) << what;
     // Strokes in the first five rows and columns, the shadow alone past them; no glyph a flat
     // block: lit strokes in several shades, a shadow, and the background showing through.
-    const Bytes image = replayed(*glyph);
+    const Bytes image = replayedFrame(*glyph);
     std::set<uint8_t> faces;
     int shadows = 0, clear = 0;
     for (int y = 0; y < 6; ++y)
@@ -715,7 +703,7 @@ TEST(AllFrames, NoFrameIsAFlatPlaceholder) {
     for (int32_t i = 0; i < set->frameCount; ++i) {
       const Frame& f = *set->frames[i].frame;
       if (f.width < 8 || f.height < 8) continue;
-      const Bytes image = replayed(f);
+      const Bytes image = replayedFrame(f);
       std::set<uint8_t> colours(image.begin(), image.end());
       colours.erase(0);
       EXPECT_GE(colours.size(), 3u) << set->name << "::" << set->frames[i].name << " is drawn in " << colours.size()
@@ -748,7 +736,7 @@ TEST(TitleFrames, EveryPictureHasItsSizeBoxHighlightAndShadow) {
       EXPECT_EQ(f->width, c.size.width) << what;
       EXPECT_EQ(f->height, c.size.height) << what;
       expectCentred(*f, what);
-      const Bytes image = replayed(*f);
+      const Bytes image = replayedFrame(*f);
       const std::set<uint8_t> colours(image.begin(), image.end());
       EXPECT_TRUE(colours.count(kInk)) << what << " has no outline";
       EXPECT_GE(colours.size(), 5u) << what << " is flat";
@@ -765,7 +753,7 @@ TEST(TitleFrames, EveryPictureHasItsSizeBoxHighlightAndShadow) {
   EXPECT_EQ(t::knob.box[3] - t::knob.box[1], 13);
   EXPECT_EQ(t::knob.drawOffsetX, -54);
   EXPECT_EQ(t::knob.shadowSpans->count, 0);
-  const Bytes knob = replayed(t::knob);
+  const Bytes knob = replayedFrame(t::knob);
   EXPECT_GE(std::count(knob.begin(), knob.end(), kHighlight), 40) << "the knob is not drawn in the highlight";
 }
 
@@ -1131,7 +1119,7 @@ TEST_F(BuiltData, NoFrameUsesAnEntryItsSetMayNot) {
     std::string why;
     ASSERT_TRUE(allowedIndices(plan_, set->colours, allowed, why)) << set->name << ": " << why;
     for (int32_t i = 0; i < set->frameCount; ++i)
-      for (uint8_t entry : replayed(*set->frames[i].frame))
+      for (uint8_t entry : replayedFrame(*set->frames[i].frame))
         if (entry != 0) {
           EXPECT_TRUE(allowed[entry]) << set->name << "::" << set->frames[i].name << " uses " << int{entry};
         }
@@ -1190,7 +1178,7 @@ TEST_F(Danger, NothingThePlayerOwnsUsesOrResemblesTheDangerRamp) {
     ASSERT_NE(set, nullptr) << name;
     for (int32_t i = 0; i < set->frameCount; ++i) {
       std::set<uint8_t> entries;
-      for (uint8_t e : replayed(*set->frames[i].frame)) entries.insert(e);
+      for (uint8_t e : replayedFrame(*set->frames[i].frame)) entries.insert(e);
       entries.erase(0);
       for (uint8_t e : entries) {
         EXPECT_FALSE(danger_[e]) << name << "::" << set->frames[i].name << " uses the danger entry " << int{e};
@@ -1217,7 +1205,7 @@ TEST_F(Danger, EveryHazardIsDrawnInTheDangerRampWithADarkRing) {
   dark[static_cast<size_t>(ramp_->indices.front())] = true;
   for (const auto& [name, frame] : hazards) {
     const Frame& f = *frame;
-    const Bytes image = replayed(f);
+    const Bytes image = replayedFrame(f);
     auto at = [&](int x, int y) -> uint8_t {
       if (x < 0 || y < 0 || x >= f.width || y >= f.height) return 0;
       return image[static_cast<size_t>(y) * static_cast<size_t>(f.width) + static_cast<size_t>(x)];
@@ -1290,7 +1278,7 @@ TEST_F(Stage2Ground, TheCraterIsPaintedInGroundColoursThatDoNotCycle) {
   ASSERT_TRUE(groundIndices(plan_, "pelk2.pal", ground, why)) << why;
   for (const char* cycle : {"swell", "ripple", "surf"})
     for (int i : plan_.range(cycle)->indices) ground[static_cast<size_t>(i)] = false;
-  for (uint8_t entry : replayed(frames::stage2ground::crater))
+  for (uint8_t entry : replayedFrame(frames::stage2ground::crater))
     if (entry != 0) {
       EXPECT_TRUE(ground[entry]) << "the crater uses " << int{entry};
     }
@@ -1467,6 +1455,43 @@ TEST(Stage5Shadows, TheShipsSignsAndMedalsCarryTheirShadowSpans) {
     for (int step = 0; step < 5; ++step) {
       ASSERT_NE(medal[step].frame->shadowSpans, nullptr) << step;
       EXPECT_GT(medal[step].frame->shadowSpans->count, 0) << step;
+    }
+}
+
+// The effects the later builds cast shadows of: the falling chunks of debris (every size and turn),
+// explosions A to D and the quicker D, and the power-up items. Each drawn step carries the spans
+// of its silhouette; an explosion's end step is never drawn. The chunk's landing burst and the
+// medals' walks are checked with their moves above.
+TEST(Stage5Shadows, TheDebrisExplosionsAndItemsCarryTheirShadowSpans) {
+  namespace fx = frames::effects;
+  namespace ex = frames::explosions;
+  const struct {
+    const char* name;
+    const AnimStep* steps;
+    size_t drawn;
+  } animations[] = {
+      {"debris0", fx::debris0, std::size(fx::debris0)},
+      {"debris1", fx::debris1, std::size(fx::debris1)},
+      {"debris2", fx::debris2, std::size(fx::debris2)},
+      {"debris3", fx::debris3, std::size(fx::debris3)},
+      {"explosionA", ex::explosionA, std::size(ex::explosionA) - 1},
+      {"explosionB", ex::explosionB, std::size(ex::explosionB) - 1},
+      {"explosionC", ex::explosionC, std::size(ex::explosionC) - 1},
+      {"explosionD", ex::explosionD, std::size(ex::explosionD) - 1},
+      {"explosionDLater", ex::explosionDLater, std::size(ex::explosionDLater) - 1},
+      {"weaponItemA", fx::weaponItemA, std::size(fx::weaponItemA)},
+      {"weaponItemB", fx::weaponItemB, std::size(fx::weaponItemB)},
+      {"bombItem", fx::bombItem, std::size(fx::bombItem)},
+      {"extraLifeItem", fx::extraLifeItem, std::size(fx::extraLifeItem)},
+      {"missileItem", fx::missileItem, std::size(fx::missileItem)},
+      {"homingItem", fx::homingItem, std::size(fx::homingItem)},
+      {"shieldItem", fx::shieldItem, std::size(fx::shieldItem)},
+  };
+  for (const auto& a : animations)
+    for (size_t k = 0; k < a.drawn; ++k) {
+      const Frame& f = *a.steps[k].frame;
+      ASSERT_NE(f.shadowSpans, nullptr) << a.name << " step " << k;
+      EXPECT_GT(f.shadowSpans->count, 0) << a.name << " step " << k;
     }
 }
 

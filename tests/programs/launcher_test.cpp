@@ -5,9 +5,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "engine/title_token.h"
@@ -84,11 +87,6 @@ exit 0
 )";
 }
 
-std::vector<uint8_t> bytesOf(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 struct Game {
   fs::path dir;
   ProgramRun run;
@@ -124,14 +122,14 @@ Game launch(const std::string& arguments, std::map<std::string, std::string> out
 TEST(Launcher, ANewGameStartsFromTheConstructorsShipsAndThreeCredits) {
   const Game one = launch("--players 1", {});
   ASSERT_EQ(one.run.status, 0) << one.run.output;
-  EXPECT_EQ(bytesOf(one.dir / "files" / "seen2-1"), words({1, 5, 0, 0, 2, 1, 1, 1, 0, 0}));
+  EXPECT_EQ(readBytes(one.dir / "files" / "seen2-1"), words({1, 5, 0, 0, 2, 1, 1, 1, 0, 0}));
   EXPECT_FALSE(fs::exists(one.dir / "files" / "seen2-2"));
-  EXPECT_EQ(bytesOf(one.dir / "files" / "seen2-i"), words({3, 3, 2, 0, 0, 2, 0}));
+  EXPECT_EQ(readBytes(one.dir / "files" / "seen2-i"), words({3, 3, 2, 0, 0, 2, 0}));
 
   const Game two = launch("--players 2", {});
   ASSERT_EQ(two.run.status, 0) << two.run.output;
-  EXPECT_EQ(bytesOf(two.dir / "files" / "seen2-2"), words({2, 0, 0, 0, 2, 1, 1, 1, 0, 1}));
-  EXPECT_EQ(bytesOf(two.dir / "files" / "seen2-i"), words({3, 3, 2, 0, 3, 2, 0}));
+  EXPECT_EQ(readBytes(two.dir / "files" / "seen2-2"), words({2, 0, 0, 0, 2, 1, 1, 1, 0, 1}));
+  EXPECT_EQ(readBytes(two.dir / "files" / "seen2-i"), words({3, 3, 2, 0, 3, 2, 0}));
 }
 
 // Without --players the title runs first, and each way it or a stage ends decides what comes
@@ -201,15 +199,15 @@ TEST(Launcher, TheFullscreenChoiceIsCarriedFromProgramToProgram) {
 TEST(Launcher, TheTitlesChoiceStartsANewGameOfThatManyPlayers) {
   const Game one = launch("", {{"TITLE", "1 0"}});
   ASSERT_EQ(one.run.status, 0) << one.run.output;
-  EXPECT_EQ(bytesOf(one.dir / "files" / "seen2-1"), words({1, 5, 0, 0, 2, 1, 1, 1, 0, 0}));
+  EXPECT_EQ(readBytes(one.dir / "files" / "seen2-1"), words({1, 5, 0, 0, 2, 1, 1, 1, 0, 0}));
   EXPECT_FALSE(fs::exists(one.dir / "files" / "seen2-2"));
-  EXPECT_EQ(bytesOf(one.dir / "files" / "seen2-i"), words({3, 3, 2, 0, 0, 2, 0}));
+  EXPECT_EQ(readBytes(one.dir / "files" / "seen2-i"), words({3, 3, 2, 0, 0, 2, 0}));
 
   const Game two = launch("", {{"TITLE", "2 0"}});
   ASSERT_EQ(two.run.status, 0) << two.run.output;
-  EXPECT_EQ(bytesOf(two.dir / "files" / "seen2-1"), words({1, 5, 0, 0, 2, 1, 1, 1, 0, 0}));
-  EXPECT_EQ(bytesOf(two.dir / "files" / "seen2-2"), words({2, 0, 0, 0, 2, 1, 1, 1, 0, 1}));
-  EXPECT_EQ(bytesOf(two.dir / "files" / "seen2-i"), words({3, 3, 2, 0, 3, 2, 0}));
+  EXPECT_EQ(readBytes(two.dir / "files" / "seen2-1"), words({1, 5, 0, 0, 2, 1, 1, 1, 0, 0}));
+  EXPECT_EQ(readBytes(two.dir / "files" / "seen2-2"), words({2, 0, 0, 0, 2, 1, 1, 1, 0, 1}));
+  EXPECT_EQ(readBytes(two.dir / "files" / "seen2-i"), words({3, 3, 2, 0, 3, 2, 0}));
 
   // An exit writes no game's files.
   const Game none = launch("", {{"TITLE", "0"}});
@@ -265,7 +263,7 @@ TEST(Launcher, StagesGetTheDelayThenEffectsThenMusicAndTheFolder) {
   ASSERT_EQ(game.run.status, 0) << game.run.output;
   EXPECT_EQ(game.runs(), "2 7 22 11 files/ 4\n");
   // An existing pelk.cfg is never rewritten.
-  EXPECT_EQ(bytesOf(game.dir / "files" / "pelk.cfg")[34], 7);
+  EXPECT_EQ(readBytes(game.dir / "files" / "pelk.cfg")[34], 7);
 }
 
 TEST(Launcher, WritesTheDefaultConfigurationOnlyWhenThereIsNone) {
@@ -334,7 +332,7 @@ TEST(Launcher, StageFiveClearedGoesOnToStageSixOrEndsTheGame) {
   // What sortie5 left is what sortie6 is given: the files of the stage-5 clear.
   const Game game = launch("--players 1", {{"OUTCOME_2", "clear"}, {"OUTCOME_5", "clear"}, {"OUTCOME_6", "over"}},
                            {"2", "5", "6"});
-  const std::vector<uint8_t> handedOver = bytesOf(game.dir / "files" / "seen6-i");
+  const std::vector<uint8_t> handedOver = readBytes(game.dir / "files" / "seen6-i");
   ASSERT_EQ(handedOver.size(), 29u);
   EXPECT_EQ(handedOver.back(), '5');
 }
@@ -367,10 +365,10 @@ TEST(Launcher, AStageNotBuiltIsSkippedAndAfterStageSixComesTheStart) {
   const Game players = launch("--players 2", {{"OUTCOME_2", "clear"}, {"OUTCOME_6", "clear"}}, {"2", "6"});
   EXPECT_EQ(players.run.status, 0) << players.run.output;
   EXPECT_EQ(players.runs(), "2 15 200 127 files/ 4\n6 15 200 127 files/ 4\n");
-  const std::vector<uint8_t> handover = bytesOf(players.dir / "files" / "$$i.$$$");
+  const std::vector<uint8_t> handover = readBytes(players.dir / "files" / "$$i.$$$");
   ASSERT_EQ(handover.size(), 29u);
   EXPECT_EQ(handover.back(), '6');
-  EXPECT_EQ(bytesOf(players.dir / "files" / "seen6-i").back(), '2') << "stage 6 got stage 2's clear";
+  EXPECT_EQ(readBytes(players.dir / "files" / "seen6-i").back(), '2') << "stage 6 got stage 2's clear";
 }
 
 TEST(Launcher, HelpIsUsageAndSuccessAndAnUnknownArgumentIsAnError) {
@@ -398,62 +396,182 @@ TEST(Launcher, AMissingFirstStageIsAFailureAndAMissingLaterStageTheEnd) {
   EXPECT_EQ(one.runs(), "2 15 200 127 files/ 4\n");
 }
 
-// The real programs in turn: sortie2 (with no script, so only its boss comes, at a frame delay of
-// 1) is cleared, then sortie5 starts from the files sortie2 left and Esc ends the game; pelk exits
-// 0. Stand-ins beside the programs run the real ones: sortie2's first gives the new game's ship
-// stage 2's full power, nine lives and nine credits (a new game's ship alone does not survive the
-// boss), sortie5's keeps a copy of what it is given. Each program run reads its own input script
-// from the folder PELK_INPUT names.
-TEST(Launcher, TheRealStagesHandOverFromTwoToFiveAndEscEndsTheGame) {
-  const fs::path dir = freshDirectory();
-  fs::create_directories(dir / "files");
-  fs::create_directories(dir / "scripts");
-  useArchive(dir, kEmptyScript);
-  const auto standIn = [&dir](const char* name, const std::string& before, const char* program) {
-    std::ofstream(dir / name) << "#!/bin/sh\n" << before << "exec " << program << " \"$@\"\n";
-    fs::permissions(dir / name, fs::perms::owner_all);
-  };
-  writeBytes(dir / "powered-i", words({9, 9, 2, 0, 0, 2, 0}));
-  writeBytes(dir / "powered-1", words({1, 13, 4, 0, 0, 3, 4, 3, 0, 0}));
-  standIn("sortie2", "cp \"$PWD/powered-i\" \"$4\\$\\$i.\\$\\$\\$\"; cp \"$PWD/powered-1\" \"$4\\$\\$1.\\$\\$\\$\"\n",
-          SORTIE2);
-  standIn("sortie5", "for f in i 1 2; do [ -f \"$4\\$\\$$f.\\$\\$\\$\" ] && cp \"$4\\$\\$$f.\\$\\$\\$\" \"$4seen5-$f\"; done\n",
-          SORTIE5);
-  std::vector<uint8_t> cfg = config(0, 1);
-  cfg[34] = 1;  // frame delay
-  cfg[38] = 127;
-  cfg[42] = 200;
-  writeBytes(dir / "files" / "pelk.cfg", cfg);
-  // Player 1 taps fire all the time and bombs (or continues) every two seconds.
-  std::string sortie2 = "";
-  const auto at = [](int ms) { return std::to_string(ms / 1000) + "." + std::to_string(1000 + ms % 1000).substr(1); };
-  for (int ms = 1000; ms < 200000; ms += 40) {
-    sortie2 += at(ms) + " press lalt\n" + at(ms + 10) + " release lalt\n";
-    if (ms % 2000 == 1800) sortie2 += at(ms + 20) + " press lctrl\n" + at(ms + 30) + " release lctrl\n";
+// A game folder for the real stage programs, each started through a wrapper beside it (the
+// launcher takes a program there before the one in its build folder), with each program run's
+// input script in scripts/ and its trace in traces/. Stage 2 has no script, so only its boss
+// comes; the frame delay of 1 makes a stage take a fraction of its time.
+class RealStages {
+ public:
+  RealStages() {
+    fs::create_directories(dir / "files");
+    fs::create_directories(dir / "scripts");
+    fs::create_directories(dir / "traces");
+    useArchive(dir, kEmptyScript);
+    std::vector<uint8_t> cfg = config(0, 1);
+    const std::vector<uint8_t> settings = words({0, 1, 127, 200});  // title choice, delay, music, effects
+    std::copy(settings.begin(), settings.end(), cfg.begin() + 30);
+    writeBytes(dir / "files" / "pelk.cfg", cfg);
   }
-  std::ofstream(dir / "scripts" / "sortie2.1") << sortie2;
-  std::ofstream(dir / "scripts" / "sortie5.1") << "3 press esc\n";
-  const ProgramRun run = runProgram(std::string(PELK_LAUNCHER) + " --players 1 --files files",
-                                    {{"PELK_GAME_DIR", dir.string()},
-                                     {"PELK_HOST", "headless"},
-                                     {"PELK_INPUT", (dir / "scripts").string() + "/"},
-                                     {"PELK_RUN_LIMIT", "200"}},
-                                    dir);
+
+  // The wrapper `program` does `before`, runs the real program with the launcher's arguments,
+  // does `after` and ends as the program did. Those lines may `keep NAME`: copy each hand-over
+  // file there is to files/NAME-i, NAME-1 and NAME-2; `give NAME`: copy each of the game
+  // folder's NAME-i, NAME-1 and NAME-2 there is over the hand-over file; or `word WORD VALUE`:
+  // write VALUE (below 256) into that word of "$$i.$$$".
+  void wrap(const std::string& program, const std::string& before, const std::string& after = "") const {
+    std::ofstream script(dir / program);
+    script << R"(#!/bin/sh
+files=$4
+keep() { for f in i 1 2; do h="$files\$\$$f.\$\$\$"; if [ -f "$h" ]; then cp "$h" "$files$1-$f"; fi; done; }
+give() { for f in i 1 2; do if [ -f "$1-$f" ]; then cp "$1-$f" "$files\$\$$f.\$\$\$"; fi; done; }
+word() { printf "\\$(printf %03o "$2")\000\000\000" | dd of="$files\$\$i.\$\$\$" bs=1 seek=$(($1 * 4)) conv=notrunc 2>/dev/null; }
+)" << before << "\n"
+           << stageProgramPath(program) << " \"$@\"\nstatus=$?\n" << after << "\nexit $status\n";
+    script.close();
+    fs::permissions(dir / program, fs::perms::owner_all);
+  }
+
+  // A file of the game folder that a wrapper's `give` hands over.
+  void place(const std::string& name, const std::vector<uint8_t>& bytes) const { writeBytes(dir / name, bytes); }
+
+  ProgramRun play(int players, const std::map<std::string, std::string>& scripts) const {
+    for (const auto& [name, script] : scripts) std::ofstream(dir / "scripts" / name) << script;
+    return runProgram(std::string(PELK_LAUNCHER) + " --players " + std::to_string(players) + " --files files",
+                      {{"PELK_GAME_DIR", dir.string()},
+                       {"PELK_HOST", "headless"},
+                       {"PELK_INPUT", (dir / "scripts").string() + "/"},
+                       {"PELK_TRACE", (dir / "traces").string() + "/"},
+                       {"PELK_RUN_LIMIT", "200"}},
+                      dir);
+  }
+
+  // The program runs there were, by name ("sortie2.1 sortie5.1").
+  std::string runs() const {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& trace : fs::directory_iterator(dir / "traces"))
+      names.push_back(trace.path().filename().string());
+    std::sort(names.begin(), names.end());
+    std::string list;
+    for (const std::string& name : names) list += (list.empty() ? "" : " ") + name;
+    return list;
+  }
+
+  // Whether the run's trace shows Esc ending it: the key pressed, then status 0 after the end's
+  // fades, long before the run limit.
+  bool endedByEsc(const std::string& run) const {
+    const std::string trace = readText(dir / "traces" / run);
+    const double esc = traceTime(trace, "input press esc"), end = traceTime(trace, "end status 0");
+    return esc > 0 && end > esc && end < esc + 5;
+  }
+
+  std::vector<uint8_t> kept(const std::string& name) const { return readBytes(dir / "files" / name); }
+  bool handoverLeft() const { return ::handoverLeft(dir / "files"); }
+
+  const fs::path dir = freshDirectory();
+};
+
+// Each ship type's best weapons, which a wrapper gives ships that only stand and fire: a new
+// game's ships alone do not outlast stage 2's boss.
+const std::vector<uint8_t> kPoweredShip1 = words({1, 13, 4, 0, 0, 3, 4, 3, 0, 0});
+const std::vector<uint8_t> kPoweredShip2 = words({2, 5, 4, 0, 0, 3, 4, 3, 0, 1});
+
+// The input of ships that stay where they start and fire until `untilMs`: from 1.2 s each player
+// taps the fire key (Alt, X) every 40 ms, and from `bombsFromMs` on presses the bomb key (Ctrl,
+// Z) once every `bombEveryMs`, which also brings a ship back on a credit once its lives are gone.
+std::string firingShips(int players, int untilMs, int bombsFromMs, int bombEveryMs) {
+  std::string input;
+  const auto tap = [&input, players](int ms, const char* key1, const char* key2) {
+    for (const char* action : {" press ", " release "}) {
+      const std::string when = scriptTime(action[1] == 'p' ? ms : ms + 10);
+      input += when + action + key1 + "\n";
+      if (players == 2) input += when + action + key2 + "\n";
+    }
+  };
+  for (int ms = 1200; ms < untilMs; ms += 40) {
+    tap(ms, "lalt", "x");
+    if (ms >= bombsFromMs && (ms - bombsFromMs) % bombEveryMs == 0) tap(ms + 20, "lctrl", "z");
+  }
+  return input;
+}
+
+// The real programs in turn: sortie2 is cleared, then sortie5 starts from the files sortie2 left
+// and Esc ends the game; pelk exits 0. sortie2's wrapper gives the new game's ship stage 2's full
+// power, nine lives and nine credits; sortie5's keeps a copy of what it is given.
+TEST(Launcher, TheRealStagesHandOverFromTwoToFiveAndEscEndsTheGame) {
+  const RealStages game;
+  game.place("powered-i", words({9, 9, 2, 0, 0, 2, 0}));
+  game.place("powered-1", kPoweredShip1);
+  game.wrap("sortie2", "give powered");
+  game.wrap("sortie5", "keep seen5");
+  const ProgramRun run =
+      game.play(1, {{"sortie2.1", firingShips(1, 200000, 2000, 2000)}, {"sortie5.1", "3 press esc\n"}});
   ASSERT_EQ(run.status, 0) << run.output;
   // sortie5 was given stage 2's clear: the seven words with the lives, bombs and score it left,
   // then '2', and player 1's ship.
-  const std::vector<uint8_t> game = bytesOf(dir / "files" / "seen5-i");
-  ASSERT_EQ(game.size(), 29u) << "sortie2 did not clear the stage";
-  EXPECT_EQ(game[28], '2');
-  const auto word = [&game](int i) {
-    return static_cast<int32_t>(game[4 * i] | game[4 * i + 1] << 8 | game[4 * i + 2] << 16 | game[4 * i + 3] << 24);
-  };
-  EXPECT_GT(word(1), 0) << "player 1's lives";
-  EXPECT_GT(word(3), 0) << "player 1's score";
-  EXPECT_EQ(bytesOf(dir / "files" / "seen5-1").size(), 40u);
-  EXPECT_FALSE(fs::exists(dir / "files" / "seen5-2"));
-  // Esc in stage 5: no hand-over file is left, and the launcher is back at its start.
-  for (const char* name : {"$$i.$$$", "$$1.$$$", "$$2.$$$"}) EXPECT_FALSE(fs::exists(dir / "files" / name)) << name;
+  const std::vector<uint8_t> handedOver = game.kept("seen5-i");
+  ASSERT_EQ(handedOver.size(), 29u) << "sortie2 did not clear the stage";
+  EXPECT_EQ(handedOver[28], '2');
+  EXPECT_GT(wordAt(handedOver, 1), 0) << "player 1's lives";
+  EXPECT_GT(wordAt(handedOver, 3), 0) << "player 1's score";
+  EXPECT_EQ(game.kept("seen5-1").size(), 40u);
+  EXPECT_FALSE(fs::exists(game.dir / "files" / "seen5-2"));
+  // Esc in stage 5 ends the game: no hand-over file is left, and with --players no title comes.
+  EXPECT_TRUE(game.endedByEsc("sortie5.1"));
+  EXPECT_FALSE(game.handoverLeft());
+  EXPECT_EQ(game.runs(), "sortie2.1 sortie5.1");
+}
+
+// A two-player game through the three real stages: both ships clear stage 2 and stage 5 (the
+// level's real script) by firing and bombing, stage 6 gets byte for byte what stage 5 left, and
+// Esc there ends the game. With no title program in the folder the launcher then ends, with 0.
+// Ships that only stand and fire do not outlast either stage as they come: sortie2's wrapper
+// gives both their best weapons and the game nine lives each and nine credits; sortie5's keeps
+// what it is given, then does the same, keeping the scores, and keeps what sortie5 leaves;
+// sortie6's keeps what it is given.
+TEST(Launcher, TwoPlayersClearTheRealStagesTwoAndFiveAndStageSixGetsTheirFiles) {
+  const RealStages game;
+  game.place("powered-i", words({9, 9, 2, 0, 9, 2, 0}));
+  for (const char* name : {"powered-1", "armed-1"}) game.place(name, kPoweredShip1);
+  for (const char* name : {"powered-2", "armed-2"}) game.place(name, kPoweredShip2);
+  game.wrap("sortie2", "give powered");
+  game.wrap("sortie5", "keep given5; give armed; word 0 9; word 1 9; word 4 9", "keep left5");
+  game.wrap("sortie6", "keep given6");
+  const ProgramRun run = game.play(2, {{"sortie2.1", firingShips(2, 200000, 2000, 2000)},
+                                       {"sortie5.1", firingShips(2, 120000, 11000, 1000)},
+                                       {"sortie6.1", "3 press esc\n"}});
+  ASSERT_EQ(run.status, 0) << run.output;
+
+  // Stage 2's clear reached stage 5 with both ships, each player having scored.
+  const std::vector<uint8_t> given5 = game.kept("given5-i");
+  ASSERT_EQ(given5.size(), 29u) << "sortie2 did not clear the stage";
+  EXPECT_EQ(given5[28], '2');
+  for (int player = 0; player < 2; ++player) {
+    SCOPED_TRACE("player " + std::to_string(player + 1));
+    EXPECT_GT(wordAt(given5, 3 + 3 * player), 0) << "the score in stage 2";
+    EXPECT_EQ(game.kept("given5-" + std::to_string(player + 1)).size(), 40u);
+  }
+
+  // Stage 5's clear: the game record with the stage's digit, both ships' files.
+  const std::vector<uint8_t> left5 = game.kept("left5-i");
+  ASSERT_EQ(left5.size(), 29u) << "sortie5 did not clear the stage";
+  EXPECT_EQ(left5[28], 0x35);
+  for (int player = 0; player < 2; ++player) {
+    SCOPED_TRACE("player " + std::to_string(player + 1));
+    EXPECT_GT(wordAt(left5, 1 + 3 * player), 0) << "lives";
+    EXPECT_GT(wordAt(left5, 3 + 3 * player), wordAt(given5, 3 + 3 * player)) << "the score grew in stage 5";
+  }
+  for (const char* name : {"-i", "-1", "-2"}) {
+    SCOPED_TRACE(name);
+    const std::vector<uint8_t> left = game.kept(std::string("left5") + name);
+    if (name[1] != 'i') {
+      EXPECT_EQ(left.size(), 40u);
+    }
+    EXPECT_EQ(game.kept(std::string("given6") + name), left) << "stage 6 got what stage 5 left";
+  }
+  // Esc in stage 6 ends the game: no hand-over file is left, and each program ran once.
+  EXPECT_TRUE(game.endedByEsc("sortie6.1"));
+  EXPECT_FALSE(game.handoverLeft());
+  EXPECT_EQ(game.runs(), "sortie2.1 sortie5.1 sortie6.1");
 }
 
 // The real stage program, started by the launcher with PELK_GAME_DIR set, starts and runs until

@@ -26,6 +26,12 @@ std::vector<uint8_t> words(std::initializer_list<int32_t> values) {
   return bytes;
 }
 
+int32_t wordAt(const std::vector<uint8_t>& bytes, size_t i) {
+  uint32_t word = 0;
+  for (size_t b = 0; b < 4; ++b) word |= uint32_t{bytes.at(4 * i + b)} << (8 * b);
+  return static_cast<int32_t>(word);
+}
+
 // pelk.cfg as the setup program writes it: music and sound device, both controllers.
 std::vector<uint8_t> config(uint8_t music, uint8_t sound, uint8_t controller1, uint8_t controller2) {
   std::vector<uint8_t> bytes(100, 0);
@@ -136,6 +142,8 @@ std::vector<uint8_t> readBytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), {}};
 }
+
+std::string scriptTime(int ms) { return std::to_string(ms / 1000) + "." + std::to_string(1000 + ms % 1000).substr(1); }
 
 std::string typedKeys(std::initializer_list<std::string> names, double start) {
   std::ostringstream out;

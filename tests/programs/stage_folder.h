@@ -13,6 +13,8 @@ void writeBytes(const std::filesystem::path& path, const std::vector<uint8_t>& b
 std::vector<uint8_t> readBytes(const std::filesystem::path& path);
 // Little-endian int32 words.
 std::vector<uint8_t> words(std::initializer_list<int32_t> values);
+// Word `i` of such bytes (a hand-over file's), which must hold it.
+int32_t wordAt(const std::vector<uint8_t>& bytes, size_t i);
 
 // pelk.cfg as the setup program writes it: music and sound device, both controllers.
 std::vector<uint8_t> config(uint8_t music, uint8_t sound, uint8_t controller1 = 0, uint8_t controller2 = 0);
@@ -37,6 +39,9 @@ std::string stageProgramPath(const std::string& program);
 ProgramRun play(const std::string& program, const std::filesystem::path& dir, const std::string& input,
                 const std::string& arguments = "15 200 127 ./", std::map<std::string, std::string> settings = {},
                 const std::string& wrapper = "");
+
+// An input script's time `ms` milliseconds after the start ("12.040").
+std::string scriptTime(int ms);
 
 // An input script's lines for key presses from `start`, a fifth of a second apart, each held for
 // 40 ms. A single capital ("H") is typed with Shift.
