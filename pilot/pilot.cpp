@@ -16,6 +16,7 @@
 #include "engine/credits.h"
 #include "engine/hud.h"
 #include "engine/object_list.h"
+#include "engine/profile.h"
 #include "engine/stage_flow.h"
 #include "engine/target.h"
 #include "engine/tile_map.h"
@@ -72,6 +73,7 @@ struct Tracked {
   Box box;
   int32_t vx = 0, vy = 0;
   const char* kind = "";  // the object's class, for the report's details
+  int32_t after = 0;      // frames until a forecast harm is there
 };
 
 bool isThreat(Seen s) {
@@ -110,6 +112,7 @@ struct ShipState {
 
 struct Pilot {
   Classifier classify = nullptr;
+  Telegraph telegraph = nullptr;
   int32_t playStarts = 0;  // progress where the ships are the player's
   std::mt19937 random;
   uint32_t seed = 1;
@@ -169,6 +172,7 @@ void readConfiguredKeys() {
 // same slot held the same kind of object close by.
 void lookAround() {
   std::vector<Tracked> now;
+  std::vector<Forecast> coming;
   for (int32_t slot = 0; slot < kObjectSlots; ++slot) {
     const GameObject* o = objectList.slots[slot];
     if (o == nullptr || o == player1 || o == player2) continue;
@@ -178,18 +182,32 @@ void lookAround() {
     if ((s == Seen::body || s == Seen::target) &&
         std::find(std::begin(targetTable.slots), std::end(targetTable.slots), o) == std::end(targetTable.slots))
       continue;
-    Tracked t{slot, o, s, o->x, o->y, hitBox(*o)};
-    t.kind = typeid(*o).name();
-    for (const Tracked& before : pilot().seen) {
-      if (before.slot != slot || before.object != o || before.seen != s) continue;
-      const int32_t dx = o->x - before.x, dy = o->y - before.y;
-      if (std::abs(dx) <= 24 && std::abs(dy) <= 24) {
-        t.vx = dx;
-        t.vy = dy;
+    auto track = [&](Seen seen, const Box& box) {
+      Tracked t{slot, o, seen, o->x, o->y, box};
+      t.kind = typeid(*o).name();
+      for (const Tracked& before : pilot().seen) {
+        if (before.slot != slot || before.object != o || before.seen != seen) continue;
+        const int32_t dx = o->x - before.x, dy = o->y - before.y;
+        if (std::abs(dx) <= 24 && std::abs(dy) <= 24) {
+          t.vx = dx;
+          t.vy = dy;
+        }
+        break;
       }
-      break;
+      now.push_back(t);
+    };
+    track(s, hitBox(*o));
+    // An announced attack is kept clear of as the harm it will be; it moves with its object.
+    if (pilot().telegraph == nullptr) continue;
+    coming.clear();
+    pilot().telegraph(*o, coming);
+    const Tracked carrier = now.back();
+    for (const Forecast& f : coming) {
+      Tracked t{slot, o, f.seen, o->x, o->y, Box{f.left, f.top, f.right, f.bottom}, carrier.vx + f.vx, carrier.vy + f.vy};
+      t.kind = carrier.kind;
+      t.after = f.after;
+      now.push_back(t);
     }
-    now.push_back(t);
   }
   Pilot& p = pilot();
   p.history.push_front(p.seen);
@@ -204,11 +222,19 @@ void lookAround() {
     t.x += t.vx * gap;
     t.y += t.vy * gap;
     t.box = t.box.moved(t.vx * gap, t.vy * gap);
+    t.after = std::max(0, t.after - gap);
     p.noticed.push_back(t);
   }
 }
 
 int32_t towardZero(int32_t v) { return v > 0 ? v - 1 : v < 0 ? v + 1 : 0; }
+
+// The x a ship is held to on the left of the window, as the ship's own move holds it; the
+// window is 224 pixels wide.
+int32_t windowLeft() {
+  return engineProfile().ship.shipWindow == ShipWindow::halfCamera ? cameraX / 2 + 32 : cameraX + 16;
+}
+constexpr int32_t kWindowWidth = 224;
 
 struct Course {
   int dx, dy, holdFrames;
@@ -233,12 +259,12 @@ Outcome fly(const Player& ship, const Course& c) {
     if (!steering || c.dx == 0) vx = towardZero(vx);
     if (steering && c.dy != 0 && vy * c.dy < ship.maxSpeed) vy += 2 * c.dy;
     if (!steering || c.dy == 0) vy = towardZero(vy);
-    x = std::clamp(x + vx, cameraX + 16, cameraX + 240);
+    x = std::clamp(x + vx, windowLeft(), windowLeft() + kWindowWidth);
     y = std::clamp(y + vy, 12, 188);
     const Box me = shipBox.moved(x - ship.x, y - ship.y).grown(f <= 3 ? 2 : 4);
     for (size_t i = 0; i < pilot().noticed.size(); ++i) {
       const Tracked& t = pilot().noticed[i];
-      if (met[i] || !isThreat(t.seen)) continue;
+      if (met[i] || !isThreat(t.seen) || f <= t.after) continue;
       if (me.meets(t.box.moved(t.vx * f, t.vy * f))) {
         met[i] = true;
         if (out.firstHit == 0) out.firstHit = f;
@@ -260,7 +286,8 @@ void goal(const Player& ship, const ShipState& state, int32_t& gx, int32_t& gy) 
   // Two ships share the view as two players do: each keeps to its own half and its targets.
   const bool pair = player1 != nullptr && player2 != nullptr;
   const int32_t home = pair ? (ship.playerNumber == 1 ? -48 : 48) : 0;
-  gx = cameraX + 128 + home;
+  const int32_t middle = windowLeft() + kWindowWidth / 2;
+  gx = middle + home;
   gy = state.preferredY;
   int32_t best = INT32_MAX;
   for (const Tracked& t : pilot().noticed) {
@@ -273,7 +300,7 @@ void goal(const Player& ship, const ShipState& state, int32_t& gx, int32_t& gy) 
       }
     } else if (t.seen == Seen::body || t.seen == Seen::target || t.seen == Seen::boss) {
       if (t.y > ship.y - (t.seen == Seen::body ? kKeepUnder : 30) || t.y < -10) continue;
-      const bool theirs = pair && (t.x - (cameraX + 128)) * home < 0;
+      const bool theirs = pair && (t.x - middle) * home < 0;
       const int32_t d = std::abs(t.x - ship.x) + (ship.y - t.y) / 2 + (theirs ? 80 : 0);
       if (d < best) {
         best = d;
@@ -522,8 +549,9 @@ void atProgramEnd(int status) {
 
 }  // namespace
 
-void startPilot(Classifier classify, int32_t playStarts) {
+void startPilot(Classifier classify, int32_t playStarts, Telegraph telegraph) {
   pilot().classify = classify;
+  pilot().telegraph = telegraph;
   pilot().playStarts = playStarts;
   pilot().seed = environmentNumber("PILOT_SEED", 1);
   pilot().random.seed(pilot().seed);

@@ -5,6 +5,7 @@
 // as a person would. It changes no rule and draws nothing from the game's random sequence.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 struct GameObject;
 
@@ -24,6 +25,22 @@ enum class Seen {
 // Each stage program's pilot build names its own kinds of object.
 using Classifier = Seen (*)(const GameObject& object);
 
+// Harm a player sees coming before it is there: the area it covers in this frame (playfield
+// coordinates, edges included; a shot not yet fired stands back along its course by the frames
+// it has still to wait), how far it moves each frame over and above its object's motion, and the
+// frames until it is there (a beam not yet fired): a ship may cross the area before then.
+struct Forecast {
+  Seen seen = Seen::nothing;
+  int32_t left = 0, top = 0, right = -1, bottom = -1;
+  int32_t vx = 0, vy = 0;
+  int32_t after = 0;
+};
+
+// What a player reads from an object's warnings before its attacks come (a boss opening up before
+// it fires a beam, a thrower turning its stream of shots): the pilot keeps out of each forecast as
+// if the harm were already there.
+using Telegraph = void (*)(const GameObject& object, std::vector<Forecast>& coming);
+
 // Registers the pilot with the stand-in PC before the program starts: its once-a-frame look at
 // the game and its report at the program's end. It flies from `playStarts` on, the progress where
 // the stage hands the ships to the player, and its report counts lines from there. Its settings come from the environment:
@@ -31,5 +48,6 @@ using Classifier = Seen (*)(const GameObject& object);
 // report as well as standard output), PILOT_STILL=1 (the ships only fire, as a player who has
 // not yet found the stick: what the opening must not punish) and PILOT_NOVICE=1 (a slower eye:
 // it steers 10-13 frames after it sees instead of 5-8, as a player new to the game, whose
-// losses show where a stage is hard).
-void startPilot(Classifier classify, int32_t playStarts);
+// losses show where a stage is hard). A stage whose enemies announce their attacks passes a
+// `telegraph` to read them.
+void startPilot(Classifier classify, int32_t playStarts, Telegraph telegraph = nullptr);

@@ -2,8 +2,10 @@
 // pilot learns stage 5's kinds of object here.
 #include "effects/items.h"
 #include "effects/medals.h"
+#include "enemies/burst_shooter.h"
 #include "enemies/enemy_bullet.h"
 #include "enemies/gunner.h"
+#include "enemies/gunship.h"
 #include "enemies/tracking_diver.h"
 #include "pilot/is_one_of.h"
 #include "pilot/pilot.h"
@@ -17,8 +19,9 @@ Seen stage5Kind(const GameObject& o) {
   if (isOneOf<EnemyBullet>(o)) return Seen::bullet;
   // The hull is the boss; its core, cannons and pods are targets of their own on it.
   if (isOneOf<HoverBoss>(o)) return Seen::boss;
-  // Everything that calls a ship it touches a hit.
-  if (isOneOf<Gunner, TrackingDiver, SideSweeper, SwoopFighter>(o)) return Seen::body;
+  // Everything that calls a ship it touches a hit: the burst shooters (a rising one too, which
+  // rams once it has turned) and the item-carrying gunships as well as the flyers.
+  if (isOneOf<Gunner, TrackingDiver, SideSweeper, SwoopFighter, BurstShooter, Gunship>(o)) return Seen::body;
   if (isOneOf<PowerUp, Medal>(o)) return Seen::item;
   // The turrets, the bunkers and the boss's parts: shot at, never ramming.
   if (isOneOf<Target>(o)) return Seen::target;

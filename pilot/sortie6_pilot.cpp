@@ -12,6 +12,7 @@
 #include "enemies/sliding_gunner.h"
 #include "pilot/is_one_of.h"
 #include "pilot/pilot.h"
+#include "pilot/stage6_telegraph.h"
 #include "sortie6/boss_beam.h"
 #include "sortie6/boss_orb.h"
 #include "sortie6/final_boss.h"
@@ -46,6 +47,6 @@ Seen stage6Kind(const GameObject& o) {
 }
 
 // The ships are the player's from the stage's first line.
-const bool started = (startPilot(stage6Kind, 0), true);
+const bool started = (startPilot(stage6Kind, 0, stage6Telegraph), true);
 
 }  // namespace

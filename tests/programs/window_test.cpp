@@ -9,6 +9,8 @@
 #include <fstream>
 #include <iterator>
 #include <regex>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/title_token.h"
@@ -16,6 +18,7 @@
 #include "tests/programs/key_walk.h"
 #include "tests/programs/png_read.h"
 #include "tests/programs/run_program.h"
+#include "tests/programs/stage5_colours.h"
 #include "tests/programs/stage_folder.h"
 #include "tests/programs/virtual_display.h"
 
@@ -135,6 +138,141 @@ TEST(Sortie5Window, ShowsTheBannerAndTheShipsOverTheirShadows) {
                                std::filesystem::copy_options::overwrite_existing);
   std::filesystem::copy_file(dir / "ships.png", std::filesystem::path(PELK_ART_DIR) / "stage5-window-ships.png",
                              std::filesystem::copy_options::overwrite_existing);
+}
+
+// The playfield under the HUD's rows, in a window picture of the game's own 256 × 200 pixels.
+constexpr int kPlayTop = 24;
+constexpr int kPlayBottom = 184;
+
+uint32_t at(const RgbImage& image, int x, int y) { return image.rgb[static_cast<size_t>(y * image.width + x)]; }
+
+// How many lines the ground moved down from picture `a` to `b` (every second pixel compared),
+// and the share of the compared pixels that then agree.
+std::pair<int, double> groundShift(const RgbImage& a, const RgbImage& b, int most) {
+  std::pair<int, double> best{-1, 0.0};
+  for (int s = 0; s <= most; ++s) {
+    int same = 0, all = 0;
+    for (int y = kPlayTop + s; y < kPlayBottom; y += 2)
+      for (int x = 0; x < a.width; x += 2) {
+        ++all;
+        same += at(a, x, y - s) == at(b, x, y);
+      }
+    if (all > 0 && static_cast<double>(same) / all > best.second) best = {s, static_cast<double>(same) / all};
+  }
+  return best;
+}
+
+// A shadow in picture `b` as the ground moved on by `shift` lines since picture `a`: the
+// densest patch of ground pixels now two entries darker than they were, and under it to the
+// right, 30 pixels each way, the one that casts it. The patch's pixels; 0 when nothing above
+// and left of it is a sprite.
+int castShadow(const Stage5Colours& colours, const RgbImage& a, const RgbImage& b, int shift) {
+  std::vector<std::pair<int, int>> dark;
+  int cells[256 / 16][200 / 16] = {};
+  for (int y = kPlayTop + shift; y < kPlayBottom; ++y)
+    for (int x = 0; x < b.width; ++x)
+      if (colours.darkened(at(a, x, y - shift), at(b, x, y))) {
+        dark.emplace_back(x, y);
+        ++cells[x / 16][y / 16];
+      }
+  int cx = 0, cy = 0;
+  for (int i = 0; i < 256 / 16; ++i)
+    for (int j = 0; j < 200 / 16; ++j)
+      if (cells[i][j] > cells[cx][cy]) {
+        cx = i;
+        cy = j;
+      }
+  // The patch: the darkened pixels near the densest cell, and their middle.
+  long n = 0, sumX = 0, sumY = 0;
+  for (const auto& [x, y] : dark)
+    if (std::abs(x - (cx * 16 + 8)) <= 20 && std::abs(y - (cy * 16 + 8)) <= 20) {
+      ++n;
+      sumX += x;
+      sumY += y;
+    }
+  if (n == 0) return 0;
+  const int midX = static_cast<int>(sumX / n) - 30, midY = static_cast<int>(sumY / n) - 30;
+  const int caster = colours.spritePixels(b, midX - 12, midY - 12, midX + 13, midY + 13);
+  return caster >= 40 ? static_cast<int>(n) : 0;
+}
+
+// Stage 5 in the real window at the game's own size, one player with lives to outlast every
+// wave and the boss, nobody steering or firing, a frame period of one tick. In the level's
+// first waves, pictures a twentieth of a second apart: in one pair, with the ground moved on
+// between them, a flyer with its shadow (ground two entries darker, 30 pixels down and right of
+// it). From progress 7500 (about 13.5 s; later on a loaded machine, so the pictures run to
+// 24.5 s) the ground stands: in two pictures half a second apart the hover boss fills the upper
+// half and every ground pixel but a few that shots and shadows cross is the same. The pictures
+// go to the build's art folder for a reviewer.
+TEST(Sortie5Window, ShowsFlyersOverTheirShadowsAndTheBossOverTheStillGround) {
+  if (!PELK_HAVE_SDL_HOST) GTEST_SKIP() << "built without SDL";
+  if (std::system("command -v Xvfb >/dev/null 2>&1") != 0) GTEST_SKIP() << "Xvfb is not installed";
+  const auto dir = windowGameFolder(99);
+  const Stage5Colours colours(archiveEntry(dir, "pelk.pal"));
+  constexpr int kWaveShots = 120, kBossShots = 20;
+  const auto name = [](const char* kind, int i) { return std::string(kind) + std::to_string(i) + ".png"; };
+  std::string shots;
+  for (int i = 0; i < kWaveShots; ++i) shots += std::to_string(2.0 + 0.05 * i) + ":" + name("wave", i) + ",";
+  for (int i = 0; i < kBossShots; ++i) shots += std::to_string(15.0 + 0.5 * i) + ":" + name("boss", i) + ",";
+  shots.pop_back();
+  const ProgramRun run = runInWindow(
+      kSortie5 + " 1 200 127 ./",
+      {{"PELK_HOST", "sdl"}, {"PELK_SCALE", "1"}, {"PELK_ASPECT", "0"}, {"PELK_SCREENSHOTS", shots},
+       {"PELK_RUN_LIMIT", "25"}},
+      dir);
+  ASSERT_EQ(run.status, 91) << run.output;
+  const auto picture = [&dir](const std::string& file, RgbImage& image) {
+    return readPng((dir / file).string(), image) && image.width == 256 && image.height == 200;
+  };
+  std::filesystem::create_directories(PELK_ART_DIR);
+
+  int mostShadow = 0, shadowShot = -1;
+  RgbImage before, after;
+  bool havePrevious = picture(name("wave", 0), before);
+  for (int i = 1; i < kWaveShots; ++i, before = after) {
+    const bool have = picture(name("wave", i), after);
+    if (have && havePrevious) {
+      // The ground has moved on (it scrolls a line a frame): by less than the playfield.
+      const auto [shift, agreeing] = groundShift(before, after, 120);
+      if (shift >= 4 && agreeing > 0.6)
+        if (const int shadow = castShadow(colours, before, after, shift); shadow > mostShadow) {
+          mostShadow = shadow;
+          shadowShot = i;
+        }
+    }
+    havePrevious = have;
+  }
+  EXPECT_GE(mostShadow, 60) << "a flyer's shadow in the first waves";
+  if (shadowShot >= 0)
+    std::filesystem::copy_file(dir / name("wave", shadowShot),
+                               std::filesystem::path(PELK_ART_DIR) / "stage5-window-shadows.png",
+                               std::filesystem::copy_options::overwrite_existing);
+
+  int stillPair = -1;
+  double stillest = 0;
+  for (int i = 1; i < kBossShots; ++i) {
+    RgbImage c, d;
+    if (!picture(name("boss", i - 1), c) || !picture(name("boss", i), d)) continue;
+    // The boss's parts over the upper half, the ships far below it.
+    const auto boss = [&colours](const RgbImage& image) { return colours.spritePixels(image, 0, kPlayTop, 256, 110); };
+    int ground = 0, same = 0;
+    for (int y = kPlayTop; y < kPlayBottom; ++y)
+      for (int x = 0; x < c.width; ++x)
+        if (colours.isGround(at(c, x, y)) && colours.isGround(at(d, x, y))) {
+          ++ground;
+          same += at(c, x, y) == at(d, x, y);
+        }
+    const double still = ground > 0 ? static_cast<double>(same) / ground : 0;
+    if (boss(c) >= 6000 && boss(d) >= 6000 && still > stillest) {
+      stillest = still;
+      stillPair = i;
+    }
+  }
+  EXPECT_GT(stillest, 0.97) << "the boss over the ground standing still";
+  if (stillPair >= 0)
+    std::filesystem::copy_file(dir / name("boss", stillPair),
+                               std::filesystem::path(PELK_ART_DIR) / "stage5-window-boss.png",
+                               std::filesystem::copy_options::overwrite_existing);
 }
 
 // The mid-boss's lilac hull: blue well above green, red above it too.

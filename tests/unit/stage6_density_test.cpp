@@ -48,8 +48,13 @@ int32_t leftByTheScript() {
   return kTargetSlots - taken;
 }
 
-// The final boss's record, 7840, comes due 20 lines ahead.
-constexpr int32_t kFinalBossDue = 7840 - kStage6SpawnLead;
+// The final boss's record, 7867, comes due 20 lines ahead.
+constexpr int32_t kFinalBossDue = 7867 - kStage6SpawnLead;
+// The lowest a ship flies, and the least room a fair final boss leaves between its ring throwers
+// and there: the streams are 36 orbs 10 degrees apart, out of reach of a ship only when it is
+// far from the thrower, and every line of room is time to see them and shoot them down.
+constexpr int32_t kShipsLowest = 184;
+constexpr int32_t kRoomUnderTheThrowers = 100;
 
 // From the loop's start to `holdFrames` into the final boss's hold: each frame the distance
 // step (the mid-boss tried, the scroll or the hold), the list, then what came due.
@@ -90,7 +95,13 @@ void expectTheTableNeverFills(const char* script) {
   closeArchive();
   EXPECT_EQ(midBossDestroyed, 1);
   EXPECT_EQ(d.finalBossFrames, 3000) << "the final boss's hold was reached";
-  EXPECT_EQ(listed<FinalBoss>().size(), 1u);
+  ASSERT_EQ(listed<FinalBoss>().size(), 1u);
+  // In its hold the boss stands whole on the screen, its pods' tops included, and high enough to
+  // leave the ships room under its ring throwers (25 lines below its point).
+  const FinalBoss& boss = *listed<FinalBoss>().front();
+  EXPECT_GE(boss.leftPart.y + boss.leftPart.hitTop[0], 0);
+  EXPECT_GE(boss.rightPart.y + boss.rightPart.hitTop[0], 0);
+  EXPECT_GE(kShipsLowest - (boss.y + 25), kRoomUnderTheThrowers) << "the boss stands at y " << boss.y;
   EXPECT_LT(d.most, kTargetSlots);
   EXPECT_TRUE(d.everyRecordDue);
   EXPECT_GE(d.leastLeftForMid, 32);

@@ -1,0 +1,72 @@
+#include "pilot/stage6_telegraph.h"
+
+#include "engine/sine_table.h"
+#include "sortie6/boss_beam.h"
+#include "sortie6/final_boss.h"
+
+namespace {
+
+constexpr int32_t kBeamFrame = 100;      // the beam state's frame that fires the beam
+constexpr int32_t kBeamHalfWidth = 33;   // half the beam at its widest
+constexpr int32_t kBeamTop = 20;         // the beam's top below the boss's point
+constexpr int32_t kBeamBottom = 220;     // past the bottom of the screen
+// The pods' ring throwers: where they stand from a pod's point, their stream's counts and pace.
+constexpr int32_t kRingOriginX = 62;
+constexpr int32_t kRingOriginY = 25;
+constexpr int32_t kRingFirst = 100;  // the stream runs at counts above this
+constexpr int32_t kRingLast = 280;
+constexpr int32_t kRingEvery = 5;
+constexpr int32_t kRingLookAhead = 30;  // frames a player reads the stream ahead
+constexpr int32_t kOrbSpeed = 8;
+constexpr int32_t kOrbHalf = 6;  // the 13-pixel orb about its point
+constexpr int32_t kAnchorFrames = 8;
+
+int32_t nearest(int32_t n, int32_t d) { return n >= 0 ? (n + d / 2) / d : -((-n + d / 2) / d); }
+
+// The final boss opens its side pods before its beam and fires it a second and a half later,
+// straight down from its guns; the beam then hangs under it until its tail has left the screen. A
+// player who has seen it once knows when it comes and keeps out of that column from then until the
+// beam is gone (crossing under the boss before it fires, not fleeing into a corner while it
+// chases); the column follows the boss. At first it is as wide as the beam at its widest, then as
+// the beam is.
+void beamComing(const FinalBoss& boss, std::vector<Forecast>& coming) {
+  if (boss.state != FinalBoss::beam && boss.state != FinalBoss::beamWhileChasing) return;
+  if (boss.spread <= 0 || (boss.frameCount > kBeamFrame && bossBeam.active == 0)) return;
+  const GameObject& segment = bossBeam.segments[0];
+  const bool out = bossBeam.active != 0;
+  coming.push_back({Seen::beam, boss.x + (out ? segment.hitLeft[0] : -kBeamHalfWidth), boss.y + kBeamTop,
+                    boss.x + (out ? segment.hitRight[0] : kBeamHalfWidth), kBeamBottom, 0, 0,
+                    out ? 0 : kBeamFrame - boss.frameCount});
+}
+
+// A side pod's ring thrower turns its stream 10 degrees with every orb, one orb every five
+// frames: a player who watches it knows where the next orbs will fly long before they reach the
+// ship, as well as the ones already out. Forecast the orbs of the next kRingLookAhead frames.
+template <int Side>
+void ringComing(const FinalBossPart<Side>& pod, std::vector<Forecast>& coming) {
+  if (pod.state != FinalBossPart<Side>::ringFire) return;
+  const int32_t originX = pod.x + Side * kRingOriginX, originY = pod.y + kRingOriginY;
+  for (int32_t count = pod.frameCount + 1; count <= pod.frameCount + kRingLookAhead; ++count) {
+    if (count <= kRingFirst || count > kRingLast || count % kRingEvery != 0) continue;
+    const int32_t turn = (2 * count) % 360;
+    const int32_t angle = Side < 0 ? turn : (360 - turn) % 360;
+    // An orb leaves its thrower `wait` frames from now and stands there one frame more before it
+    // flies. The forecast moves it at its speed rounded to whole pixels and places it exactly
+    // half the pilot's horizon into its flight, where it matters most.
+    const int32_t wait = count - pod.frameCount;
+    const int32_t sine = sinLookup(angle), cosine = cosLookup(angle);
+    const int32_t vx = nearest(kOrbSpeed * sine, 127), vy = nearest(kOrbSpeed * cosine, 127);
+    const int32_t flown = kOrbSpeed * (kAnchorFrames - 1);
+    const int32_t x = originX + flown * sine / 127 - vx * (wait + kAnchorFrames);
+    const int32_t y = originY + flown * cosine / 127 - vy * (wait + kAnchorFrames);
+    coming.push_back({Seen::bullet, x - kOrbHalf, y - kOrbHalf, x + kOrbHalf + 1, y + kOrbHalf + 1, vx, vy});
+  }
+}
+
+}  // namespace
+
+void stage6Telegraph(const GameObject& o, std::vector<Forecast>& coming) {
+  if (const auto* boss = dynamic_cast<const FinalBoss*>(&o)) beamComing(*boss, coming);
+  if (const auto* pod = dynamic_cast<const FinalBossLeftPart*>(&o)) ringComing(*pod, coming);
+  if (const auto* pod = dynamic_cast<const FinalBossRightPart*>(&o)) ringComing(*pod, coming);
+}

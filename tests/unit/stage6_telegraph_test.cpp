@@ -1,0 +1,119 @@
+// Stage 6's pilot reads the final boss's warnings: what it forecasts must be where the harm then
+// is, or the pilot's figures measure a blind player. A boss in its hold with no ships: the beam
+// column against the beam's segments, and the ring streams' forecast orbs against the orbs the
+// pods then throw.
+#include <cstdlib>
+#include <vector>
+
+#include "pilot/stage6_telegraph.h"
+#include "tests/unit/stage6_boss_support.h"
+
+namespace {
+
+class Stage6TelegraphTest : public Stage6BossTest {
+ protected:
+  // A boss standing in its hold, its pods closed in.
+  FinalBoss* bossInItsHold(int32_t state) {
+    FinalBoss* boss = spawn<FinalBoss>();
+    if (boss == nullptr) return nullptr;
+    boss->setPosition(160, 50);
+    boss->spread = 0;
+    boss->state = state;
+    boss->frameCount = 0;
+    run(1);
+    return boss;
+  }
+};
+
+std::vector<Forecast> forecastFor(const GameObject& o) {
+  std::vector<Forecast> coming;
+  stage6Telegraph(o, coming);
+  return coming;
+}
+
+// The beam is forecast from the pods' parting, frames ahead by the frames still to wait, as a
+// column under the guns that holds every segment while the beam is out, and not once it is gone.
+TEST_F(Stage6TelegraphTest, TheBeamColumnComesWithThePodsPartingAndHoldsTheBeam) {
+  FinalBoss* boss = bossInItsHold(FinalBoss::beam);
+  ASSERT_NE(boss, nullptr);
+  EXPECT_TRUE(forecastFor(*boss).empty()) << "the pods have not parted yet";
+  bool beamSeen = false;
+  for (int32_t frame = 2; frame <= 200; ++frame) {
+    run(1);
+    const std::vector<Forecast> coming = forecastFor(*boss);
+    if (boss->spread > 0 && boss->frameCount < 100) {
+      ASSERT_EQ(coming.size(), 1u) << "frame " << boss->frameCount;
+      EXPECT_EQ(coming[0].seen, Seen::beam);
+      EXPECT_EQ(coming[0].after, 100 - boss->frameCount);
+      EXPECT_LE(coming[0].left, boss->x - 33);
+      EXPECT_GE(coming[0].right, boss->x + 33);
+    }
+    if (bossBeam.active == 0) {
+      if (boss->frameCount > 100) {
+        EXPECT_TRUE(coming.empty()) << "the beam is gone at " << boss->frameCount;
+      }
+      continue;
+    }
+    beamSeen = true;
+    ASSERT_EQ(coming.size(), 1u);
+    EXPECT_EQ(coming[0].after, 0);
+    for (const GameObject& segment : bossBeam.segments) {
+      if (segment.y >= 200) continue;
+      EXPECT_LE(coming[0].left, segment.x + segment.hitLeft[0]);
+      EXPECT_GE(coming[0].right, segment.x + segment.hitRight[0]);
+      EXPECT_LE(coming[0].top, segment.y + segment.hitTop[0]);
+      EXPECT_GE(coming[0].bottom, segment.y + segment.hitBottom[0]);
+    }
+  }
+  EXPECT_TRUE(beamSeen);
+  // Back to the pods' attacks: nothing more is forecast for the body.
+  boss->state = FinalBoss::partsAttack;
+  EXPECT_TRUE(forecastFor(*boss).empty());
+}
+
+// Each forecast orb flies within a few pixels of the orb the pod then throws, over the pilot's
+// look ahead, on both sides; the pod forecasts nothing outside its ring fire.
+TEST_F(Stage6TelegraphTest, TheRingStreamsForecastEachOrbWhereItThenFlies) {
+  FinalBoss* boss = bossInItsHold(FinalBoss::partsAttack);
+  ASSERT_NE(boss, nullptr);
+  EXPECT_TRUE(forecastFor(boss->leftPart).empty());
+  for (const GameObject* pod : {static_cast<const GameObject*>(&boss->leftPart), static_cast<const GameObject*>(&boss->rightPart)}) {
+    SCOPED_TRACE(pod == &boss->leftPart ? "left pod" : "right pod");
+    boss->leftPart.state = boss->rightPart.state = FinalBossLeftPart::ringFire;
+    for (int32_t start : {100, 160, 260}) {
+      boss->leftPart.frameCount = boss->rightPart.frameCount = start;
+      for (RingOrb* orb : listed<RingOrb>()) {
+        targetTable.remove(orb);
+        delete orb;
+      }
+      const std::vector<Forecast> coming = forecastFor(*pod);
+      // The orbs the next 30 frames throw: one at every count that is a multiple of 5, to 280.
+      int32_t expected = 0;
+      for (int32_t count = start + 1; count <= std::min(start + 30, 280); ++count) expected += count % 5 == 0;
+      ASSERT_EQ(static_cast<int32_t>(coming.size()), expected) << "from count " << start;
+      const int32_t side = pod == &boss->leftPart ? -1 : 1;
+      int32_t checked = 0;
+      for (int32_t f = 1; f <= 30; ++f) {
+        run(1);
+        for (const RingOrb* orb : listed<RingOrb>()) {
+          if ((orb->originX - boss->x) * side < 0 || orb->radius < 8 * 4) continue;
+          // Flown at least three frames and no more than the pilot's 16 ahead: one forecast is
+          // close by.
+          if (orb->radius > 8 * 17) continue;
+          bool close = false;
+          for (const Forecast& c : coming) {
+            const int32_t cx = c.left + 6 + c.vx * f, cy = c.top + 6 + c.vy * f;
+            close = close || (std::abs(cx - orb->x) <= 4 && std::abs(cy - orb->y) <= 4);
+          }
+          ++checked;
+          EXPECT_TRUE(close) << "an orb at " << orb->x << "," << orb->y << " frame " << f << " from count " << start;
+        }
+      }
+      EXPECT_GT(checked, 0);
+    }
+  }
+  boss->leftPart.state = FinalBossLeftPart::idle;
+  EXPECT_TRUE(forecastFor(boss->leftPart).empty());
+}
+
+}  // namespace
