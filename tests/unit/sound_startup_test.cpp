@@ -210,11 +210,12 @@ TEST_F(SoundStartupTest, TheOneShotSongIsWaitedForAndTheLoopingSongKeepsTheClock
 // port took no time on the PC, so the game ran frame after frame at one instant and no tick, key
 // or close ever came. Each such frame now waits for what falls due next: a tick at the latest.
 TEST_F(SoundStartupTest, FramesOfNoPeriodStillLetTheClockRun) {
-  const Row r{1, 1, true, true, Data::ok, Data::ok, true, Clock::kit};
-  prepare(r);
-  int32_t framePeriod = 0;
+  const Row midi{2, 1, true, true, Data::ok, Data::ok, true, Clock::midi};
+  prepare(midi);
   SoundBank bank;
-  startSound(kProgram, {config(r), 200, 127}, framePeriod, nullptr, bank);
+  int32_t framePeriod = 1;
+  startSound(kProgram, {config(midi), 200, 127}, framePeriod, nullptr, bank);
+  ASSERT_EQ(framePeriod, 0) << "the song's clock divides delay 1 down to nothing";
   const int32_t ticks = tickCount;
   for (int frame = 0; frame < 100; ++frame) waitFramePeriod(tickCount, framePeriod);
   EXPECT_GT(tickCount - ticks, 0);
