@@ -1,24 +1,32 @@
-// Stage 5 shows every frame it links under "pelk.pal", whose entries beside the shared sprite
-// block hold the two later stages' grounds. A sprite painted in another program's ground colours
+// Stages 5 and 6 show every frame they link under "pelk.pal", whose entries beside the shared
+// sprite block hold the two later stages' grounds. A sprite painted in another program's ground colours
 // (stage 2's, say) comes out in snow, slate or ash there; and a crater stamped into the ground
 // in anything but that ground's ramps breaks the shadows, which show the ground pixel + 2.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "formats/frame.h"
 #include "frames/scorchmark.h"
 #include "frames/stage5crater.h"
-#include "stage5_frame_sets.h"
+#include "sortie5_frame_sets.h"
+#include "sortie6_frame_sets.h"
 #include "tools/art/kit/contact_sheet.h"
 #include "tools/art/kit/palette_plan.h"
 
 namespace {
 
 constexpr const char* kStage5Palette = "pelk.pal";
+
+// The programs drawn under that palette and every frame set each links.
+const struct {
+  const char* name;
+  std::span<const FrameSet* const> sets;
+} kPrograms[] = {{"sortie5", kSortie5FrameSets}, {"sortie6", kSortie6FrameSets}};
 
 // What stage 5 stamps into its ground: the ground turret's crater and the hover boss's, which is
 // stage 6's scorch mark.
@@ -49,7 +57,7 @@ std::string listed(const std::set<int>& entries) {
   return text;
 }
 
-class Stage5Colours : public ::testing::Test {
+class LaterStageColours : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     std::string why;
@@ -76,7 +84,7 @@ class Stage5Colours : public ::testing::Test {
   }
 
   static const FrameSet* linkedSet(const std::string& name) {
-    for (const FrameSet* set : kStage5FrameSets)
+    for (const FrameSet* set : kSortie5FrameSets)
       if (name == set->name) return set;
     return nullptr;
   }
@@ -88,46 +96,48 @@ class Stage5Colours : public ::testing::Test {
   static std::array<int, 256> groundBlock_;      // the ground block holding the entry (ramp, cycle, shade), or -1
 };
 
-PalettePlan Stage5Colours::plan_;
-std::array<Rgb6, 256> Stage5Colours::colours_;
-std::array<bool, 256> Stage5Colours::sprite_;
-std::array<int, 256> Stage5Colours::groundRampBlock_;
-std::array<int, 256> Stage5Colours::groundBlock_;
+PalettePlan LaterStageColours::plan_;
+std::array<Rgb6, 256> LaterStageColours::colours_;
+std::array<bool, 256> LaterStageColours::sprite_;
+std::array<int, 256> LaterStageColours::groundRampBlock_;
+std::array<int, 256> LaterStageColours::groundBlock_;
 
 // The list comes from the program's link: the sets every layer of it brings, not only the stage's
 // own. If it lost the player's, the effects' or the stamps' sets, the tests below would pass on
 // nothing.
-TEST_F(Stage5Colours, TheListHoldsEverySetTheProgramDrawsWith) {
+TEST_F(LaterStageColours, TheListHoldsEverySetTheProgramDrawsWith) {
   for (const char* name : {"ship0", "ship1", "shipfx", "shots", "weapons", "explosions", "effects", "hud", "stageflow",
                            "stage2air", "stage5air", "stage5boss", "stage5bossparts", "stage5turrets", "stage6air",
                            "stage6turrets", "stage5crater", "scorchmark"})
     EXPECT_NE(linkedSet(name), nullptr) << "sortie5 links no set " << name;
   for (const auto& stamp : kGroundStamps) {
     bool linked = false;
-    for (const FrameSet* set : kStage5FrameSets)
+    for (const FrameSet* set : kSortie5FrameSets)
       for (int32_t i = 0; i < set->frameCount; ++i) linked |= set->frames[i].frame == stamp.frame;
     EXPECT_TRUE(linked) << stamp.name << " is in no set sortie5 links";
   }
 }
 
 // Every frame but the ground stamps keeps to the sprite block: the entries that hold the same
-// colour in every palette.
-TEST_F(Stage5Colours, EverySpriteKeepsToThePalettesSpriteEntries) {
-  for (const FrameSet* set : kStage5FrameSets)
-    for (int32_t i = 0; i < set->frameCount; ++i) {
-      const Frame& frame = *set->frames[i].frame;
-      if (isGroundStamp(&frame)) continue;
-      const std::set<int> outside = entriesOutside(frame, [](uint8_t e) { return sprite_[e]; });
-      EXPECT_TRUE(outside.empty()) << set->name << "::" << set->frames[i].name << " (set colours \"" << set->colours
-                                   << "\") uses entries " << listed(outside) << ", which " << kStage5Palette
-                                   << " gives its ground";
-    }
+// colour in every palette. Stage 6 stamps the boss's scorch mark too, and shares stage 5's flyers
+// and turrets, so both programs' links are checked.
+TEST_F(LaterStageColours, EverySpriteKeepsToThePalettesSpriteEntries) {
+  for (const auto& program : kPrograms)
+    for (const FrameSet* set : program.sets)
+      for (int32_t i = 0; i < set->frameCount; ++i) {
+        const Frame& frame = *set->frames[i].frame;
+        if (isGroundStamp(&frame)) continue;
+        const std::set<int> outside = entriesOutside(frame, [](uint8_t e) { return sprite_[e]; });
+        EXPECT_TRUE(outside.empty()) << program.name << ": " << set->name << "::" << set->frames[i].name
+                                     << " (set colours \"" << set->colours << "\") uses entries " << listed(outside)
+                                     << ", which " << kStage5Palette << " gives its ground";
+      }
 }
 
 // A crater is ground: every pixel lies on a ramp of one of the palette's grounds (never a cycle,
 // which would flow, nor a shade, which only shadows reach), and the entry two on, which a shadow
 // over it shows, is a darker colour of the same ground.
-TEST_F(Stage5Colours, TheCratersArePaintedInTheGroundsRampsAndShadowDarker) {
+TEST_F(LaterStageColours, TheCratersArePaintedInTheGroundsRampsAndShadowDarker) {
   for (const auto& [what, stamp] : kGroundStamps) {
     const std::set<int> offRamp = entriesOutside(*stamp, [](uint8_t e) { return groundRampBlock_[e] >= 0; });
     EXPECT_TRUE(offRamp.empty()) << what << " uses entries " << listed(offRamp) << ", on no ground ramp of "
