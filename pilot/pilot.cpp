@@ -31,7 +31,7 @@ constexpr int64_t kSameFrameNs = 15'000'000;     // changes closer than this bel
 constexpr int32_t kLinesPerRow = 500;         // the report's rows of progress
 constexpr int kHorizon = 16;                  // frames the pilot looks ahead
 constexpr int32_t kKeepUnder = 110;           // how far under a ramming enemy the pilot keeps out
-constexpr int32_t kKeepBeside = 40;          // how far a ship keeps from a gun at its level
+constexpr int32_t kKeepBeside = 56;          // how far a ship keeps from a gun at its level
 constexpr int kBombWithin = 4;                // a hit this close on every course calls the bomb
 
 enum Key { kUp, kDown, kLeft, kRight, kFire, kBomb, kKeys };
