@@ -13,6 +13,8 @@
 namespace {
 
 constexpr size_t kTitleFieldsOffset = 30;
+// The largest file the title's write-back copies whole.
+constexpr size_t kMostRewrittenConfig = 65536;
 
 // The two bytes at 28 and 29: written as they are, skipped on reading.
 struct FixedByte {
@@ -84,7 +86,7 @@ void validate(Config& c) {
   for (int32_t* centre : {&c.joystickCentreX, &c.joystickCentreY})
     if (*centre < 0 || *centre > 1024) *centre = 0;
   if (c.titleChoice < 0 || c.titleChoice > 2) c.titleChoice = 0;
-  c.frameDelay = std::clamp(c.frameDelay, 0, 25);
+  c.frameDelay = std::clamp(c.frameDelay, 0, kMostFrameDelay);
   c.musicVolume = std::clamp(c.musicVolume, 0, 255);
   c.effectVolume = std::clamp(c.effectVolume, 0, 255);
 }
@@ -156,7 +158,7 @@ std::string readConfigFile(const std::string& directory, Config& config) {
   const int failure = pc::readFile(configPath(directory), bytes, kConfigSize);  // what could be read counts
   decodeConfig(bytes, config);
   if (failure == 0 || failure == ENOENT) return {};
-  return configPath(directory) + " cannot be read (" + std::strerror(failure) + ")";
+  return configPath(directory) + " cannot be read (" + pc::fileErrorText(failure) + ")";
 }
 
 bool writeConfigFile(const std::string& directory, Config& config, bool firstSave, const std::string& ownPath,
@@ -183,7 +185,14 @@ bool writeTitleConfig(const std::string& directory, const Config& config, std::s
   // The file as it is now, whole: only the four fields change, even where other bytes would
   // not pass the checks.
   std::vector<uint8_t> bytes;
-  if (!readAtLeast(directory, kTitleConfigSize, SIZE_MAX, bytes, error)) return false;
+  if (!readAtLeast(directory, kTitleConfigSize, kMostRewrittenConfig + 1, bytes, error)) return false;
+  // Far more than the setup program writes: a file it would take long to copy, or more memory
+  // than there is, is left as it is.
+  if (bytes.size() > kMostRewrittenConfig) {
+    error = std::string(kConfigFileName) + " is over " + std::to_string(kMostRewrittenConfig) +
+            " bytes, far more than key writes: run key to save it anew";
+    return false;
+  }
   ByteWriter out(std::span<uint8_t>(bytes).subspan(kTitleFieldsOffset, kTitleConfigSize - kTitleFieldsOffset));
   for (int32_t field : {config.titleChoice, config.frameDelay, config.musicVolume, config.effectVolume})
     out.write(field);

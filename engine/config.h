@@ -16,6 +16,9 @@ constexpr size_t kConfigSize = 100;
 constexpr size_t kStageConfigSize = 28;  // up to and with the joystick centre
 constexpr size_t kTitleConfigSize = 46;  // up to and with the effect volume
 
+// The longest frame delay, in ticks, that the file and a stage program's command line may give.
+constexpr int32_t kMostFrameDelay = 25;
+
 // The fields in file order; the defaults are what the setup program starts from.
 struct Config {
   uint8_t musicDevice = 1;               // 0 none, 1 Sound Blaster, 2 General MIDI, 3 "OKSORI professional"
@@ -70,5 +73,5 @@ std::string readConfigFile(const std::string& directory, Config& config);
 [[nodiscard]] bool readTitleConfig(const std::string& directory, Config& config, std::string& error);
 
 // Title program: bytes 30-45 of the file become the record's title choice, frame delay and
-// volumes; every other byte of the file stays as it is.
+// volumes; every other byte of the file stays as it is. A file over 64 KB is refused and kept.
 [[nodiscard]] bool writeTitleConfig(const std::string& directory, const Config& config, std::string& error);

@@ -11,7 +11,7 @@
 GameHandover decodeGameHandover(std::span<const uint8_t> bytes) {
   int32_t words[7] = {};
   for (size_t i = 0; i < 7 && (i + 1) * 4 <= bytes.size(); ++i)
-    words[i] = std::max(static_cast<int32_t>(readLittle32(bytes.data() + i * 4)), 0);
+    words[i] = std::clamp(static_cast<int32_t>(readLittle32(bytes.data() + i * 4)), 0, kGameHandoverMost);
   GameHandover handover;
   handover.credits = words[0];
   for (int p = 0; p < 2; ++p) {

@@ -20,8 +20,13 @@ struct GameHandover {
   int32_t scores[2] = {};
 };
 
+// The most any of the seven words may hold: far past what a game reaches, and far enough below
+// the int32 limit that the points, lives and bombs a stage adds never overflow it.
+constexpr int32_t kGameHandoverMost = 999'999'999;
+
 // The seven words of at least 28 bytes; every value below 0 becomes 0, so lives and credits
-// always run out and a score never indexes a glyph it has not.
+// always run out and a score never indexes a glyph it has not, and every value above
+// kGameHandoverMost becomes kGameHandoverMost.
 GameHandover decodeGameHandover(std::span<const uint8_t> bytes);
 // The seven words, and the stage's digit when `stage` is not 0.
 std::vector<uint8_t> encodeGameHandover(const GameHandover& handover, char stage);

@@ -48,7 +48,7 @@ bool savePcx(const std::string& name, const uint8_t* pixels, int width, int heig
   // The header for 256 colours, each row as a line, the palette block: the one layout the data
   // tools write too.
   if (const int error = pc::saveFileAtomically(name, encodePcx(pixels, width, height, colours)); error != 0) {
-    std::fprintf(stderr, "%s could not be saved: %s\n", name.c_str(), std::strerror(error));
+    std::fprintf(stderr, "%s could not be saved: %s\n", name.c_str(), pc::fileErrorText(error).c_str());
     return false;
   }
   return true;

@@ -4,6 +4,8 @@
 #include <cctype>
 #include <limits>
 
+#include "engine/config.h"
+
 int32_t parseDecimal(const char* text) {
   while (*text == ' ' || *text == '\t' || *text == '\n' || *text == '\r' || *text == '\f' || *text == '\v') ++text;
   bool negative = false;
@@ -22,7 +24,8 @@ bool parseStageArguments(int argc, const char* const* argv, StageArguments& argu
           " <frame period> <effect volume 0-255> <music volume 0-255> <directory of pelk.cfg, ending in />";
     return false;
   }
-  arguments.framePeriod = std::max(parseDecimal(argv[1]), 0);
+  // A longer period would freeze the picture: a frame of 2^31 ticks never ends.
+  arguments.framePeriod = std::clamp(parseDecimal(argv[1]), 0, kMostFrameDelay);
   arguments.effectVolume = std::clamp(parseDecimal(argv[2]), 0, 255);
   arguments.musicVolume = std::clamp(parseDecimal(argv[3]), 0, 255);
   arguments.directory = argv[4];

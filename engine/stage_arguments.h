@@ -5,7 +5,7 @@
 #include <string>
 
 struct StageArguments {
-  int32_t framePeriod = 0;   // ticks, at least 0
+  int32_t framePeriod = 0;   // ticks, 0 to kMostFrameDelay (25), as pelk.cfg gives it
   int32_t effectVolume = 0;  // 0-255
   int32_t musicVolume = 0;   // 0-255
   std::string directory;     // a prefix: empty, or ending in '/'

@@ -22,6 +22,13 @@ uint8_t stagePalettes[3][768] = {};
 int32_t medalCounts[4] = {};
 
 void waitFramePeriod(int32_t start, int32_t period) {
+  // A frame that touches no port costs the stand-in PC no time: with no period the game would
+  // run frame after frame at one instant, with no tick, key or close ever served. Such a frame
+  // waits for whatever falls due next instead (the next tick at the latest).
+  if (period <= 0) {
+    idle();
+    return;
+  }
   while (static_cast<int32_t>(static_cast<uint32_t>(start) + static_cast<uint32_t>(period) -
                               static_cast<uint32_t>(tickCount)) > 0)
     idle();

@@ -19,7 +19,9 @@ extern int32_t medalCounts[4];
 
 // Busy-waits, polling, until tickCount has moved `period` ticks past `start` (compared as signed
 // 32-bit values, so a wrap of the counter does not stall it). A frame that took longer is not
-// made up.
+// made up. A period of 0 waits for whatever falls due next on the PC (the next tick at the
+// latest): a frame that touched no port would otherwise take no time at all, and no key, tick
+// or close would ever be served.
 void waitFramePeriod(int32_t start, int32_t period);
 
 // The digitised music loops by being started again: with music device 1, once more than

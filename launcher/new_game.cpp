@@ -18,7 +18,7 @@ constexpr int32_t kBombs = 2;
 
 bool save(const std::string& path, const std::vector<uint8_t>& bytes, std::string& why) {
   if (const int error = pc::saveFileAtomically(path, bytes); error != 0) {
-    why = path + ": " + std::strerror(error);
+    why = path + ": " + pc::fileErrorText(error);
     return false;
   }
   return true;

@@ -47,7 +47,9 @@ constexpr const char* kStages[] = {"2", "5", "6"};
 struct Options {
   int players = 0;  // 0: the title chooses
   std::string files;  // ends in '/'
-  fs::path game;
+  // The same folder as the programs, which run in the game folder, reach it; ends in '/'.
+  std::string programFiles;
+  fs::path game;  // absolute
 };
 
 constexpr const char kUsage[] = "usage: pelk [--players 1|2] [--files DIR]\n";
@@ -63,10 +65,31 @@ std::string withSlash(std::string dir) {
   return dir;
 }
 
+// The programs run in the game folder, where a folder given relative to ours would name another
+// folder, or none: the game folder is made absolute, and so is a files folder given relative to
+// ours for the programs, unless it lies inside the game folder, where it is given relative to that.
+fs::path absoluteFolder(const std::string& given) {
+  std::error_code error;
+  fs::path path = fs::absolute(given, error);
+  if (error) {
+    std::fprintf(stderr, "pelk: %s: %s\n", given.c_str(), error.message().c_str());
+    std::exit(1);
+  }
+  return path.lexically_normal();
+}
+
+std::string folderForPrograms(const fs::path& game, const std::string& files) {
+  if (fs::path(files).is_absolute()) return files;
+  const fs::path absolute = absoluteFolder(files);
+  const fs::path inGame = absolute.lexically_relative(game.lexically_normal());
+  if (!inGame.empty() && *inGame.begin() != "..") return withSlash(inGame.string() == "." ? "" : inGame.string());
+  return withSlash(absolute.string());
+}
+
 Options parse(int argc, char** argv) {
   Options options;
   if (const char* game = std::getenv("PELK_GAME_DIR"); game != nullptr && *game != '\0')
-    options.game = game;
+    options.game = absoluteFolder(game);
   else
     options.game = fs::weakly_canonical(fs::path("/proc/self/exe")).parent_path().parent_path();
   // The setting is the launcher's: the stage programs take every PELK_ variable as a host
@@ -78,17 +101,19 @@ Options parse(int argc, char** argv) {
       std::fputs(kUsage, stdout);
       std::exit(0);
     }
-    if (arg == "--players" && i + 1 < argc) {
+    if ((arg == "--players" || arg == "--files") && i + 1 == argc) usage((arg + " needs a value").c_str());
+    if (arg == "--players") {
       const std::string value = argv[++i];
       if (value != "1" && value != "2") usage("--players takes 1 or 2");
       options.players = value[0] - '0';
-    } else if (arg == "--files" && i + 1 < argc) {
+    } else if (arg == "--files") {
       options.files = argv[++i];
     } else {
       usage(("unknown argument " + arg).c_str());
     }
   }
   options.files = withSlash(options.files.empty() ? options.game.string() : options.files);
+  options.programFiles = folderForPrograms(options.game, options.files);
   return options;
 }
 
@@ -290,7 +315,7 @@ std::optional<int> playGame(const Options& options, const Config& config, int pl
     }
     const int status = runIn(options.game, {program, std::to_string(config.frameDelay),
                                             std::to_string(config.effectVolume),
-                                            std::to_string(config.musicVolume), options.files});
+                                            std::to_string(config.musicVolume), options.programFiles});
     if (const std::optional<int> end = endOfRun(program, status)) return end;
     if (!stageCleared(options, stage)) return std::nullopt;  // game over or Esc
   }
@@ -315,7 +340,7 @@ int titleLoop(const Options& options, Config& config) {
       std::fprintf(stderr, "pelk: %s\n", error.c_str());
       return 1;
     }
-    const int status = runIn(options.game, {opener, kTitleToken, options.files});
+    const int status = runIn(options.game, {opener, kTitleToken, options.programFiles});
     if (const std::optional<int> end = endOfRun(opener, status)) return *end;
     if (!readTitleConfig(options.files, config, error)) {
       std::fprintf(stderr, "pelk: %s\n", error.c_str());

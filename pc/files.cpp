@@ -118,13 +118,29 @@ int syncFolder(const std::string& path) {
 }
 
 int save(const std::string& path, std::span<const uint8_t> bytes) {
-  if (const int error = saveTargetError(path); error != 0) return error;
   std::string temporary;
-  const int fd = makeTemporary(path, temporary);
+  const int fd = makeSaveTemporary(path, temporary);
   if (fd < 0) return errno;
-  int error = writeTemporary(fd, bytes);
+  if (const int error = writeTemporary(fd, bytes); error != 0) {
+    ::unlink(temporary.c_str());
+    return error;
+  }
+  return replaceWithTemporary(temporary, path);
+}
+
+}  // namespace
+
+int makeSaveTemporary(const std::string& path, std::string& temporary) {
+  if (const int error = saveTargetError(path); error != 0) {
+    errno = error;
+    return -1;
+  }
+  return makeTemporary(path, temporary);
+}
+
+int replaceWithTemporary(const std::string& temporary, const std::string& path) {
   // Checked again at the last moment: a FIFO or a folder may have taken its place meanwhile.
-  if (error == 0) error = saveTargetError(path);
+  int error = saveTargetError(path);
   if (error == 0 && std::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
   if (error != 0) {
     ::unlink(temporary.c_str());
@@ -132,8 +148,6 @@ int save(const std::string& path, std::span<const uint8_t> bytes) {
   }
   return syncFolder(path);
 }
-
-}  // namespace
 
 std::string fileErrorText(int error) {
   if (error == kNotARegularFile) return "not a regular file";

@@ -71,6 +71,15 @@ int readWholeFile(const std::string& path, std::string& text, size_t limit);
 // file at `path` is as it was. Two saves at once leave one of the two whole.
 int saveFileAtomically(const std::string& path, std::span<const uint8_t> bytes);
 
+// The two ends of saveFileAtomically, for a file written piece by piece (the audio capture).
+// makeSaveTemporary refuses what saveFileAtomically refuses at `path` and makes the temporary
+// file beside it: its descriptor, or -1 with errno. Once every write, the sync and the close of
+// it have succeeded, replaceWithTemporary renames it over `path` (checked again) and syncs the
+// folder: 0, or the errno, and then the temporary file is gone. A writer that fails before
+// unlinks the temporary file itself.
+int makeSaveTemporary(const std::string& path, std::string& temporary);
+int replaceWithTemporary(const std::string& temporary, const std::string& path);
+
 // Deletes the file, as DOS does after clearing a read-only attribute: our files carry none, so
 // this is an unlink. Returns 0, or the errno (ENOENT for a missing file).
 int deleteFile(const std::string& path);

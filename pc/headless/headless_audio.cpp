@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "pc/files.h"
 #include "pc/machine.h"
 #include "pc/wide.h"
 
@@ -47,12 +48,13 @@ std::vector<uint8_t> waveHeader(uint32_t rate, uint32_t dataBytes) {
   return h;
 }
 
-// Written under a temporary name and renamed into place once complete, so an ended run never
-// leaves half a file where the last good capture was.
+// Written under a temporary name and renamed into place once complete, as every file we save,
+// so an ended run never leaves half a file where the last good capture was, and a link, a FIFO
+// or a device in its place is left as it is.
 class HeadlessAudio final : public AudioOutput {
  public:
-  HeadlessAudio(std::string path, std::FILE* file, int rate, int buffer)
-      : path_(std::move(path)), file_(file), rate_(rate), buffer_(buffer) {}
+  HeadlessAudio(std::string path, std::string temporary, std::FILE* file, int rate, int buffer)
+      : path_(std::move(path)), temporary_(std::move(temporary)), file_(file), rate_(rate), buffer_(buffer) {}
   ~HeadlessAudio() override;
 
   int rate() const override { return rate_; }
@@ -62,9 +64,9 @@ class HeadlessAudio final : public AudioOutput {
 
  private:
   void renderUpTo(int64_t ns);
-  std::string temporary() const { return path_ + ".tmp"; }
 
   std::string path_;
+  std::string temporary_;
   std::FILE* file_;
   int rate_;
   int buffer_;
@@ -100,11 +102,14 @@ HeadlessAudio::~HeadlessAudio() {
   bool ok = ok_ && std::fseek(file_, 0, SEEK_SET) == 0 &&
             std::fwrite(header.data(), 1, header.size(), file_) == header.size();
   ok = std::fflush(file_) == 0 && ok;
+  ok = ::fsync(fileno(file_)) == 0 && ok;
   ok = std::fclose(file_) == 0 && ok;
-  if (ok) ok = std::rename(temporary().c_str(), path_.c_str()) == 0;
   if (!ok) {
     if (ok_) std::fprintf(stderr, "pelk: the audio capture %s cannot be written\n", path_.c_str());
-    unlink(temporary().c_str());
+    unlink(temporary_.c_str());
+  } else if (const int error = replaceWithTemporary(temporary_, path_); error != 0) {
+    std::fprintf(stderr, "pelk: the audio capture %s cannot be written (%s)\n", path_.c_str(),
+                 fileErrorText(error).c_str());
   }
 }
 
@@ -112,19 +117,21 @@ HeadlessAudio::~HeadlessAudio() {
 
 std::unique_ptr<AudioOutput> makeHeadlessAudio(const HostOptions& options) {
   if (options.audioCapture.empty()) return nullptr;
-  const std::string temporary = options.audioCapture + ".tmp";
-  std::FILE* file = std::fopen(temporary.c_str(), "wb");
+  std::string temporary;
+  const int fd = makeSaveTemporary(options.audioCapture, temporary);
+  std::FILE* file = fd >= 0 ? fdopen(fd, "wb") : nullptr;
+  const int error = errno;
   const std::vector<uint8_t> header = waveHeader(static_cast<uint32_t>(options.audioRate), 0);
   if (!file || std::fwrite(header.data(), 1, header.size(), file) != header.size()) {
     std::fprintf(stderr, "pelk: the audio capture %s cannot be created (%s); nothing is captured\n",
-                 options.audioCapture.c_str(), std::strerror(errno));
-    if (file) {
-      std::fclose(file);
-      unlink(temporary.c_str());
-    }
+                 options.audioCapture.c_str(), fileErrorText(file ? errno : error).c_str());
+    if (file) std::fclose(file);
+    if (fd >= 0 && !file) ::close(fd);
+    if (fd >= 0) unlink(temporary.c_str());
     return nullptr;
   }
-  return std::make_unique<HeadlessAudio>(options.audioCapture, file, options.audioRate, options.audioBuffer);
+  return std::make_unique<HeadlessAudio>(options.audioCapture, temporary, file, options.audioRate,
+                                         options.audioBuffer);
 }
 
 }  // namespace pc

@@ -1,4 +1,5 @@
-// The hand-over files' readers on any bytes: "$$i.$$$" gives no negative count and survives a
+// The hand-over files' readers on any bytes: "$$i.$$$" gives every word within 0 to the most a
+// hand-over holds (none negative, none that a stage's points could carry past int32) and survives a
 // write and a read; a ship's "$$1.$$$" reads whole words only, and once clamped every field is
 // in the range the game itself writes, and stays so through a write and a read.
 #include <cstdint>
@@ -24,8 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::span<const uint8_t> bytes(data, size);
   if (size >= kGameHandoverSize) {
     const GameHandover game = decodeGameHandover(bytes);
-    check(game.credits >= 0);
-    for (int p = 0; p < 2; ++p) check(game.lives[p] >= 0 && game.bombs[p] >= 0 && game.scores[p] >= 0);
+    const auto inRange = [](int32_t v) { return v >= 0 && v <= kGameHandoverMost; };
+    check(inRange(game.credits));
+    for (int p = 0; p < 2; ++p) check(inRange(game.lives[p]) && inRange(game.bombs[p]) && inRange(game.scores[p]));
     const std::vector<uint8_t> written = encodeGameHandover(game, size % 2 ? '2' : 0);
     check(written.size() == kGameHandoverSize + (size % 2 ? 1 : 0));
     check(same(decodeGameHandover(written), game));

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/config.h"
 #include "engine/stage_arguments.h"
 
 namespace {
@@ -35,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     check(!why.empty());
     return 0;
   }
-  check(arguments.framePeriod >= 0);
+  check(arguments.framePeriod >= 0 && arguments.framePeriod <= kMostFrameDelay);
   check(arguments.effectVolume >= 0 && arguments.effectVolume <= 255);
   check(arguments.musicVolume >= 0 && arguments.musicVolume <= 255);
   check(arguments.directory == words[4]);

@@ -1,10 +1,13 @@
 // sortie2 given things that are not files where it reads and writes its files: each is refused
-// with a message and a non-zero status before the game starts, and none hangs it.
+// with a message and a non-zero status before the game starts, and none hangs it. A thing that is
+// not a file where the audio capture goes is left as it is. The launcher's folders given relative
+// to where it was started still reach the programs it runs in the game folder.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "tests/programs/run_program.h"
@@ -90,6 +93,77 @@ TEST(HostileFiles, AReadOnlyGameFolderStopsTheStartUp) {
   EXPECT_EQ(run.status, 1) << run.output;
   EXPECT_NE(run.output.find("cannot be deleted: Permission denied"), std::string::npos) << run.output;
   EXPECT_EQ(run.output.find("mode 13h"), std::string::npos);
+}
+
+// The capture is saved whole when the run ends, renamed over what stood there: a link (and the
+// file it names), a FIFO or a folder in its place stays as it was, with a message, and the run
+// plays on without a capture.
+TEST(HostileFiles, AnAudioCaptureInPlaceOfALinkAFifoOrAFolderLeavesItAsItIs) {
+  const struct {
+    const char* what;
+    void (*make)(const fs::path& at);
+    bool (*still)(const fs::path& at);
+  } cases[] = {
+      {"a link", [](const fs::path& at) { fs::create_symlink("kept.txt", at); },
+       [](const fs::path& at) { return fs::is_symlink(at) && readText(at.parent_path() / "kept.txt") == "kept"; }},
+      {"a FIFO", [](const fs::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); },
+       [](const fs::path& at) { return fs::is_fifo(at); }},
+      {"a folder", [](const fs::path& at) { fs::create_directories(at / "inside"); },
+       [](const fs::path& at) { return fs::is_directory(at / "inside"); }},
+  };
+  for (const auto& c : cases) {
+    const fs::path dir = gameFolder();
+    std::ofstream(dir / "kept.txt") << "kept";
+    c.make(dir / "heard.wav");
+    const ProgramRun run = play("sortie2", dir, "", "15 200 127 ./",
+                                {{"PELK_AUDIO_CAPTURE", "heard.wav"}, {"PELK_RUN_LIMIT", "3"}}, kHangGuard);
+    EXPECT_EQ(run.status, 91) << c.what << "\n" << run.output;
+    EXPECT_NE(run.output.find("the audio capture heard.wav cannot be created"), std::string::npos)
+        << c.what << "\n" << run.output;
+    EXPECT_TRUE(c.still(dir / "heard.wav")) << c.what;
+    for (const fs::directory_entry& entry : fs::directory_iterator(dir))
+      EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << c.what << ": " << entry.path();
+  }
+}
+
+// The launcher runs each program in the game folder: a game folder and a files folder given
+// relative to the folder it was started in must still name the same folders there.
+TEST(HostileFiles, TheLaunchersRelativeFoldersReachTheProgramsItRuns) {
+  const fs::path dir = freshDirectory();
+  fs::create_directories(dir / "files");
+  fs::create_directories(dir / "scripts");
+  fs::create_directories(dir / "traces");
+  std::ofstream(dir / "scripts" / "sortie2.1") << "4 press esc\n";
+  const fs::path game = fs::path(PELK_ARCHIVE).parent_path();
+  const ProgramRun run = runProgram(std::string(PELK_LAUNCHER) + " --players 1 --files files",
+                                    {{"PELK_GAME_DIR", fs::relative(game, dir).string()},
+                                     {"PELK_HOST", "headless"},
+                                     {"PELK_INPUT", (dir / "scripts/").string()},
+                                     {"PELK_TRACE", (dir / "traces/").string()},
+                                     {"PELK_RUN_LIMIT", "60"}},
+                                    dir);
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(readText(dir / "traces" / "sortie2.1").find("mode 13h"), std::string::npos) << run.output;
+  EXPECT_TRUE(fs::exists(dir / "files" / "pelk.cfg"));
+  EXPECT_FALSE(fs::exists(dir / "files" / "$$i.$$$")) << "Esc leaves no hand-over";
+}
+
+// The launcher writes a new game's files before the first stage: a FIFO where a ship's file goes
+// is refused, said in words (not an errno's "No such device"), and the stage is never started.
+TEST(HostileFiles, ALauncherShipFileThatIsAFifoStopsTheNewGameWithAClearMessage) {
+  const fs::path dir = freshDirectory();
+  fs::create_directories(dir / "files");
+  ASSERT_EQ(::mkfifo((dir / "files" / "$$1.$$$").c_str(), 0600), 0);
+  const ProgramRun run = runProgram(kHangGuard + PELK_LAUNCHER + " --players 1 --files files",
+                                    {{"PELK_GAME_DIR", fs::path(PELK_ARCHIVE).parent_path().string()},
+                                     {"PELK_HOST", "headless"},
+                                     {"PELK_TRACE", (dir / "trace.txt").string()},
+                                     {"PELK_RUN_LIMIT", "60"}},
+                                    dir);
+  EXPECT_EQ(run.status, 1) << run.output;
+  EXPECT_NE(run.output.find("$$1.$$$: not a regular file"), std::string::npos) << run.output;
+  EXPECT_TRUE(fs::is_fifo(dir / "files" / "$$1.$$$"));
+  EXPECT_FALSE(fs::exists(dir / "trace.txt")) << "no stage ran";
 }
 
 // A trace on a full disk would silently lose its lines: the program stops with the host options'

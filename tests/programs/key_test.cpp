@@ -3,6 +3,7 @@
 // NumLock; and golden pictures of every dialog. Each picture's hash below was recorded after
 // looking at its PNG in the test's folder; when one changes, look at the new picture first.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -321,6 +322,8 @@ TEST(Key, AnUnreadableFileIsNamedAndTheDefaultsShown) {
        "key: pelk.cfg cannot be read (Is a directory): starting from the defaults"},
       {"link-loop", [](const std::filesystem::path& file) { std::filesystem::create_symlink("pelk.cfg", file); },
        "key: pelk.cfg cannot be read (Too many levels of symbolic links): starting from the defaults"},
+      {"fifo", [](const std::filesystem::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); },
+       "key: pelk.cfg cannot be read (not a regular file): starting from the defaults"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

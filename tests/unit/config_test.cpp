@@ -245,6 +245,29 @@ TEST_F(ConfigFile, BadFiles) {
   }
 }
 
+// The title's write-back copies the file whole: one of 64 KB keeps its bytes past the record,
+// and a larger one (here a sparse gigabyte, as a damaged disk might leave) is refused and kept,
+// never read into memory and copied.
+TEST_F(ConfigFile, TheWriteBackRefusesAFileFarLargerThanKeyWrites) {
+  Config choice;
+  choice.titleChoice = 2;
+  std::string error;
+  Bytes large = sampleFile();
+  large.resize(65536, 0x5A);
+  put(large);
+  ASSERT_TRUE(writeTitleConfig(dir_, choice, error)) << error;
+  const Bytes rewritten = contents();
+  ASSERT_EQ(rewritten.size(), large.size());
+  EXPECT_EQ(rewritten[30], 2);
+  EXPECT_TRUE(std::equal(large.begin() + 46, large.end(), rewritten.begin() + 46));
+
+  fs::resize_file(file(), uintmax_t{1} << 30);
+  EXPECT_FALSE(writeTitleConfig(dir_, choice, error));
+  EXPECT_NE(error.find("pelk.cfg is over 65536 bytes"), std::string::npos) << error;
+  EXPECT_EQ(fs::file_size(file()), uintmax_t{1} << 30);
+  EXPECT_EQ(listing(), std::vector<std::string>{"pelk.cfg"});
+}
+
 TEST_F(ConfigFile, AllBytes0xFF) {
   put(Bytes(100, 0xFF));
   Config c;

@@ -206,6 +206,23 @@ TEST_F(SoundStartupTest, TheOneShotSongIsWaitedForAndTheLoopingSongKeepsTheClock
   stopSound();
 }
 
+// Mend: a frame of period 0 (frame delay 0, or 1 halved by the looping song) that touched no
+// port took no time on the PC, so the game ran frame after frame at one instant and no tick, key
+// or close ever came. Each such frame now waits for what falls due next: a tick at the latest.
+TEST_F(SoundStartupTest, FramesOfNoPeriodStillLetTheClockRun) {
+  const Row midi{2, 1, true, true, Data::ok, Data::ok, true, Clock::midi};
+  prepare(midi);
+  SoundBank bank;
+  int32_t framePeriod = 1;
+  startSound(kProgram, {config(midi), 200, 127}, framePeriod, nullptr, bank);
+  ASSERT_EQ(framePeriod, 0) << "the song's clock divides delay 1 down to nothing";
+  const int32_t ticks = tickCount;
+  for (int frame = 0; frame < 100; ++frame) waitFramePeriod(tickCount, framePeriod);
+  EXPECT_GT(tickCount - ticks, 0);
+  EXPECT_LE(tickCount - ticks, 100) << "no more than a tick a frame";
+  stopSound();
+}
+
 // Mend: a set-up song that never ends held the start-up for ever (in the window, a black screen).
 // It is cut after a few seconds with a word, and the looping song keeps the clock as ever.
 TEST_F(SoundStartupTest, ASetUpSongThatNeverEndsHoldsTheStartUpAFewSecondsAtMost) {

@@ -3,8 +3,11 @@
 
 #include <climits>
 
+#include "engine/config.h"
 #include "engine/game_handover.h"
+#include "engine/hud.h"
 #include "engine/stage_arguments.h"
+#include "player/shots.h"
 
 namespace {
 
@@ -31,6 +34,11 @@ TEST(StageArguments, AllFourAreRequiredAndClampedToTheirRanges) {
   EXPECT_EQ(arguments.effectVolume, 255);
   EXPECT_EQ(arguments.musicVolume, 255);
   EXPECT_EQ(arguments.directory, "");
+
+  // A frame period past the longest pelk.cfg gives would freeze the game for good.
+  const char* slow[] = {"sortie2", "2147483647", "0", "0", "./"};
+  ASSERT_TRUE(parseStageArguments(5, slow, arguments, why));
+  EXPECT_EQ(arguments.framePeriod, kMostFrameDelay);
 }
 
 TEST(GameHandover, NegativeValuesBecomeZeroAndWrittenFilesComeBackUnchanged) {
@@ -55,6 +63,25 @@ TEST(GameHandover, NegativeValuesBecomeZeroAndWrittenFilesComeBackUnchanged) {
   EXPECT_EQ(clamped.credits, 0);
   EXPECT_EQ(clamped.lives[1], 0);
   EXPECT_EQ(clamped.scores[0], 0);
+}
+
+// A hand-over file with the largest words there are: each comes in at the most a hand-over may
+// hold, so the points of a hit still add up (past the int32 limit they would not).
+TEST(GameHandover, HugeValuesComeInAtTheMostAndStillAddUp) {
+  std::vector<uint8_t> huge(kGameHandoverSize, 0xFF);
+  for (size_t i = 3; i < huge.size(); i += 4) huge[i] = 0x7F;  // every word INT_MAX
+  const GameHandover read = decodeGameHandover(huge);
+  for (const int32_t value : {read.credits, read.lives[0], read.bombs[0], read.scores[0], read.lives[1],
+                              read.bombs[1], read.scores[1]})
+    EXPECT_EQ(value, kGameHandoverMost);
+
+  applyGameHandover(read);
+  scoreHit(1);
+  scoreHit(2);
+  const GameHandover carried = collectGameHandover();
+  EXPECT_EQ(carried.scores[0], kGameHandoverMost + 100);
+  EXPECT_EQ(carried.scores[1], kGameHandoverMost + 100);
+  applyGameHandover({});
 }
 
 }  // namespace
