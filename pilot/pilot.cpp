@@ -31,6 +31,7 @@ constexpr int64_t kSameFrameNs = 15'000'000;     // changes closer than this bel
 constexpr int32_t kLinesPerRow = 500;         // the report's rows of progress
 constexpr int kHorizon = 16;                  // frames the pilot looks ahead
 constexpr int32_t kKeepUnder = 110;           // how far under a ramming enemy the pilot keeps out
+constexpr int32_t kKeepBeside = 56;          // how far a ship keeps from a gun at its level
 constexpr int kBombWithin = 4;                // a hit this close on every course calls the bomb
 
 enum Key { kUp, kDown, kLeft, kRight, kFire, kBomb, kKeys };
@@ -179,7 +180,7 @@ void lookAround() {
     const Seen s = pilot().classify(*o);
     if (s == Seen::nothing) continue;
     // A wreck left in the list after its target left the table no longer rams or takes shots.
-    if ((s == Seen::body || s == Seen::target) &&
+    if ((s == Seen::body || s == Seen::target || s == Seen::gun) &&
         std::find(std::begin(targetTable.slots), std::end(targetTable.slots), o) == std::end(targetTable.slots))
       continue;
     auto track = [&](Seen seen, const Box& box) {
@@ -277,6 +278,10 @@ Outcome fly(const Player& ship, const Course& c) {
   // A person keeps out from right under an enemy that rams: its next move may be a rush.
   for (const Tracked& t : pilot().noticed)
     if (t.seen == Seen::body && std::abs(x - t.x) < 24 && y - t.y > 0 && y - t.y < kKeepUnder) out.danger += 3000.0;
+  // Nor does a person wait beside a gun as the ground carries it past: its shots at that range
+  // are on the ship before a player can see them.
+  for (const Tracked& t : pilot().noticed)
+    if (t.seen == Seen::gun && std::abs(x - t.x) < kKeepBeside && std::abs(y - t.y) < kKeepBeside) out.danger += 3000.0;
   return out;
 }
 
@@ -298,8 +303,9 @@ void goal(const Player& ship, const ShipState& state, int32_t& gx, int32_t& gy) 
         gx = t.x;
         gy = std::clamp(t.y, 90, 180);
       }
-    } else if (t.seen == Seen::body || t.seen == Seen::target || t.seen == Seen::boss) {
-      if (t.y > ship.y - (t.seen == Seen::body ? kKeepUnder : 30) || t.y < -10) continue;
+    } else if (t.seen == Seen::body || t.seen == Seen::target || t.seen == Seen::gun || t.seen == Seen::boss) {
+      const int32_t keep = t.seen == Seen::body ? kKeepUnder : t.seen == Seen::gun ? kKeepBeside + 24 : 30;
+      if (t.y > ship.y - keep || t.y < -10) continue;
       const bool theirs = pair && (t.x - middle) * home < 0;
       const int32_t d = std::abs(t.x - ship.x) + (ship.y - t.y) / 2 + (theirs ? 80 : 0);
       if (d < best) {

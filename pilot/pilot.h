@@ -19,6 +19,7 @@ enum class Seen {
   beam,
   item,     // a pick-up worth flying to
   target,   // something to shoot that does not ram (ground structures, turrets)
+  gun,      // a target that fires from close by (a ground turret): shot from further off, never waited beside
   boss,     // the boss's core (also rams)
 };
 

@@ -9,7 +9,9 @@
 #include "enemies/burst_shooter.h"
 #include "enemies/enemy_bullet.h"
 #include "enemies/gunship.h"
+#include "enemies/six_point_turret.h"
 #include "enemies/sliding_gunner.h"
+#include "enemies/tracking_turret.h"
 #include "pilot/is_one_of.h"
 #include "pilot/pilot.h"
 #include "pilot/stage6_telegraph.h"
@@ -41,7 +43,9 @@ Seen stage6Kind(const GameObject& o) {
   if (isOneOf<AimedShooter, BurstShooter, Gunship, SlidingGunner, HomingFlyer, PodCraft, PodCraftPod, SpreadShooter>(o))
     return Seen::body;
   if (isOneOf<PowerUp, Medal>(o)) return Seen::item;
-  // The turrets and the bunkers: shot at, never ramming.
+  // The ground turrets and the bunkers: shot at, never ramming, but deadly from close by; the
+  // final boss's side pods are plain targets.
+  if (isOneOf<SixPointTurret, TrackingTurret>(o)) return Seen::gun;
   if (isOneOf<Target>(o)) return Seen::target;
   return Seen::nothing;
 }
