@@ -272,11 +272,18 @@ TEST(Sortie6, ThePauseSignKeepsItsOffsetFromTheCamera) {
   }
 }
 
+// The lives each standing ship of a whole-stage run brings. The two-ship script's turrets and
+// bunkers stand off the columns where steering players wait, which are the columns these ships
+// never leave: their fire no longer silences the guns, and a lost ship comes back at its
+// weakest, so each loses some twenty lives before the final boss dies. Nine were not enough: in
+// the cease-fire no bomb key continues a player, and both ran out under the mid-boss.
+constexpr int32_t kStandingShipLives = 99;
+
 // The whole stage with its real scripts, as two powered ships fly it, firing and bombing, with
 // `events` among their keys; nobody fires from 160 s to 205 s, so the mid-boss lives on into the
 // hold at 7650.
 ProgramRun flyStage6(const fs::path& dir, const std::vector<InputEvent>& events) {
-  prepareWholeStage(dir, PELK_ARCHIVE, events, {.from = 160, .to = 205});
+  prepareWholeStage(dir, PELK_ARCHIVE, events, {.from = 160, .to = 205}, kStandingShipLives);
   return runProgram(std::string(SORTIE6) + " 15 200 127 ./",
                     {{"PELK_HOST", "headless"},
                      {"PELK_TRACE", "trace.txt"},
@@ -289,7 +296,7 @@ ProgramRun flyStage6(const fs::path& dir, const std::vector<InputEvent>& events)
 double wholeStageLoopStart() {
   static const double start = [] {
     const fs::path dir = freshDirectory();
-    prepareWholeStage(dir, PELK_ARCHIVE, {{.at = 4, .what = "press esc"}});
+    prepareWholeStage(dir, PELK_ARCHIVE, {{.at = 4, .what = "press esc"}}, {}, kStandingShipLives);
     runProgram(std::string(SORTIE6) + " 15 200 127 ./",
                {{"PELK_HOST", "headless"}, {"PELK_TRACE", "trace.txt"}, {"PELK_INPUT", "input.txt"}}, dir);
     return loopStart(readText(dir / "trace.txt"));
@@ -332,7 +339,7 @@ TEST(Sortie6WholeStage, BothBossesDieEachEndingItsHoldAndTheClearHandsOverWithSi
   const double start = wholeStageLoopStart();
   const fs::path dir = freshDirectory();
   const ProgramRun run = flyStage6(
-      dir, {{.at = 215, .what = "screenshot hold.png"}, {.at = 290, .what = "screenshot final.png"}});
+      dir, {{.at = 207, .what = "screenshot hold.png"}, {.at = 240, .what = "screenshot final.png"}});
   expectBothHoldsEndedAndTheHandOver(dir, run, start);
   fs::create_directories(PELK_ART_DIR);
   for (const auto& [shot, kept] : {std::pair{"hold.png", "sortie6-mid-boss-fight.png"},

@@ -27,7 +27,7 @@ std::string at(double seconds, const std::string& what) {
 }  // namespace
 
 void prepareWholeStage(const fs::path& dir, const std::string& archive, const std::vector<InputEvent>& extra,
-                       CeaseFire ceaseFire) {
+                       CeaseFire ceaseFire, int32_t lives) {
   fs::create_symlink(archive, dir / "tavrel.res");
   // The setup program's defaults: keyboards; player 1 flies with the arrows, fires with Alt and
   // bombs with Ctrl, player 2 with I, K, J, L, X and Z.
@@ -36,7 +36,7 @@ void prepareWholeStage(const fs::path& dir, const std::string& archive, const st
                             0x4B, 0x4D, 0x38, 0x1D, 0x17, 0x25, 0x24, 0x26, 0x2D, 0x2C};
   std::copy(std::begin(head), std::end(head), cfg.begin());
   std::ofstream(dir / "pelk.cfg", std::ios::binary).write(cfg.data(), static_cast<std::streamsize>(cfg.size()));
-  writeWords(dir / "$$i.$$$", {9, 9, 2, 0, 9, 2, 0});
+  writeWords(dir / "$$i.$$$", {9, lives, 2, 0, lives, 2, 0});
   // Ship 1 with the vulcan at its widest and a shield, in each look.
   writeWords(dir / "$$1.$$$", {1, 13, 4, 0, 2, 3, 4, 3, 2, 0});
   writeWords(dir / "$$2.$$$", {1, 13, 4, 0, 2, 3, 4, 3, 2, 1});

@@ -4,6 +4,7 @@
 // Nothing steers: the ships stay where they start, under the bosses. Shared by the program tests
 // and the benchmarks of sortie2 and sortie6.
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -24,7 +25,8 @@ struct CeaseFire {
   double to = 0;
 };
 
-// Writes pelk.cfg, "$$i.$$$", "$$1.$$$", "$$2.$$$" and the input script `input.txt` into `dir`
-// and links the archive there, with the `events` among the players' keys.
+// Writes pelk.cfg, "$$i.$$$" (nine credits, `lives` for each player), "$$1.$$$", "$$2.$$$" and
+// the input script `input.txt` into `dir` and links the archive there, with the `events` among
+// the players' keys.
 void prepareWholeStage(const std::filesystem::path& dir, const std::string& archive,
-                       const std::vector<InputEvent>& events, CeaseFire ceaseFire = {});
+                       const std::vector<InputEvent>& events, CeaseFire ceaseFire = {}, int32_t lives = 9);
