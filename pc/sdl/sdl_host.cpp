@@ -15,6 +15,7 @@
 #include "pc/sdl/sdl_input.h"
 #include "pc/sdl/sdl_screen.h"
 #include "pc/sdl/system_leaks.h"
+#include "pc/sdl/wait_choice.h"
 
 namespace pc {
 namespace {
@@ -27,12 +28,6 @@ constexpr int64_t kLongestSleepNs = 10 * kNsPerMs;
 // system, and the timer alone wakes the PC 561 times a second: 4 ms keeps input well inside a
 // frame while the host stays cheap.
 constexpr int64_t kPollIntervalNs = 4 * kNsPerMs;
-// Waits shorter than this sleep on the clock alone; longer ones sleep in the window system's
-// own wait, so a key or the close button ends them early. That wait counts in whole
-// milliseconds: it is rounded to the nearest and not topped up with a precise sleep, since the
-// machine lets the PC run a few milliseconds ahead of the host's clock anyway, and every
-// wake-up costs more than the half millisecond.
-constexpr int64_t kEventWaitFromNs = 4 * kNsPerMs;
 
 void sleepFor(int64_t ns) {
   const timespec span{static_cast<time_t>(ns / kNsPerSecond), static_cast<long>(ns % kNsPerSecond)};
@@ -75,23 +70,31 @@ class SdlHost final : public Host {
 
 void SdlHost::waitUntil(int64_t deadlineNs) {
   const int64_t start = hostClock();
-  if (deadlineNs <= start) return;
   const int64_t end = std::min(deadlineNs, start + kLongestSleepNs);
-  if (screen_.isOpen() && !eventQueued_ && end - start >= kEventWaitFromNs) {
-    // Sleeps in the window system's own wait, so a key press or the close button ends it.
-    const auto waitMs = static_cast<int>((end - start + kNsPerMs / 2) / kNsPerMs);
-    if (SDL_WaitEventTimeout(nullptr, waitMs) == 1) {
-      nextPoll_ = 0;  // something came: the next pump must not skip it
-      eventQueued_ = true;
-    } else {
-      // The wait has just found nothing in the window system's queue: the pump need not look
-      // again before its interval is over.
-      nextPoll_ = hostClock() + kPollIntervalNs;
+  const sdl::WaitState state{screen_.isOpen(), eventQueued_, SDL_NumJoysticks() > 0};
+  switch (sdl::chooseWait(end - start, state)) {
+    case sdl::Wait::none:
+      return;
+    case sdl::Wait::windowSystem: {
+      // Rounded to the nearest millisecond and not topped up with a precise sleep: the machine
+      // lets the PC run a few milliseconds ahead of the host's clock anyway.
+      const auto waitMs = static_cast<int>((end - start + kNsPerMs / 2) / kNsPerMs);
+      if (SDL_WaitEventTimeout(nullptr, waitMs) == 1) {
+        nextPoll_ = 0;  // something came: the next pump must not skip it
+        eventQueued_ = true;
+      } else {
+        // The wait has just found nothing in the window system's queue: the pump need not look
+        // again before its interval is over.
+        nextPoll_ = hostClock() + kPollIntervalNs;
+      }
+      return;
     }
-    return;
+    case sdl::Wait::clock: {
+      const int64_t rest = end - hostClock();
+      if (rest > 0) sleepFor(rest);
+      return;
+    }
   }
-  const int64_t rest = end - hostClock();
-  if (rest > 0) sleepFor(rest);
 }
 
 void SdlHost::pump() {
