@@ -16,7 +16,6 @@
 #include "engine/credits.h"
 #include "engine/hud.h"
 #include "engine/object_list.h"
-#include "engine/profile.h"
 #include "engine/stage_flow.h"
 #include "engine/target.h"
 #include "engine/tile_map.h"
@@ -230,12 +229,6 @@ void lookAround() {
 
 int32_t towardZero(int32_t v) { return v > 0 ? v - 1 : v < 0 ? v + 1 : 0; }
 
-// The x a ship is held to on the left of the window, as the ship's own move holds it; the
-// window is 224 pixels wide.
-int32_t windowLeft() {
-  return engineProfile().ship.shipWindow == ShipWindow::halfCamera ? cameraX / 2 + 32 : cameraX + 16;
-}
-constexpr int32_t kWindowWidth = 224;
 
 struct Course {
   int dx, dy, holdFrames;
@@ -254,13 +247,14 @@ Outcome fly(const Player& ship, const Course& c) {
   const Box shipBox = hitBox(ship);
   int32_t x = ship.x, y = ship.y, vx = ship.vx, vy = ship.vy;
   std::vector<bool> met(pilot().noticed.size(), false);
+  const int32_t left = shipWindowLeft();
   for (int f = 1; f <= kHorizon; ++f) {
     const bool steering = f <= c.holdFrames;
     if (steering && c.dx != 0 && vx * c.dx < ship.maxSpeed) vx += 2 * c.dx;
     if (!steering || c.dx == 0) vx = towardZero(vx);
     if (steering && c.dy != 0 && vy * c.dy < ship.maxSpeed) vy += 2 * c.dy;
     if (!steering || c.dy == 0) vy = towardZero(vy);
-    x = std::clamp(x + vx, windowLeft(), windowLeft() + kWindowWidth);
+    x = std::clamp(x + vx, left, left + kShipWindowWidth);
     y = std::clamp(y + vy, 12, 188);
     const Box me = shipBox.moved(x - ship.x, y - ship.y).grown(f <= 3 ? 2 : 4);
     for (size_t i = 0; i < pilot().noticed.size(); ++i) {
@@ -291,7 +285,7 @@ void goal(const Player& ship, const ShipState& state, int32_t& gx, int32_t& gy) 
   // Two ships share the view as two players do: each keeps to its own half and its targets.
   const bool pair = player1 != nullptr && player2 != nullptr;
   const int32_t home = pair ? (ship.playerNumber == 1 ? -48 : 48) : 0;
-  const int32_t middle = windowLeft() + kWindowWidth / 2;
+  const int32_t middle = shipWindowLeft() + kShipWindowWidth / 2;
   gx = middle + home;
   gy = state.preferredY;
   int32_t best = INT32_MAX;

@@ -271,9 +271,12 @@ void Player::move() {
   moveBy(vx, vy);
   // Only sideways is the ship held inside the window: the acceleration tests above keep it
   // near 16 and 184, and what speed is left may carry it a few pixels past.
-  const bool half = engineProfile().ship.shipWindow == ShipWindow::halfCamera;
-  const int32_t left = half ? cameraX / 2 + 32 : cameraX + 16;
-  x = std::clamp(x, left, left + 224);
+  const int32_t left = shipWindowLeft();
+  x = std::clamp(x, left, left + kShipWindowWidth);
+}
+
+int32_t shipWindowLeft() {
+  return engineProfile().ship.shipWindow == ShipWindow::halfCamera ? cameraX / 2 + 32 : cameraX + 16;
 }
 
 void Player::fireMainWeapon() {

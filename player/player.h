@@ -77,6 +77,10 @@ struct Player : GameObject {
   bool takingItems() const { return deathTimer == 0 && respawnTimer <= 90; }
 };
 
+// The window a ship is held to sideways, which follows the camera: its left x now, and its width.
+int32_t shipWindowLeft();
+constexpr int32_t kShipWindowWidth = 224;
+
 // Null while that player is not in the game.
 extern Player* player1;
 extern Player* player2;
