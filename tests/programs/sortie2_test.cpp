@@ -155,7 +155,7 @@ ProgramRun clearStage(const fs::path& dir, std::map<std::string, std::string> se
   // Player 1 (Alt, Ctrl) fires a burst on every press of Alt, player 2's (X, Z) volleys run while
   // X is held.
   std::string input = "4.1 press x\n";
-  const auto at = [](int ms) { return std::to_string(ms / 1000) + "." + std::to_string(1000 + ms % 1000).substr(1); };
+  const auto at = scriptTime;
   for (int ms = 4200; ms < 119000; ms += 40) {
     input += at(ms) + " press lalt\n" + at(ms + 10) + " release lalt\n";
     if (ms >= 17800 && ms % 2000 == 1800)
@@ -201,9 +201,7 @@ TEST(Sortie2, TwoShipsShootTheBossDownAndTheClearHandsOver) {
   const std::vector<uint8_t> game = readBytes(dir / "$$i.$$$");
   ASSERT_EQ(game.size(), 29u);
   EXPECT_EQ(game[28], '2');
-  const auto word = [&game](int i) {
-    return static_cast<int32_t>(game[4 * i] | game[4 * i + 1] << 8 | game[4 * i + 2] << 16 | game[4 * i + 3] << 24);
-  };
+  const auto word = [&game](size_t i) { return wordAt(game, i); };
   // Credits, then per player lives, bombs and a score from the hits on the boss: none grew past
   // what the game brought, and both players scored.
   EXPECT_LE(word(0), 9);

@@ -485,11 +485,6 @@ std::string secondsText(double seconds) {
   return text;
 }
 
-int32_t wordOf(const std::vector<uint8_t>& bytes, size_t i) {
-  return static_cast<int32_t>(bytes[4 * i] | bytes[4 * i + 1] << 8 | bytes[4 * i + 2] << 16 |
-                              static_cast<uint32_t>(bytes[4 * i + 3]) << 24);
-}
-
 // The game two powered-up ships play through stage 5 at a frame period of one tick: player 2
 // holds fire from 1 s, player 1 taps it every 40 ms from 1.2 s, and both press their bomb keys
 // at once every second from 11.82 s (which also lets a player who lost the last life continue).
@@ -635,12 +630,12 @@ TEST(Sortie5, TwoShipsShootTheBossDownAndTheClearHandsOverWhatTheRunShowed) {
     const std::vector<uint8_t> handover = readBytes(dir / "$$i.$$$");
     ASSERT_EQ(handover.size(), 29u);
     EXPECT_EQ(handover[28], 0x35);
-    EXPECT_EQ(wordOf(handover, 0), credits) << "credits: " << continues << " continues";
+    EXPECT_EQ(wordAt(handover, 0), credits) << "credits: " << continues << " continues";
     for (int p = 0; p < 2; ++p) {
       SCOPED_TRACE("player " + std::to_string(p + 1));
-      EXPECT_EQ(wordOf(handover, 1 + 3 * p), end.lives[p]) << "lives";
-      EXPECT_EQ(wordOf(handover, 2 + 3 * p), end.bombs[p]) << "bombs";
-      EXPECT_EQ(wordOf(handover, 3 + 3 * p), lastScore[p]) << "score";
+      EXPECT_EQ(wordAt(handover, 1 + 3 * p), end.lives[p]) << "lives";
+      EXPECT_EQ(wordAt(handover, 2 + 3 * p), end.bombs[p]) << "bombs";
+      EXPECT_EQ(wordAt(handover, 3 + 3 * p), lastScore[p]) << "score";
       EXPECT_GT(lastScore[p], kHandedIn.score[p]) << "scored on the hull";
     }
     // Each ship's file: the ship and the look it came with; its weapons as its pick-ups and
@@ -648,13 +643,13 @@ TEST(Sortie5, TwoShipsShootTheBossDownAndTheClearHandsOverWhatTheRunShowed) {
     for (int p = 0; p < 2; ++p) {
       const std::vector<uint8_t> ship = readBytes(dir / (p == 0 ? "$$1.$$$" : "$$2.$$$"));
       ASSERT_EQ(ship.size(), 40u);
-      EXPECT_EQ(wordOf(ship, 0), p + 1) << "ship type";
-      EXPECT_EQ(wordOf(ship, 9), p) << "look";
+      EXPECT_EQ(wordAt(ship, 0), p + 1) << "ship type";
+      EXPECT_EQ(wordAt(ship, 9), p) << "look";
       const int lowest[8] = {p == 0 ? 5 : 0, 0, 0, 0, 1, 1, 1, 0};
       const int highest[8] = {p == 0 ? 13 : 5, 4, 1, 2, 3, 4, 3, 2};
       for (int w = 1; w <= 8; ++w) {
-        EXPECT_GE(wordOf(ship, w), lowest[w - 1]) << "word " << w;
-        EXPECT_LE(wordOf(ship, w), highest[w - 1]) << "word " << w;
+        EXPECT_GE(wordAt(ship, w), lowest[w - 1]) << "word " << w;
+        EXPECT_LE(wordAt(ship, w), highest[w - 1]) << "word " << w;
       }
     }
 
