@@ -31,6 +31,13 @@ const std::string kSortie2 = SORTIE2;
 const std::string kSortie5 = SORTIE5;
 const std::string kSortie6 = SORTIE6;
 
+// A picture kept in the build's art folder under `name`, for a reviewer to look at.
+void keepForReview(const std::filesystem::path& picture, const std::string& name) {
+  std::filesystem::create_directories(PELK_ART_DIR);
+  std::filesystem::copy_file(picture, std::filesystem::path(PELK_ART_DIR) / name,
+                             std::filesystem::copy_options::overwrite_existing);
+}
+
 // Of the pictures banner0.png … banner<count − 1>.png in `dir`, the one with the most gold pixels
 // (the intro banner's letters) over the middle of the screen's upper half (the HUD's digits are
 // gold too, but higher up): its number, and its gold in `gold`; -1 when none was taken (a shot
@@ -131,13 +138,9 @@ TEST(Sortie5Window, ShowsTheBannerAndTheShipsOverTheirShadows) {
   int lit = 0;
   for (uint32_t p : ships.rgb) lit += p != 0;
   EXPECT_GT(lit, static_cast<int>(ships.rgb.size() / 2));
-  std::filesystem::create_directories(PELK_ART_DIR);
   if (banner >= 0)
-    std::filesystem::copy_file(dir / ("banner" + std::to_string(banner) + ".png"),
-                               std::filesystem::path(PELK_ART_DIR) / "stage5-window-banner.png",
-                               std::filesystem::copy_options::overwrite_existing);
-  std::filesystem::copy_file(dir / "ships.png", std::filesystem::path(PELK_ART_DIR) / "stage5-window-ships.png",
-                             std::filesystem::copy_options::overwrite_existing);
+    keepForReview(dir / ("banner" + std::to_string(banner) + ".png"), "stage5-window-banner.png");
+  keepForReview(dir / "ships.png", "stage5-window-ships.png");
 }
 
 // The playfield under the HUD's rows, in a window picture of the game's own 256 × 200 pixels.
@@ -224,7 +227,6 @@ TEST(Sortie5Window, ShowsFlyersOverTheirShadowsAndTheBossOverTheStillGround) {
   const auto picture = [&dir](const std::string& file, RgbImage& image) {
     return readPng((dir / file).string(), image) && image.width == 256 && image.height == 200;
   };
-  std::filesystem::create_directories(PELK_ART_DIR);
 
   int mostShadow = 0, shadowShot = -1;
   RgbImage before, after;
@@ -244,9 +246,7 @@ TEST(Sortie5Window, ShowsFlyersOverTheirShadowsAndTheBossOverTheStillGround) {
   }
   EXPECT_GE(mostShadow, 60) << "a flyer's shadow in the first waves";
   if (shadowShot >= 0)
-    std::filesystem::copy_file(dir / name("wave", shadowShot),
-                               std::filesystem::path(PELK_ART_DIR) / "stage5-window-shadows.png",
-                               std::filesystem::copy_options::overwrite_existing);
+    keepForReview(dir / name("wave", shadowShot), "stage5-window-shadows.png");
 
   int stillPair = -1;
   double stillest = 0;
@@ -270,9 +270,7 @@ TEST(Sortie5Window, ShowsFlyersOverTheirShadowsAndTheBossOverTheStillGround) {
   }
   EXPECT_GT(stillest, 0.97) << "the boss over the ground standing still";
   if (stillPair >= 0)
-    std::filesystem::copy_file(dir / name("boss", stillPair),
-                               std::filesystem::path(PELK_ART_DIR) / "stage5-window-boss.png",
-                               std::filesystem::copy_options::overwrite_existing);
+    keepForReview(dir / name("boss", stillPair), "stage5-window-boss.png");
 }
 
 // The mid-boss's lilac hull: blue well above green, red above it too.
@@ -304,11 +302,8 @@ TEST(Sortie6Window, ShowsTheBannerTheMidBossComingInAndTheBossInItsHold) {
   int gold = 0;
   const int banner = bestBanner(dir, 9, gold);
   EXPECT_GT(gold, 200);
-  std::filesystem::create_directories(PELK_ART_DIR);
   if (banner >= 0)
-    std::filesystem::copy_file(dir / ("banner" + std::to_string(banner) + ".png"),
-                               std::filesystem::path(PELK_ART_DIR) / "sortie6-banner.png",
-                               std::filesystem::copy_options::overwrite_existing);
+    keepForReview(dir / ("banner" + std::to_string(banner) + ".png"), "sortie6-banner.png");
   // The shooters' violet hulls, in the picture that shows the most of them.
   int wave = -1, most = 0;
   for (int i = 0; i < 8; ++i) {
@@ -321,9 +316,7 @@ TEST(Sortie6Window, ShowsTheBannerTheMidBossComingInAndTheBossInItsHold) {
   }
   EXPECT_GT(most, 100) << "an aimed shooter of the first waves in view";
   if (wave >= 0)
-    std::filesystem::copy_file(dir / ("wave" + std::to_string(wave) + ".png"),
-                               std::filesystem::path(PELK_ART_DIR) / "sortie6-first-waves.png",
-                               std::filesystem::copy_options::overwrite_existing);
+    keepForReview(dir / ("wave" + std::to_string(wave) + ".png"), "sortie6-first-waves.png");
 
   // The mid-boss's orbs find a ship that stands still: lives enough to outlast the hold, or the
   // game-over fade would tint the picture.
@@ -361,12 +354,9 @@ TEST(Sortie6Window, ShowsTheBannerTheMidBossComingInAndTheBossInItsHold) {
       enteringShot = i;
     }
   if (enteringShot >= 0)
-    std::filesystem::copy_file(dir / ("enter" + std::to_string(enteringShot) + ".png"),
-                               std::filesystem::path(PELK_ART_DIR) / "sortie6-mid-boss-enters.png",
-                               std::filesystem::copy_options::overwrite_existing);
+    keepForReview(dir / ("enter" + std::to_string(enteringShot) + ".png"), "sortie6-mid-boss-enters.png");
   EXPECT_GT(entering, 0) << "the mid-boss part in view as it comes in";
-  std::filesystem::copy_file(dir / "hold.png", std::filesystem::path(PELK_ART_DIR) / "sortie6-hold.png",
-                             std::filesystem::copy_options::overwrite_existing);
+  keepForReview(dir / "hold.png", "sortie6-hold.png");
 }
 
 const std::string kKey = KEY_PROGRAM;
