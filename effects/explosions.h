@@ -22,9 +22,9 @@ enum class ExplosionBlink {
 
 // The look and the timing of one kind of explosion.
 struct ExplosionKind {
-  const AnimStep* const* animation;  // its place in effectArt
+  const AnimStep* const* animation;       // its place in effectArt
   const AnimStep* const* laterAnimation;  // the later build's, where it has one of its own
-  int32_t endStep;  // reached after the last shown frame; the explosion goes before it is drawn
+  int32_t endStep;                        // reached after the last shown frame; the explosion goes before it is drawn
   ExplosionBlink blink;
   bool bangs;  // sound 16 on voice 5 when it appears
   // Whether it stands above the ground (A-D) and may keep its shadow flag where the profile lets

@@ -51,8 +51,7 @@ bool GroundTurret::place(int32_t atX, int32_t atY, int32_t turretLook) {
   if (still && (turretLook < 0 || turretLook >= kTurretLooks)) return false;
   // A firing turret moves by its look's own table where its program has one (stage 5's four),
   // else by its one base table (stage 2's).
-  const bool ownTable =
-      turretLook >= 0 && turretLook < kTurretLooks && enemyArt.turret.looks[turretLook] != nullptr;
+  const bool ownTable = turretLook >= 0 && turretLook < kTurretLooks && enemyArt.turret.looks[turretLook] != nullptr;
   look = still || ownTable ? turretLook : 0;
   head.direction = still ? kDown : kStartDirection;
   head.setAnimated(0);
@@ -79,8 +78,8 @@ bool GroundTurret::place(int32_t atX, int32_t atY, int32_t turretLook) {
 
 void GroundTurret::update() {
   head.setPosition(x, y);
-  const bool gone = standing() ? x < kStandingLeft || x > kStandingRight || y < kAreaTop || y > kAreaBottom
-                               : outsideArea(*this);
+  const bool gone =
+      standing() ? x < kStandingLeft || x > kStandingRight || y < kAreaTop || y > kAreaBottom : outsideArea(*this);
   if (!gone) return;
   objectList.remove(&head);
   removeEnemy(this);

@@ -28,8 +28,9 @@ struct Config {
   uint8_t sbIrq = 7;
   uint8_t sbDma = 1;
   // Set-1 scan codes per player: up, down, left, right, fire, bomb.
-  std::array<std::array<uint8_t, 6>, 2> keys{{{scan::kUp, scan::kDown, scan::kLeft, scan::kRight, scan::kAlt, scan::kCtrl},
-                                              {scan::kI, scan::kK, scan::kJ, scan::kL, scan::kX, scan::kZ}}};
+  std::array<std::array<uint8_t, 6>, 2> keys{
+      {{scan::kUp, scan::kDown, scan::kLeft, scan::kRight, scan::kAlt, scan::kCtrl},
+       {scan::kI, scan::kK, scan::kJ, scan::kL, scan::kX, scan::kZ}}};
   int32_t joystickCentreX = 0;
   int32_t joystickCentreY = 0;
   // Bytes 28 and 29 hold 0x21 and 0x40, written by the setup program and read by nobody.

@@ -24,7 +24,7 @@ GameHandover decodeGameHandover(std::span<const uint8_t> bytes) {
 
 std::vector<uint8_t> encodeGameHandover(const GameHandover& handover, char stage) {
   std::vector<uint8_t> bytes(kGameHandoverSize + (stage != 0 ? 1 : 0));
-  const int32_t words[7] = {handover.credits, handover.lives[0], handover.bombs[0], handover.scores[0],
+  const int32_t words[7] = {handover.credits,  handover.lives[0], handover.bombs[0], handover.scores[0],
                             handover.lives[1], handover.bombs[1], handover.scores[1]};
   for (size_t i = 0; i < 7; ++i) writeLittle32(bytes.data() + i * 4, static_cast<uint32_t>(words[i]));
   if (stage != 0) bytes[kGameHandoverSize] = static_cast<uint8_t>(stage);

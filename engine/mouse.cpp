@@ -69,8 +69,12 @@ void Mouse::reset() { mouseCall(0x00); }
 
 int32_t Mouse::getButtons() { return mouseCall(0x03).bx(); }
 
-void Mouse::setRangeX(int32_t min, int32_t max) { mouseCall(0x07, static_cast<uint16_t>(min), static_cast<uint16_t>(max)); }
-void Mouse::setRangeY(int32_t min, int32_t max) { mouseCall(0x08, static_cast<uint16_t>(min), static_cast<uint16_t>(max)); }
+void Mouse::setRangeX(int32_t min, int32_t max) {
+  mouseCall(0x07, static_cast<uint16_t>(min), static_cast<uint16_t>(max));
+}
+void Mouse::setRangeY(int32_t min, int32_t max) {
+  mouseCall(0x08, static_cast<uint16_t>(min), static_cast<uint16_t>(max));
+}
 void Mouse::setSpeedThreshold(int32_t value) { mouseCall(0x13, 0, static_cast<uint16_t>(value)); }
 void Mouse::setMickeyRatio(int32_t horizontal, int32_t vertical) {
   mouseCall(0x0F, static_cast<uint16_t>(horizontal), static_cast<uint16_t>(vertical));

@@ -37,8 +37,8 @@ void writePcxPalette(std::vector<uint8_t>& out, const uint8_t* rgb) {
 
 bool savePcx(const std::string& name, const uint8_t* pixels, int width, int height) {
   if (width < 1 || width > kLargestSide || height < 1 || height > kLargestSide) {
-    std::fprintf(stderr, "%s is not saved: a PCX picture holds 1 to %d pixels each way, not %d x %d\n",
-                 name.c_str(), kLargestSide, width, height);
+    std::fprintf(stderr, "%s is not saved: a PCX picture holds 1 to %d pixels each way, not %d x %d\n", name.c_str(),
+                 kLargestSide, width, height);
     return false;
   }
   uint8_t colours[768];

@@ -223,9 +223,7 @@ void TileMap::scrollFrameHalf() {
   runFrameTail();
 }
 
-const uint8_t* TileMap::upperTop() const {
-  return upperRing.data() + ptrdiff_t{upperScrollLine} * kPlayfieldWidth;
-}
+const uint8_t* TileMap::upperTop() const { return upperRing.data() + ptrdiff_t{upperScrollLine} * kPlayfieldWidth; }
 
 int32_t TileMap::tileAt(int32_t x, int32_t y) const {
   if (cells.empty() || x < 0 || x / kTileSize >= width) return 0;

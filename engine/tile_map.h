@@ -134,9 +134,9 @@ struct TileMap {
   int32_t upperWidth = 0;
   int32_t upperHeight = 0;
   std::vector<int32_t> upperCells;
-  int32_t upperRow = 0;              // the upper map row whose lines are being scrolled in
-  std::vector<uint8_t> upperRing;    // 416 lines of 320 bytes, two copies of 208
-  int32_t upperScrollLine = 0;       // the upper ring's newest line, 0-207; 0 at the load
+  int32_t upperRow = 0;            // the upper map row whose lines are being scrolled in
+  std::vector<uint8_t> upperRing;  // 416 lines of 320 bytes, two copies of 208
+  int32_t upperScrollLine = 0;     // the upper ring's newest line, 0-207; 0 at the load
 
  private:
   // `lines` ground lines and twice as many upper lines, then the frame's objects, HUD, picture

@@ -14,18 +14,18 @@ struct MidiSong {
   int32_t currentTick = 0;        // ticks played since the song (re)started
   int32_t nextEventTick = 0;
   int32_t nextTrack = 0;
-  int32_t timerDivisor = 65536;   // in effect, 1 ... 65536
-  int32_t trackCount = 0;         // tracks in use, at most 16
-  uint8_t allEnded = 0;           // every track has reached its end
+  int32_t timerDivisor = 65536;  // in effect, 1 ... 65536
+  int32_t trackCount = 0;        // tracks in use, at most 16
+  uint8_t allEnded = 0;          // every track has reached its end
 };
 
 struct MidiTrack {
   const uint8_t* position = nullptr;  // next byte of the track
   const uint8_t* end = nullptr;       // where its bytes stop: the chunk's end or the file's
   uint8_t runningStatus = 0x90;
-  uint8_t endMark = 0x90;             // 2Fh once the track has ended
-  uint32_t length = 0;                // the chunk's length as the file gives it
-  uint32_t nextTick = 0;              // absolute tick of the next event; 7FFFFFFFh once ended
+  uint8_t endMark = 0x90;  // 2Fh once the track has ended
+  uint32_t length = 0;     // the chunk's length as the file gives it
+  uint32_t nextTick = 0;   // absolute tick of the next event; 7FFFFFFFh once ended
 };
 
 // A track's End of Track meta type; a track that reached it keeps it as its running status.

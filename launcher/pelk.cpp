@@ -45,7 +45,7 @@ constexpr int kHostRunLimit = 91;
 constexpr const char* kStages[] = {"2", "5", "6"};
 
 struct Options {
-  int players = 0;  // 0: the title chooses
+  int players = 0;    // 0: the title chooses
   std::string files;  // ends in '/'
   // The same folder as the programs, which run in the game folder, reach it; ends in '/'.
   std::string programFiles;
@@ -191,7 +191,7 @@ void passOn(int signal) {
 }
 
 void catchStopSignals() {
-  struct sigaction action{};
+  struct sigaction action {};
   action.sa_handler = passOn;
   sigemptyset(&action.sa_mask);
   for (const int signal : kPassedOn) ::sigaction(signal, &action, nullptr);
@@ -257,12 +257,14 @@ bool stageCleared(const Options& options, const std::string& stage) {
 // The folder's lock, or a message and false when another launcher or setup program holds it.
 bool lockFiles(const Options& options, pc::FolderLock& lock) {
   switch (lock.take(options.files)) {
-    case pc::FolderLock::Result::taken: return true;
+    case pc::FolderLock::Result::taken:
+      return true;
     case pc::FolderLock::Result::busy:
       std::fprintf(stderr, "pelk: another game or setup program is running in %s: try again once it has ended\n",
                    options.files.c_str());
       return false;
-    case pc::FolderLock::Result::failed: break;
+    case pc::FolderLock::Result::failed:
+      break;
   }
   std::fprintf(stderr, "pelk: %s: %s\n", options.files.c_str(), std::strerror(lock.error()));
   return false;
@@ -309,13 +311,13 @@ std::optional<int> playGame(const Options& options, const Config& config, int pl
     const std::string program = findProgram(options.game, name, name);
     if (program.empty()) {
       if (stage != kStages[0]) continue;  // a stage not built yet is skipped
-      std::fprintf(stderr, "pelk: the first stage's program %s is neither in %s nor in its folder %s\n",
-                   name.c_str(), options.game.c_str(), name.c_str());
+      std::fprintf(stderr, "pelk: the first stage's program %s is neither in %s nor in its folder %s\n", name.c_str(),
+                   options.game.c_str(), name.c_str());
       return 1;
     }
-    const int status = runIn(options.game, {program, std::to_string(config.frameDelay),
-                                            std::to_string(config.effectVolume),
-                                            std::to_string(config.musicVolume), options.programFiles});
+    const int status =
+        runIn(options.game, {program, std::to_string(config.frameDelay), std::to_string(config.effectVolume),
+                             std::to_string(config.musicVolume), options.programFiles});
     if (const std::optional<int> end = endOfRun(program, status)) return end;
     if (!stageCleared(options, stage)) return std::nullopt;  // game over or Esc
   }

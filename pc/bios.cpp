@@ -4,13 +4,13 @@
 #include <cstring>
 
 #include "pc/devices.h"
+#include "pc/dos.h"
 #include "pc/host.h"
 #include "pc/machine.h"
 #include "pc/memory.h"
 #include "pc/options.h"
 #include "pc/ports.h"
 #include "pc/trace.h"
-#include "pc/dos.h"
 #include "pc/vga.h"
 
 namespace pc {
@@ -26,9 +26,15 @@ std::array<InterruptHandler, 256>& powerOnVectors() {
 void setMode(uint8_t mode) {
   VideoMode chosen;
   switch (mode & 0x7F) {
-    case 0x13: chosen = VideoMode::Chain13; break;
-    case 0x12: chosen = VideoMode::Planar12; break;
-    case 0x03: chosen = VideoMode::Text03; break;
+    case 0x13:
+      chosen = VideoMode::Chain13;
+      break;
+    case 0x12:
+      chosen = VideoMode::Planar12;
+      break;
+    case 0x03:
+      chosen = VideoMode::Text03;
+      break;
     default:
       if (tracing()) traceLine("video mode " + std::to_string(mode & 0x7F) + " not supported");
       return;
@@ -45,7 +51,9 @@ void setMode(uint8_t mode) {
 
 void videoBios(Registers& r) {
   switch (r.ah()) {
-    case 0x00: setMode(r.al()); break;
+    case 0x00:
+      setMode(r.al());
+      break;
     case 0x0F:
       r.setAx(static_cast<uint16_t>((80 << 8) | biosByte(kBiosVideoMode)));
       r.ebx &= 0xFFFF00FFu;
@@ -60,7 +68,8 @@ void videoBios(Registers& r) {
         for (int i = 0; i < r.cx(); ++i) setDacEntry(r.bx() + i, in[i * 3], in[i * 3 + 1], in[i * 3 + 2]);
       }
       break;
-    default: break;
+    default:
+      break;
   }
 }
 

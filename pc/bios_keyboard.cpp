@@ -43,7 +43,7 @@ void appendKey(uint16_t word) {
   const uint16_t tail = biosWord(kBiosKeyboardTail);
   uint16_t next = static_cast<uint16_t>(tail + 2);
   if (next >= 0x3E) next = 0x1E;
-  if (next == head) return;  // ring full: the key is lost, as the BIOS beeps and drops it
+  if (next == head) return;                // ring full: the key is lost, as the BIOS beeps and drops it
   if (tail < 0x1E || tail > 0x3C) return;  // a program left the tail out of the ring
   setBiosWord(kBiosDataArea + tail, word);
   setBiosWord(kBiosKeyboardTail, next);
@@ -56,14 +56,29 @@ bool updateFlags(uint8_t code, bool released, bool extended) {
   uint8_t bit = 0;
   uint8_t lock = 0;
   switch (code) {
-    case scan::kLeftShift: bit = kLeftShift; break;
-    case scan::kRightShift: bit = kRightShift; break;
-    case scan::kCtrl: bit = kCtrl; break;
-    case scan::kAlt: bit = kAlt; break;
-    case scan::kNumLock: lock = kNumLock; break;
-    case scan::kScrollLock: lock = kScrollLock; break;
-    case scan::kCapsLock: lock = kCapsLock; break;
-    default: return false;
+    case scan::kLeftShift:
+      bit = kLeftShift;
+      break;
+    case scan::kRightShift:
+      bit = kRightShift;
+      break;
+    case scan::kCtrl:
+      bit = kCtrl;
+      break;
+    case scan::kAlt:
+      bit = kAlt;
+      break;
+    case scan::kNumLock:
+      lock = kNumLock;
+      break;
+    case scan::kScrollLock:
+      lock = kScrollLock;
+      break;
+    case scan::kCapsLock:
+      lock = kCapsLock;
+      break;
+    default:
+      return false;
   }
   if (extended && lock) return false;  // E0 45/46 are not the lock keys
   if (bit) {
@@ -162,7 +177,9 @@ void keyboardBios(Registers& r) {
   updateLeds();
   switch (r.ah()) {
     case 0x00:
-    case 0x10: r.setAx(takeKey()); break;
+    case 0x10:
+      r.setAx(takeKey());
+      break;
     case 0x01:
     case 0x11:
       poll();
@@ -173,8 +190,11 @@ void keyboardBios(Registers& r) {
         keyWaitStarted();  // a program polling for a key is waiting for one too
       }
       break;
-    case 0x02: r.setAx(static_cast<uint16_t>((r.ax() & 0xFF00) | biosByte(kBiosKeyboardFlags))); break;
-    default: break;
+    case 0x02:
+      r.setAx(static_cast<uint16_t>((r.ax() & 0xFF00) | biosByte(kBiosKeyboardFlags)));
+      break;
+    default:
+      break;
   }
 }
 

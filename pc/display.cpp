@@ -1,5 +1,7 @@
 // Presents the VGA's picture to the host at each vertical retrace when it changed, and takes
 // the screenshots the host options ask for.
+#include "pc/display.h"
+
 #include <xxhash.h>
 
 #include <cstdio>
@@ -7,7 +9,6 @@
 #include <vector>
 
 #include "pc/devices.h"
-#include "pc/display.h"
 #include "pc/host.h"
 #include "pc/machine.h"
 #include "pc/options.h"

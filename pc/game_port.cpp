@@ -46,7 +46,8 @@ void writePort(uint16_t, uint8_t) {
   for (int stick = 0; stick < 2; ++stick) {
     const Stick& s = g.sticks[static_cast<size_t>(stick)];
     for (int axis = 0; axis < 2; ++axis)
-      g.pulse[static_cast<size_t>(stick * 2 + axis)] = s.plugged ? gamePortPulseReads(s.axes[static_cast<size_t>(axis)]) : kNoStick;
+      g.pulse[static_cast<size_t>(stick * 2 + axis)] =
+          s.plugged ? gamePortPulseReads(s.axes[static_cast<size_t>(axis)]) : kNoStick;
   }
   g.readsSinceStart = 0;
 }
@@ -70,7 +71,8 @@ void joystickAxis(int stick, int axis, int value) {
 }
 
 void joystickButton(int stick, int button, bool down) {
-  if (Stick* s = stickAt(stick); s && s->plugged && (button == 0 || button == 1)) s->buttons[static_cast<size_t>(button)] = down;
+  if (Stick* s = stickAt(stick); s && s->plugged && (button == 0 || button == 1))
+    s->buttons[static_cast<size_t>(button)] = down;
 }
 
 void initGamePort() {

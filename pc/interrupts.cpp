@@ -22,7 +22,7 @@ struct Controller {
   std::array<SoftwareInterrupt, 256> services{};
   // Due times of IRQs raised and not yet delivered: late interrupts arrive late, never dropped.
   std::array<std::deque<int64_t>, 16> pending{};
-  uint16_t inService = 0;              // bit per IRQ, cleared by an EOI
+  uint16_t inService = 0;  // bit per IRQ, cleared by an EOI
   bool enabled = true;
   bool delivering = false;
   int64_t currentDue = -1;

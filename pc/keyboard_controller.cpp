@@ -25,10 +25,10 @@ struct QueuedByte {
 
 struct KeyboardController {
   std::deque<QueuedByte> queue;
-  uint8_t output = 0;         // the byte port 0x60 shows
-  bool awaitingEoi = false;   // a byte was raised and its interrupt not yet acknowledged
-  bool midKey = false;        // the last byte raised did not end its key
-  int64_t nextKeyAt = 0;      // the earliest time the next key's first byte may come
+  uint8_t output = 0;        // the byte port 0x60 shows
+  bool awaitingEoi = false;  // a byte was raised and its interrupt not yet acknowledged
+  bool midKey = false;       // the last byte raised did not end its key
+  int64_t nextKeyAt = 0;     // the earliest time the next key's first byte may come
   uint8_t portB = 0;
 };
 
@@ -61,10 +61,14 @@ void service(int64_t) { raiseNext(); }
 uint8_t readPort(uint16_t port) {
   KeyboardController& c = controller();
   switch (port) {
-    case 0x60: return c.output;
-    case 0x61: return static_cast<uint8_t>(c.portB & 0x0F);
-    case 0x64: return c.awaitingEoi ? 0x1D : 0x1C;  // system flag, output buffer full while a byte waits
-    default: return 0xFF;
+    case 0x60:
+      return c.output;
+    case 0x61:
+      return static_cast<uint8_t>(c.portB & 0x0F);
+    case 0x64:
+      return c.awaitingEoi ? 0x1D : 0x1C;  // system flag, output buffer full while a byte waits
+    default:
+      return 0xFF;
   }
 }
 

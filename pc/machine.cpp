@@ -178,7 +178,8 @@ void powerOn() {
   if (m.options.host == "sdl") {
     m.host = makeSdlHost();
     if (!m.host) {
-      std::fprintf(stderr, "pelk: no window can be opened here (no display, or a build without SDL2); running headless\n");
+      std::fprintf(stderr,
+                   "pelk: no window can be opened here (no display, or a build without SDL2); running headless\n");
       m.options.host = "headless";
       setHostOptionsForTest(m.options);
     }

@@ -53,7 +53,7 @@ void skipSteadyReads(int64_t changeAt, int64_t step);
 
 // Devices and hosts with timed events tell the machine when they next need servicing.
 struct TimedDevice {
-  int64_t (*nextDue)();     // kNever when nothing is scheduled
+  int64_t (*nextDue)();  // kNever when nothing is scheduled
   void (*service)(int64_t now);
 };
 void addTimedDevice(TimedDevice device);

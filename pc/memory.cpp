@@ -23,9 +23,7 @@ uint8_t biosByte(uint32_t offset) { return conventional()[offset]; }
 uint16_t biosWord(uint32_t offset) {
   return static_cast<uint16_t>(conventional()[offset] | (conventional()[offset + 1] << 8));
 }
-uint32_t biosDword(uint32_t offset) {
-  return biosWord(offset) | (static_cast<uint32_t>(biosWord(offset + 2)) << 16);
-}
+uint32_t biosDword(uint32_t offset) { return biosWord(offset) | (static_cast<uint32_t>(biosWord(offset + 2)) << 16); }
 void setBiosByte(uint32_t offset, uint8_t value) { conventional()[offset] = value; }
 void setBiosWord(uint32_t offset, uint16_t value) {
   conventional()[offset] = static_cast<uint8_t>(value);

@@ -62,7 +62,8 @@ void saveRecording(int) {
   const std::string& path = hostOptions().midiRecord;
   const std::vector<uint8_t> file = encodeMidiRecording(midi().recorded);
   if (const int error = saveFileAtomically(path, file))
-    std::fprintf(stderr, "pelk: the MIDI recording %s cannot be written (%s)\n", path.c_str(), fileErrorText(error).c_str());
+    std::fprintf(stderr, "pelk: the MIDI recording %s cannot be written (%s)\n", path.c_str(),
+                 fileErrorText(error).c_str());
 }
 
 }  // namespace

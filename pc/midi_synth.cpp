@@ -16,8 +16,7 @@ std::string findSoundFont(const std::string& setting, const std::vector<std::str
   // Only a regular file: FluidSynth would wait for ever on a FIFO and read /dev/zero to the end.
   const auto readable = [](const std::string& path) {
     struct stat info {};
-    return !path.empty() && access(path.c_str(), R_OK) == 0 && stat(path.c_str(), &info) == 0 &&
-           S_ISREG(info.st_mode);
+    return !path.empty() && access(path.c_str(), R_OK) == 0 && stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
   };
   if (readable(setting)) return setting;
   for (const std::string& path : standard)

@@ -21,14 +21,14 @@ struct MouseDriver {
   bool present = true;
   int x = 0, y = 0;
   int minX = 0, maxX = 639, minY = 0, maxY = 199;
-  int ratioX = 8, ratioY = 16;       // mickeys per 8 pixels
+  int ratioX = 8, ratioY = 16;         // mickeys per 8 pixels
   int remainderX = 0, remainderY = 0;  // mickeys × 8 not yet turned into pixels
   int mickeyCountX = 0, mickeyCountY = 0;
   int speedThreshold = 64;
   uint16_t buttons = 0;
   MouseCallback callback = nullptr;
   uint16_t callbackMask = 0;
-  int pendingX = 0, pendingY = 0;    // motion since the last poll point
+  int pendingX = 0, pendingY = 0;  // motion since the last poll point
   std::deque<ButtonChange> pendingButtons;
 };
 
@@ -148,8 +148,11 @@ void mouseServices(Registers& r) {
       d.ratioX = std::max(1, static_cast<int>(r.cx()));
       d.ratioY = std::max(1, static_cast<int>(r.dx()));
       break;
-    case 0x13: d.speedThreshold = r.dx(); break;
-    default: break;
+    case 0x13:
+      d.speedThreshold = r.dx();
+      break;
+    default:
+      break;
   }
 }
 

@@ -56,18 +56,39 @@ std::vector<Screenshot> screenshotList(const std::string& name, const std::strin
     }
     shots.push_back({at, item.substr(colon + 1)});
   }
-  std::stable_sort(shots.begin(), shots.end(), [](const Screenshot& a, const Screenshot& b) { return a.atNs < b.atNs; });
+  std::stable_sort(shots.begin(), shots.end(),
+                   [](const Screenshot& a, const Screenshot& b) { return a.atNs < b.atNs; });
   return shots;
 }
 
 // "fire=a,x;bomb=b,y": the gamepad buttons that press the joystick's fire and bomb buttons.
 void padMapping(HostOptions& o, const std::string& name, const std::string& value) {
-  static const std::vector<std::string> kButtons = {
-      "a", "b", "x", "y", "back", "guide", "start", "leftstick", "rightstick", "leftshoulder", "rightshoulder",
-      "dpup", "dpdown", "dpleft", "dpright", "misc1", "paddle1", "paddle2", "paddle3", "paddle4", "touchpad",
-      "lefttrigger", "righttrigger"};
-  const std::string expected = "'fire=BUTTONS;bomb=BUTTONS' with buttons among a, b, x, y, back, start, "
-                               "leftshoulder, rightshoulder, lefttrigger, righttrigger, leftstick, rightstick";
+  static const std::vector<std::string> kButtons = {"a",
+                                                    "b",
+                                                    "x",
+                                                    "y",
+                                                    "back",
+                                                    "guide",
+                                                    "start",
+                                                    "leftstick",
+                                                    "rightstick",
+                                                    "leftshoulder",
+                                                    "rightshoulder",
+                                                    "dpup",
+                                                    "dpdown",
+                                                    "dpleft",
+                                                    "dpright",
+                                                    "misc1",
+                                                    "paddle1",
+                                                    "paddle2",
+                                                    "paddle3",
+                                                    "paddle4",
+                                                    "touchpad",
+                                                    "lefttrigger",
+                                                    "righttrigger"};
+  const std::string expected =
+      "'fire=BUTTONS;bomb=BUTTONS' with buttons among a, b, x, y, back, start, "
+      "leftshoulder, rightshoulder, lefttrigger, righttrigger, leftstick, rightstick";
   std::vector<std::string> fire, bomb;
   std::stringstream parts(value);
   std::string part;

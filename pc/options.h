@@ -16,39 +16,38 @@ struct Screenshot {
 };
 
 struct HostOptions {
-  std::string host = "sdl";      // sdl | headless
-  int scale = 0;                 // window scale; 0 picks the largest that fits the desktop
+  std::string host = "sdl";  // sdl | headless
+  int scale = 0;             // window scale; 0 picks the largest that fits the desktop
   bool fullscreen = false;
-  std::string fullscreenFile;    // where the fullscreen choice is carried between programs
-  bool aspect = true;            // show mode 13h pixels 1:1.2 as a monitor did
-  std::string traceFile;         // empty: no trace
+  std::string fullscreenFile;  // where the fullscreen choice is carried between programs
+  bool aspect = true;          // show mode 13h pixels 1:1.2 as a monitor did
+  std::string traceFile;       // empty: no trace
   std::vector<Screenshot> screenshots;
-  int64_t runLimitNs = 0;        // 0: none in real time; headless default 600 s
+  int64_t runLimitNs = 0;          // 0: none in real time; headless default 600 s
   int64_t clockStart = 946684800;  // DOS clock at power-on in the headless host (2000-01-01)
-  std::string soundFont;          // General MIDI SoundFont; empty: the usual Debian paths
-  int mpuPort = 0x330;           // the MPU-401's base port; 0: none answers
-  std::string midiRecord;        // a Standard MIDI File that receives every MIDI message played
-  int audioBuffer = 512;         // samples per audio callback
+  std::string soundFont;           // General MIDI SoundFont; empty: the usual Debian paths
+  int mpuPort = 0x330;             // the MPU-401's base port; 0: none answers
+  std::string midiRecord;          // a Standard MIDI File that receives every MIDI message played
+  int audioBuffer = 512;           // samples per audio callback
   int audioRate = 44100;
-  std::string audioCapture;      // headless: a WAV file that receives everything the run played
-  BlasterCard blaster;           // the emulated Sound Blaster, or none
-  bool numLock = true;           // NumLock at power-on, as most BIOSes leave it
-  bool mousePresent = true;      // whether a mouse driver answers INT 33h
-  std::string inputScript;       // headless: timed key, mouse and joystick events
-  int run = 1;                   // this program's run in a launcher run: names its files in a folder
-  double mouseSpeed = 1.0;       // window host: pointer motion to mickeys
+  std::string audioCapture;  // headless: a WAV file that receives everything the run played
+  BlasterCard blaster;       // the emulated Sound Blaster, or none
+  bool numLock = true;       // NumLock at power-on, as most BIOSes leave it
+  bool mousePresent = true;  // whether a mouse driver answers INT 33h
+  std::string inputScript;   // headless: timed key, mouse and joystick events
+  int run = 1;               // this program's run in a launcher run: names its files in a folder
+  double mouseSpeed = 1.0;   // window host: pointer motion to mickeys
   // Window host: gamepad buttons for the joystick's two buttons, as SDL names them.
   std::vector<std::string> padFire = {"a", "x"};
   std::vector<std::string> padBomb = {"b", "y"};
-  std::string programPath;       // argument 0 as DOS gave it; empty: the executable's own path
-  uint32_t dpmiFreeKb = 8192;    // DPMI 0500h's largest free block; the extender ran with maxmem#8192
+  std::string programPath;                 // argument 0 as DOS gave it; empty: the executable's own path
+  uint32_t dpmiFreeKb = 8192;              // DPMI 0500h's largest free block; the extender ran with maxmem#8192
   std::map<std::string, std::string> raw;  // every option as given, for later devices
 };
 
 // Parses the environment and the settings file. Throws std::runtime_error with a clear message
 // naming the option on a bad value.
-HostOptions parseHostOptions(const std::map<std::string, std::string>& environment,
-                             const std::string& settingsText);
+HostOptions parseHostOptions(const std::map<std::string, std::string>& environment, const std::string& settingsText);
 
 // The options the PC powered on with.
 const HostOptions& hostOptions();

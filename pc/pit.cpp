@@ -5,8 +5,8 @@
 #include "pc/interrupts.h"
 #include "pc/machine.h"
 #include "pc/ports.h"
-#include "pc/wide.h"
 #include "pc/trace.h"
+#include "pc/wide.h"
 
 namespace pc {
 namespace {
@@ -15,7 +15,7 @@ struct Pit {
   int64_t divisor = 65536;
   int64_t lastInterruptCycle = 0;
   int64_t nextDueCycle = 65536;
-  uint8_t access = 3;       // 1 low byte, 2 high byte, 3 low then high
+  uint8_t access = 3;  // 1 low byte, 2 high byte, 3 low then high
   bool expectHigh = false;
   uint8_t lowByte = 0;
   bool readHigh = false;
@@ -26,9 +26,7 @@ Pit& pit() {
   return *p;
 }
 
-int64_t cycleAt(int64_t ns) {
-  return static_cast<int64_t>(static_cast<Wide>(ns) * kPitHz / kNsPerSecond);
-}
+int64_t cycleAt(int64_t ns) { return static_cast<int64_t>(static_cast<Wide>(ns) * kPitHz / kNsPerSecond); }
 
 int64_t nsAtCycle(int64_t cycle) {
   const Wide scaled = static_cast<Wide>(cycle) * kNsPerSecond;
@@ -62,7 +60,7 @@ void writePort(uint16_t port, uint8_t value) {
   if (port == 0x43) {
     if ((value >> 6) != 0) return;  // only channel 0 is wired to anything here
     const uint8_t access = (value >> 4) & 3;
-    if (access == 0) return;        // counter latch
+    if (access == 0) return;  // counter latch
     p.access = access;
     p.expectHigh = access == 2;
     p.readHigh = false;

@@ -179,9 +179,7 @@ void modStop() {
 }
 
 // Ours mixes in the audio callback: a poll only leaves its mark for the tests.
-void modPoll() {
-  pc::recordSoundKitPoll();
-}
+void modPoll() { pc::recordSoundKitPoll(); }
 
 void modPlaySample(int32_t voice, ModSample* sample) {
   Kit& k = kit();

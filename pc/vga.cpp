@@ -8,8 +8,8 @@
 #include "pc/devices.h"
 #include "pc/machine.h"
 #include "pc/ports.h"
-#include "pc/wide.h"
 #include "pc/vga_defaults.h"
+#include "pc/wide.h"
 
 namespace pc {
 namespace {
@@ -48,17 +48,14 @@ Vga& vga() {
   return *v;
 }
 
-int64_t lineCount(int64_t t) {
-  return static_cast<int64_t>(static_cast<Wide>(t) * kLineRateHz / kNsPerSecond);
-}
+int64_t lineCount(int64_t t) { return static_cast<int64_t>(static_cast<Wide>(t) * kLineRateHz / kNsPerSecond); }
 
 bool inShownArea(int64_t t, const BeamTiming& b) {
   const Wide scaled = static_cast<Wide>(t) * kLineRateHz;
   const int64_t line = static_cast<int64_t>(scaled / kNsPerSecond) % b.totalLines;
   const int64_t fraction = static_cast<int64_t>(scaled % kNsPerSecond);
   if (line >= b.shownLines) return false;
-  return static_cast<Wide>(fraction) * b.hTotalDots <
-         static_cast<Wide>(kNsPerSecond) * b.hShownDots;
+  return static_cast<Wide>(fraction) * b.hTotalDots < static_cast<Wide>(kNsPerSecond) * b.hShownDots;
 }
 
 bool inVerticalRetrace(int64_t t, const BeamTiming& b) {
@@ -150,21 +147,36 @@ void writeCrtc(uint8_t value) {
 uint8_t readPort(uint16_t port) {
   Vga& v = vga();
   switch (port) {
-    case 0x3C0: return v.attributeIndex;
-    case 0x3C1: return v.attributeIndex < v.attribute.size() ? v.attribute[v.attributeIndex] : 0;
-    case 0x3C4: return v.sequencerIndex;
-    case 0x3C5: return v.sequencerIndex < v.sequencer.size() ? v.sequencer[v.sequencerIndex] : 0;
-    case 0x3C6: return v.pelMask;
-    case 0x3C7: return v.dacReading ? 0x00 : 0x03;
-    case 0x3C8: return static_cast<uint8_t>(v.dacWriteIndex);
-    case 0x3C9: return readDac();
-    case 0x3CC: return v.misc;
-    case 0x3CE: return v.graphicsIndex;
-    case 0x3CF: return v.graphicsIndex < v.graphics.size() ? v.graphics[v.graphicsIndex] : 0;
-    case 0x3D4: return v.crtcIndex;
-    case 0x3D5: return v.crtcIndex < v.crtc.size() ? v.crtc[v.crtcIndex] : 0;
-    case 0x3DA: return readStatus();
-    default: return 0xFF;
+    case 0x3C0:
+      return v.attributeIndex;
+    case 0x3C1:
+      return v.attributeIndex < v.attribute.size() ? v.attribute[v.attributeIndex] : 0;
+    case 0x3C4:
+      return v.sequencerIndex;
+    case 0x3C5:
+      return v.sequencerIndex < v.sequencer.size() ? v.sequencer[v.sequencerIndex] : 0;
+    case 0x3C6:
+      return v.pelMask;
+    case 0x3C7:
+      return v.dacReading ? 0x00 : 0x03;
+    case 0x3C8:
+      return static_cast<uint8_t>(v.dacWriteIndex);
+    case 0x3C9:
+      return readDac();
+    case 0x3CC:
+      return v.misc;
+    case 0x3CE:
+      return v.graphicsIndex;
+    case 0x3CF:
+      return v.graphicsIndex < v.graphics.size() ? v.graphics[v.graphicsIndex] : 0;
+    case 0x3D4:
+      return v.crtcIndex;
+    case 0x3D5:
+      return v.crtcIndex < v.crtc.size() ? v.crtc[v.crtcIndex] : 0;
+    case 0x3DA:
+      return readStatus();
+    default:
+      return 0xFF;
   }
 }
 
@@ -180,13 +192,20 @@ void writePort(uint16_t port, uint8_t value) {
       }
       v.attributeFlipFlop = !v.attributeFlipFlop;
       break;
-    case 0x3C2: v.misc = value; break;
-    case 0x3C4: v.sequencerIndex = value; break;
+    case 0x3C2:
+      v.misc = value;
+      break;
+    case 0x3C4:
+      v.sequencerIndex = value;
+      break;
     case 0x3C5:
       if (v.sequencerIndex < v.sequencer.size()) v.sequencer[v.sequencerIndex] = value;
       v.generation++;
       break;
-    case 0x3C6: v.pelMask = value; v.generation++; break;
+    case 0x3C6:
+      v.pelMask = value;
+      v.generation++;
+      break;
     case 0x3C7:
       v.dacReadIndex = value;
       v.dacReadComponent = 0;
@@ -197,15 +216,24 @@ void writePort(uint16_t port, uint8_t value) {
       v.dacWriteComponent = 0;
       v.dacReading = false;
       break;
-    case 0x3C9: writeDac(value); break;
-    case 0x3CE: v.graphicsIndex = value; break;
+    case 0x3C9:
+      writeDac(value);
+      break;
+    case 0x3CE:
+      v.graphicsIndex = value;
+      break;
     case 0x3CF:
       if (v.graphicsIndex < v.graphics.size()) v.graphics[v.graphicsIndex] = value;
       v.generation++;
       break;
-    case 0x3D4: v.crtcIndex = value; break;
-    case 0x3D5: writeCrtc(value); break;
-    default: break;
+    case 0x3D4:
+      v.crtcIndex = value;
+      break;
+    case 0x3D5:
+      writeCrtc(value);
+      break;
+    default:
+      break;
   }
 }
 
@@ -278,10 +306,17 @@ void planarWrite(Vga& v, uint32_t offset, uint8_t value) {
     }
     const uint8_t latch = v.latches[p];
     switch (function) {
-      case 1: data &= latch; break;
-      case 2: data |= latch; break;
-      case 3: data ^= latch; break;
-      default: break;
+      case 1:
+        data &= latch;
+        break;
+      case 2:
+        data |= latch;
+        break;
+      case 3:
+        data ^= latch;
+        break;
+      default:
+        break;
     }
     v.memory[offset * 4 + p] = static_cast<uint8_t>((data & bitMask) | (latch & ~bitMask));
   }
@@ -394,7 +429,8 @@ void renderIndexImage(IndexImage& image) {
         const uint32_t o = (base + static_cast<uint32_t>(x) / 8) % kPlaneSize;
         const int bit = 7 - (x & 7);
         int value = 0;
-        for (int plane = 0; plane < 4; ++plane) value |= ((mem[o * 4 + static_cast<uint32_t>(plane)] >> bit) & 1) << plane;
+        for (int plane = 0; plane < 4; ++plane)
+          value |= ((mem[o * 4 + static_cast<uint32_t>(plane)] >> bit) & 1) << plane;
         out[x] = static_cast<uint8_t>(value & planes);
       }
     }

@@ -35,10 +35,10 @@ uint8_t sequencerRegister(int index);
 
 // Beam timing in the clock's time.
 struct BeamTiming {
-  int totalLines;      // 449 at 70 Hz (400-line modes), 525 at 60 Hz (mode 12h)
-  int shownLines;      // scan lines with display enabled
-  int retraceStart;    // first line of vertical retrace
-  int retraceEnd;      // first line after it
+  int totalLines;    // 449 at 70 Hz (400-line modes), 525 at 60 Hz (mode 12h)
+  int shownLines;    // scan lines with display enabled
+  int retraceStart;  // first line of vertical retrace
+  int retraceEnd;    // first line after it
   int hTotalDots;
   int hShownDots;
 };

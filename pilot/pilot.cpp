@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <deque>
 #include <cstdlib>
+#include <deque>
 #include <fstream>
 #include <map>
 #include <random>
@@ -25,12 +25,12 @@
 
 namespace {
 
-constexpr int64_t kLookEveryNs = 1'000'000;  // the pilot looks for a new frame every millisecond
-constexpr int64_t kSameFrameNs = 15'000'000;     // changes closer than this belong to one frame
+constexpr int64_t kLookEveryNs = 1'000'000;   // the pilot looks for a new frame every millisecond
+constexpr int64_t kSameFrameNs = 15'000'000;  // changes closer than this belong to one frame
 constexpr int32_t kLinesPerRow = 500;         // the report's rows of progress
 constexpr int kHorizon = 16;                  // frames the pilot looks ahead
 constexpr int32_t kKeepUnder = 110;           // how far under a ramming enemy the pilot keeps out
-constexpr int32_t kKeepBeside = 56;          // how far a ship keeps from a gun at its level
+constexpr int32_t kKeepBeside = 56;           // how far a ship keeps from a gun at its level
 constexpr int kBombWithin = 4;                // a hit this close on every course calls the bomb
 
 enum Key { kUp, kDown, kLeft, kRight, kFire, kBomb, kKeys };
@@ -77,18 +77,26 @@ struct Tracked {
 };
 
 bool isThreat(Seen s) {
-  return s == Seen::bullet || s == Seen::body || s == Seen::rising || s == Seen::mine || s == Seen::beam || s == Seen::boss;
+  return s == Seen::bullet || s == Seen::body || s == Seen::rising || s == Seen::mine || s == Seen::beam ||
+         s == Seen::boss;
 }
 
 const char* causeName(Seen s) {
   switch (s) {
-    case Seen::bullet: return "bullet";
-    case Seen::body: return "body";
-    case Seen::boss: return "body";
-    case Seen::rising: return "body";
-    case Seen::mine: return "mine";
-    case Seen::beam: return "beam";
-    default: return "other";
+    case Seen::bullet:
+      return "bullet";
+    case Seen::body:
+      return "body";
+    case Seen::boss:
+      return "body";
+    case Seen::rising:
+      return "body";
+    case Seen::mine:
+      return "mine";
+    case Seen::beam:
+      return "beam";
+    default:
+      return "other";
   }
 }
 
@@ -120,14 +128,14 @@ struct Pilot {
   int64_t nextLook = 0;
   uint64_t lastPrint = 0;
   int64_t lastFrameNs = -kSameFrameNs;
-  int64_t frames = 0;       // frames seen since play started
+  int64_t frames = 0;  // frames seen since play started
   int64_t playStartNs = -1;
-  std::vector<Tracked> seen;      // this frame's playfield
+  std::vector<Tracked> seen;                 // this frame's playfield
   std::deque<std::vector<Tracked>> history;  // earlier frames', newest first
-  int reaction = 6;               // frames between seeing and steering
-  bool still = false;             // only fires: never moves or bombs (what a stage asks of a new player)
-  bool novice = false;            // a slower eye: the reaction of a player new to the game
-  std::vector<Tracked> noticed;   // what the pilot steers by
+  int reaction = 6;                          // frames between seeing and steering
+  bool still = false;                        // only fires: never moves or bombs (what a stage asks of a new player)
+  bool novice = false;                       // a slower eye: the reaction of a player new to the game
+  std::vector<Tracked> noticed;              // what the pilot steers by
   std::array<ShipState, 2> ships;
   std::vector<Loss> losses;
   std::vector<int32_t> bombsAt;  // the progress of each bomb either ship used
@@ -203,7 +211,8 @@ void lookAround() {
     pilot().telegraph(*o, coming);
     const Tracked carrier = now.back();
     for (const Forecast& f : coming) {
-      Tracked t{slot, o, f.seen, o->x, o->y, Box{f.left, f.top, f.right, f.bottom}, carrier.vx + f.vx, carrier.vy + f.vy};
+      Tracked t{
+          slot, o, f.seen, o->x, o->y, Box{f.left, f.top, f.right, f.bottom}, carrier.vx + f.vx, carrier.vy + f.vy};
       t.kind = carrier.kind;
       t.after = f.after;
       now.push_back(t);
@@ -228,7 +237,6 @@ void lookAround() {
 }
 
 int32_t towardZero(int32_t v) { return v > 0 ? v - 1 : v < 0 ? v + 1 : 0; }
-
 
 struct Course {
   int dx, dy, holdFrames;
@@ -311,10 +319,10 @@ void goal(const Player& ship, const ShipState& state, int32_t& gx, int32_t& gy) 
 }
 
 void steer(const Player& ship, ShipState& state) {
-  static constexpr Course kCourses[] = {{0, 0, kHorizon},  {-1, 0, kHorizon}, {1, 0, kHorizon}, {0, -1, kHorizon},
-                                        {0, 1, kHorizon},  {-1, -1, kHorizon}, {1, -1, kHorizon}, {-1, 1, kHorizon},
-                                        {1, 1, kHorizon},  {-1, 0, 4}, {1, 0, 4}, {0, -1, 4}, {0, 1, 4},
-                                        {-1, -1, 4}, {1, -1, 4}, {-1, 1, 4}, {1, 1, 4}};
+  static constexpr Course kCourses[] = {
+      {0, 0, kHorizon},  {-1, 0, kHorizon}, {1, 0, kHorizon}, {0, -1, kHorizon}, {0, 1, kHorizon}, {-1, -1, kHorizon},
+      {1, -1, kHorizon}, {-1, 1, kHorizon}, {1, 1, kHorizon}, {-1, 0, 4},        {1, 0, 4},        {0, -1, 4},
+      {0, 1, 4},         {-1, -1, 4},       {1, -1, 4},       {-1, 1, 4},        {1, 1, 4}};
   int32_t gx = 0, gy = 0;
   goal(ship, state, gx, gy);
   const Course* bestCourse = &kCourses[0];
@@ -340,8 +348,8 @@ void steer(const Player& ship, ShipState& state) {
   const Outcome chosen = fly(ship, *bestCourse);
   const bool exposed = ship.respawnTimer == 0 && ship.deathTimer == 0 && ship.shieldState == 0;
   const HudCounter& bombs = ship.playerNumber == 2 ? p2BombCounter : p1BombCounter;
-  const bool bomb = exposed && bombs.count > 0 && chosen.firstHit != 0 && chosen.firstHit <= kBombWithin &&
-                    !state.down[kBomb];
+  const bool bomb =
+      exposed && bombs.count > 0 && chosen.firstHit != 0 && chosen.firstHit <= kBombWithin && !state.down[kBomb];
   setKey(state, kBomb, bomb);
 }
 
@@ -370,7 +378,8 @@ void recordLoss(int p, const Player& ship) {
     }
   }
   if (std::getenv("PILOT_DEBUG")) {
-    std::fprintf(stderr, "loss at %d of ship %d at %d,%d by %s\n", stageProgress, p + 1, ship.x, ship.y, by ? by->kind : "nothing seen");
+    std::fprintf(stderr, "loss at %d of ship %d at %d,%d by %s\n", stageProgress, p + 1, ship.x, ship.y,
+                 by ? by->kind : "nothing seen");
     for (const Tracked& t : pilot().seen)
       if (std::abs(t.x - ship.x) < 80 && std::abs(t.y - ship.y) < 80)
         std::fprintf(stderr, "  near: %s at %d,%d moving %d,%d\n", t.kind, t.x, t.y, t.vx, t.vy);
@@ -388,7 +397,8 @@ void frame() {
   if (pilot().playStartNs < 0) pilot().playStartNs = pc::now();
   ++pilot().frames;
   pilot().maxProgress = std::max(pilot().maxProgress, stageProgress);
-  const bool hadBoss = std::any_of(pilot().seen.begin(), pilot().seen.end(), [](const Tracked& t) { return t.seen == Seen::boss; });
+  const bool hadBoss =
+      std::any_of(pilot().seen.begin(), pilot().seen.end(), [](const Tracked& t) { return t.seen == Seen::boss; });
   // Death shows in the ship before the frame's objects are looked at again: the threat that
   // hit it is still where the last look saw it.
   for (int p = 0; p < 2; ++p) {
@@ -398,7 +408,8 @@ void frame() {
     state.lastDeathTimer = ship != nullptr ? ship->deathTimer : 0;
   }
   lookAround();
-  const bool hasBoss = std::any_of(pilot().seen.begin(), pilot().seen.end(), [](const Tracked& t) { return t.seen == Seen::boss; });
+  const bool hasBoss =
+      std::any_of(pilot().seen.begin(), pilot().seen.end(), [](const Tracked& t) { return t.seen == Seen::boss; });
   if (hasBoss && !hadBoss && pilot().bossAppearProgress < 0) {
     pilot().bossAppearProgress = stageProgress;
     pilot().bossAppearFrame = pilot().frames;
@@ -488,10 +499,14 @@ std::string report(int status) {
   };
   const int shipsFlown = pilot().ships[1].wasFlying ? 2 : 1;
   add("pilot report: seed %u, %d ship%s%s, reaction %d frames\n", pilot().seed, shipsFlown, shipsFlown == 2 ? "s" : "",
-      pilot().still ? ", standing still and firing" : pilot().novice ? ", novice" : "", pilot().reaction);
+      pilot().still    ? ", standing still and firing"
+      : pilot().novice ? ", novice"
+                       : "",
+      pilot().reaction);
   add("%-13s %5s %6s %5s %5s %5s %5s %6s\n", "progress", "lost", "bullet", "body", "mine", "beam", "other", "bombs");
   // The rows end with the boss's death: the fly-out after it is no fighting.
-  const int32_t last = pilot().bossDieProgress >= 0 ? pilot().bossDieProgress : std::max(pilot().maxProgress, pilot().playStarts);
+  const int32_t last =
+      pilot().bossDieProgress >= 0 ? pilot().bossDieProgress : std::max(pilot().maxProgress, pilot().playStarts);
   for (int32_t from = pilot().playStarts; from <= last; from += kLinesPerRow) {
     std::map<std::string, int> n;
     int total = 0;
@@ -502,8 +517,8 @@ std::string report(int status) {
       }
     const auto bombed = std::count_if(pilot().bombsAt.begin(), pilot().bombsAt.end(),
                                       [from](int32_t at) { return at >= from && at < from + kLinesPerRow; });
-    add("%5d-%-7d %5d %6d %5d %5d %5d %5d %6d\n", from, from + kLinesPerRow - 1, total, n["bullet"], n["body"], n["mine"],
-        n["beam"], n["other"], static_cast<int>(bombed));
+    add("%5d-%-7d %5d %6d %5d %5d %5d %5d %6d\n", from, from + kLinesPerRow - 1, total, n["bullet"], n["body"],
+        n["mine"], n["beam"], n["other"], static_cast<int>(bombed));
   }
   std::map<std::string, int> all;
   for (const Loss& l : pilot().losses) ++all[l.cause];
@@ -528,15 +543,15 @@ std::string report(int status) {
     out += "boss appears: never\n";
   }
   if (pilot().bossDieProgress >= 0)
-    add("boss dies: progress %d, frame %lld, %.1f s\n", pilot().bossDieProgress, static_cast<long long>(pilot().bossDieFrame),
-        pilot().bossDieSeconds);
+    add("boss dies: progress %d, frame %lld, %.1f s\n", pilot().bossDieProgress,
+        static_cast<long long>(pilot().bossDieFrame), pilot().bossDieSeconds);
   else
     out += "boss dies: never\n";
-  const char* outcome = stageCleared != 0                            ? "stage cleared"
-                        : status == kExitRunLimit                    ? "run limit reached"
-                        : status != 0                                ? "program failed"
-                        : player1 == nullptr && player2 == nullptr   ? "game over"
-                                                                     : "ended";
+  const char* outcome = stageCleared != 0                          ? "stage cleared"
+                        : status == kExitRunLimit                  ? "run limit reached"
+                        : status != 0                              ? "program failed"
+                        : player1 == nullptr && player2 == nullptr ? "game over"
+                                                                   : "ended";
   add("outcome: %s (status %d, furthest progress %d)\n", outcome, status, pilot().maxProgress);
   return out;
 }

@@ -17,10 +17,10 @@ enum class Seen {
   rising,   // an enemy coming up (out of the water) that will ram once it is up: not yet a target
   mine,
   beam,
-  item,     // a pick-up worth flying to
-  target,   // something to shoot that does not ram (ground structures, turrets)
-  gun,      // a target that fires from close by (a ground turret): shot from further off, never waited beside
-  boss,     // the boss's core (also rams)
+  item,    // a pick-up worth flying to
+  target,  // something to shoot that does not ram (ground structures, turrets)
+  gun,     // a target that fires from close by (a ground turret): shot from further off, never waited beside
+  boss,    // the boss's core (also rams)
 };
 
 // Each stage program's pilot build names its own kinds of object.
@@ -44,11 +44,10 @@ using Telegraph = void (*)(const GameObject& object, std::vector<Forecast>& comi
 
 // Registers the pilot with the stand-in PC before the program starts: its once-a-frame look at
 // the game and its report at the program's end. It flies from `playStarts` on, the progress where
-// the stage hands the ships to the player, and its report counts lines from there. Its settings come from the environment:
-// PILOT_SEED (the pilot's own generator, default 1), PILOT_REPORT (a file that receives the
-// report as well as standard output), PILOT_STILL=1 (the ships only fire, as a player who has
-// not yet found the stick: what the opening must not punish) and PILOT_NOVICE=1 (a slower eye:
-// it steers 10-13 frames after it sees instead of 5-8, as a player new to the game, whose
-// losses show where a stage is hard). A stage whose enemies announce their attacks passes a
-// `telegraph` to read them.
+// the stage hands the ships to the player, and its report counts lines from there. Its settings come from the
+// environment: PILOT_SEED (the pilot's own generator, default 1), PILOT_REPORT (a file that receives the report as well
+// as standard output), PILOT_STILL=1 (the ships only fire, as a player who has not yet found the stick: what the
+// opening must not punish) and PILOT_NOVICE=1 (a slower eye: it steers 10-13 frames after it sees instead of 5-8, as a
+// player new to the game, whose losses show where a stage is hard). A stage whose enemies announce their attacks passes
+// a `telegraph` to read them.
 void startPilot(Classifier classify, int32_t playStarts, Telegraph telegraph = nullptr);

@@ -6,10 +6,10 @@
 
 namespace {
 
-constexpr int32_t kBeamFrame = 100;      // the beam state's frame that fires the beam
-constexpr int32_t kBeamHalfWidth = 33;   // half the beam at its widest
-constexpr int32_t kBeamTop = 20;         // the beam's top below the boss's point
-constexpr int32_t kBeamBottom = 220;     // past the bottom of the screen
+constexpr int32_t kBeamFrame = 100;     // the beam state's frame that fires the beam
+constexpr int32_t kBeamHalfWidth = 33;  // half the beam at its widest
+constexpr int32_t kBeamTop = 20;        // the beam's top below the boss's point
+constexpr int32_t kBeamBottom = 220;    // past the bottom of the screen
 // The pods' ring throwers: where they stand from a pod's point, their stream's counts and pace.
 constexpr int32_t kRingOriginX = 62;
 constexpr int32_t kRingOriginY = 25;

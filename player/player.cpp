@@ -159,9 +159,8 @@ void Player::loseLife() {
   objectList.remove(&exhaustFlame);
   // The item a lost ship leaves: weapons four times in ten, missiles and homing twice, a bomb or
   // a shield once.
-  static constexpr void (*kItems[10])(int32_t, int32_t) = {weaponItem,  weaponItem,  weaponItem, weaponItem,
-                                                          missileItem, missileItem, homingItem, homingItem,
-                                                          bombItem,    shieldItem};
+  static constexpr void (*kItems[10])(int32_t, int32_t) = {weaponItem,  weaponItem, weaponItem, weaponItem, missileItem,
+                                                           missileItem, homingItem, homingItem, bombItem,   shieldItem};
   kItems[dosRand() % 10](x, y);
   spreadLevel = 0;
   shotLevel = shipType == 1 ? 5 : 0;

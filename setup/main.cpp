@@ -11,9 +11,11 @@ int programMain(int argc, char** argv) {
   // pelk.cfg is the current folder's: a launcher or another key there would race us over it.
   pc::FolderLock lock;
   switch (lock.take(".")) {
-    case pc::FolderLock::Result::taken: break;
+    case pc::FolderLock::Result::taken:
+      break;
     case pc::FolderLock::Result::busy:
-      std::fprintf(stderr, "key: another game or setup program is running in this folder: try again once it has ended\n");
+      std::fprintf(stderr,
+                   "key: another game or setup program is running in this folder: try again once it has ended\n");
       return 1;
     case pc::FolderLock::Result::failed:  // a folder we may not list: nobody else can lock it either
       std::fprintf(stderr, "key: this folder cannot be locked (%s): going on without\n", std::strerror(lock.error()));

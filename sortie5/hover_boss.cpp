@@ -107,7 +107,8 @@ void HoverBoss::triggerPods() {
 }
 
 void HoverBoss::triggerCannons() {
-  for (HoverBossCannon* cannon : {static_cast<HoverBossCannon*>(&leftCannon), static_cast<HoverBossCannon*>(&rightCannon)})
+  for (HoverBossCannon* cannon :
+       {static_cast<HoverBossCannon*>(&leftCannon), static_cast<HoverBossCannon*>(&rightCannon)})
     if (alive(*cannon) && cannon->fireRequest == 0) cannon->fireRequest = 1;
 }
 

@@ -2,8 +2,8 @@
 
 #include "enemies/burst_shooter.h"
 #include "enemies/ground_turret.h"
-#include "enemies/gunship.h"
 #include "enemies/gunner.h"
+#include "enemies/gunship.h"
 #include "enemies/six_point_turret.h"
 #include "enemies/tracking_diver.h"
 #include "enemies/tracking_turret.h"

@@ -44,14 +44,10 @@ void ShutterTarget::burstIntoCrater(int32_t bursts, const Frame& crater) {
   medal5000(x, y);
 }
 
-bool GroundTargetA::place(int32_t atX, int32_t atY) {
-  return settle(atX, atY, kTargetPoints, fa::groundTargetA);
-}
+bool GroundTargetA::place(int32_t atX, int32_t atY) { return settle(atX, atY, kTargetPoints, fa::groundTargetA); }
 void GroundTargetA::leaveWreck() { burstIntoCrater(2, fa::craterA); }
 
-bool GroundTargetB::place(int32_t atX, int32_t atY) {
-  return settle(atX, atY, kTargetPoints, fa::groundTargetB);
-}
+bool GroundTargetB::place(int32_t atX, int32_t atY) { return settle(atX, atY, kTargetPoints, fa::groundTargetB); }
 void GroundTargetB::leaveWreck() { burstIntoCrater(4, fa::craterB); }
 
 bool OpeningGroundTarget::place(int32_t atX, int32_t atY) {

@@ -5,7 +5,7 @@
 
 namespace attract_type {
 constexpr int32_t kAcceleratingDiver = 0, kSlidingGunner = 2, kAimedShooter = 3, kGunship = 4, kTrackingDiver = 5,
-                  kGroundTargetA = 6, kOpeningGroundTarget = 7, kTurretLook0 = 8, kTurretLook1 = 9,
-                  kTurretLook2 = 10, kTurretLook3 = 11, kGroundTargetB = 12, kTurretHatchA = 13, kTurretHatchB = 14,
+                  kGroundTargetA = 6, kOpeningGroundTarget = 7, kTurretLook0 = 8, kTurretLook1 = 9, kTurretLook2 = 10,
+                  kTurretLook3 = 11, kGroundTargetB = 12, kTurretHatchA = 13, kTurretHatchB = 14,
                   kSmallGroundTarget = 15;
 }  // namespace attract_type

@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr int32_t kUnit = 127;        // the sine table's amplitude
-constexpr int32_t kFocal = 256;       // the projection's scale
+constexpr int32_t kUnit = 127;   // the sine table's amplitude
+constexpr int32_t kFocal = 256;  // the projection's scale
 constexpr int32_t kZoomStep = 4;
 constexpr int32_t kNearest = 100, kFarthest = 1000;
 constexpr int32_t kAngleAStep = 2, kAngleBStep = 3;
@@ -28,7 +28,7 @@ struct LayerBand {
   LogoLayer layer;
 };
 const LayerBand kLayerBands[] = {
-    {900, {&frames::logo::dot5, 107}}, {750, {&frames::logo::dot7, 106}},  {600, {&frames::logo::dot9, 105}},
+    {900, {&frames::logo::dot5, 107}},  {750, {&frames::logo::dot7, 106}},  {600, {&frames::logo::dot9, 105}},
     {450, {&frames::logo::dot11, 104}}, {300, {&frames::logo::dot13, 101}},
 };
 constexpr LogoLayer kNearLayer{&frames::logo::dot15, 100};

@@ -63,9 +63,12 @@ void slideRows(bool in) {
 
 int32_t knobOffset(const Config& config, int32_t row) {
   switch (row) {
-    case 0: return (kSlowest - config.frameDelay) * 100 / kSlowest;
-    case 1: return config.effectVolume * 100 / kLoudest;
-    default: return config.musicVolume * 100 / kLoudest;
+    case 0:
+      return (kSlowest - config.frameDelay) * 100 / kSlowest;
+    case 1:
+      return config.effectVolume * 100 / kLoudest;
+    default:
+      return config.musicVolume * 100 / kLoudest;
   }
 }
 

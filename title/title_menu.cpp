@@ -1,5 +1,7 @@
 // The title menu: four items sliding in over the attract stage, a pulsing highlight, the
 // options behind the third item, and the attract stage's end choosing for an idle player.
+#include "title/title_menu.h"
+
 #include <vector>
 
 #include "engine/object_list.h"
@@ -7,7 +9,6 @@
 #include "engine/tile_map.h"
 #include "frames/title.h"
 #include "title/title.h"
-#include "title/title_menu.h"
 #include "title/title_screen.h"
 
 namespace {
@@ -97,10 +98,18 @@ void runTitleMenu() {
       if (key == menu_key::kEnter) {
         playMenuSound(kMenuEnterSound);
         switch (current) {
-          case 0: config.titleChoice = 1, chosen = true; break;
-          case 1: config.titleChoice = 2, chosen = true; break;
-          case 2: visitOptions(); break;
-          default: config.titleChoice = 0, chosen = true; break;
+          case 0:
+            config.titleChoice = 1, chosen = true;
+            break;
+          case 1:
+            config.titleChoice = 2, chosen = true;
+            break;
+          case 2:
+            visitOptions();
+            break;
+          default:
+            config.titleChoice = 0, chosen = true;
+            break;
         }
       }
       current = menuMove(current, key, kItems - 1);

@@ -130,8 +130,7 @@ std::unique_ptr<AudioOutput> makeHeadlessAudio(const HostOptions& options) {
     if (fd >= 0) unlink(temporary.c_str());
     return nullptr;
   }
-  return std::make_unique<HeadlessAudio>(options.audioCapture, temporary, file, options.audioRate,
-                                         options.audioBuffer);
+  return std::make_unique<HeadlessAudio>(options.audioCapture, temporary, file, options.audioRate, options.audioBuffer);
 }
 
 }  // namespace pc

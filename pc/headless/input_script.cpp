@@ -17,8 +17,9 @@ namespace {
 int wholeNumber(const std::string& word, int low, int high) {
   char* end = nullptr;
   const long n = std::strtol(word.c_str(), &end, 0);
-  if (word.empty() || *end || n < low || n > high) throw std::runtime_error("'" + word + "' is not a number from " +
-                                                                            std::to_string(low) + " to " + std::to_string(high));
+  if (word.empty() || *end || n < low || n > high)
+    throw std::runtime_error("'" + word + "' is not a number from " + std::to_string(low) + " to " +
+                             std::to_string(high));
   return static_cast<int>(n);
 }
 
@@ -131,13 +132,20 @@ std::vector<InputEvent> parseInputScript(const std::string& text) {
       const std::string verb = w[1];
       const std::vector<std::string> args(w.begin() + 2, w.end());
       std::function<void()> deliver;
-      if (verb == "press" || verb == "release" || verb == "repeat") deliver = keyEvent(verb, args);
-      else if (verb == "bytes") deliver = bytesEvent(args);
-      else if (verb == "mouse") deliver = mouseEvent(args);
-      else if (verb == "stick") deliver = stickEvent(args);
-      else if (verb == "screenshot") deliver = screenshotEvent(args);
-      else if (verb == "close") deliver = closeEvent(args);
-      else throw std::runtime_error("unknown event '" + verb + "'");
+      if (verb == "press" || verb == "release" || verb == "repeat")
+        deliver = keyEvent(verb, args);
+      else if (verb == "bytes")
+        deliver = bytesEvent(args);
+      else if (verb == "mouse")
+        deliver = mouseEvent(args);
+      else if (verb == "stick")
+        deliver = stickEvent(args);
+      else if (verb == "screenshot")
+        deliver = screenshotEvent(args);
+      else if (verb == "close")
+        deliver = closeEvent(args);
+      else
+        throw std::runtime_error("unknown event '" + verb + "'");
       std::string shown;
       for (size_t i = 1; i < w.size(); ++i) shown += (i > 1 ? " " : "") + w[i];
       events.push_back({at, shown, std::move(deliver)});

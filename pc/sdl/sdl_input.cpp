@@ -33,10 +33,15 @@ int axisValue(SDL_GameController* controller, SDL_GameControllerAxis axis, SDL_G
 MouseButton buttonOf(uint8_t sdlButton, bool& known) {
   known = true;
   switch (sdlButton) {
-    case SDL_BUTTON_LEFT: return kMouseLeft;
-    case SDL_BUTTON_RIGHT: return kMouseRight;
-    case SDL_BUTTON_MIDDLE: return kMouseMiddle;
-    default: known = false; return kMouseLeft;
+    case SDL_BUTTON_LEFT:
+      return kMouseLeft;
+    case SDL_BUTTON_RIGHT:
+      return kMouseRight;
+    case SDL_BUTTON_MIDDLE:
+      return kMouseMiddle;
+    default:
+      known = false;
+      return kMouseLeft;
   }
 }
 
@@ -86,7 +91,8 @@ void Input::mouse(const SDL_Event& event) {
 
 int Input::slotOf(SDL_JoystickID instance) const {
   for (int slot = 0; slot < 2; ++slot)
-    if (pads_[static_cast<size_t>(slot)].controller && pads_[static_cast<size_t>(slot)].instance == instance) return slot;
+    if (pads_[static_cast<size_t>(slot)].controller && pads_[static_cast<size_t>(slot)].instance == instance)
+      return slot;
   return -1;
 }
 
@@ -124,8 +130,11 @@ void Input::gamepad(const SDL_Event& event) {
 void Input::sendPad(int slot) {
   SDL_GameController* c = pads_[static_cast<size_t>(slot)].controller;
   if (!c) return;
-  joystickAxis(slot, 0, axisValue(c, SDL_CONTROLLER_AXIS_LEFTX, SDL_CONTROLLER_BUTTON_DPAD_LEFT, SDL_CONTROLLER_BUTTON_DPAD_RIGHT));
-  joystickAxis(slot, 1, axisValue(c, SDL_CONTROLLER_AXIS_LEFTY, SDL_CONTROLLER_BUTTON_DPAD_UP, SDL_CONTROLLER_BUTTON_DPAD_DOWN));
+  joystickAxis(
+      slot, 0,
+      axisValue(c, SDL_CONTROLLER_AXIS_LEFTX, SDL_CONTROLLER_BUTTON_DPAD_LEFT, SDL_CONTROLLER_BUTTON_DPAD_RIGHT));
+  joystickAxis(slot, 1,
+               axisValue(c, SDL_CONTROLLER_AXIS_LEFTY, SDL_CONTROLLER_BUTTON_DPAD_UP, SDL_CONTROLLER_BUTTON_DPAD_DOWN));
   joystickButton(slot, 0, anyHeld(c, hostOptions().padFire));
   joystickButton(slot, 1, anyHeld(c, hostOptions().padBomb));
 }

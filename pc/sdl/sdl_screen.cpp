@@ -261,8 +261,8 @@ SDL_Rect Screen::drawOnSurface(SDL_Surface* surface) {
   }
   const SDL_PixelFormat& format = *surface->format;
   // The picture's own 0x00RRGGBB: stretched straight into place.
-  const bool direct = format.BytesPerPixel == 4 && format.Rmask == 0xFF0000u && format.Gmask == 0xFF00u &&
-                      format.Bmask == 0xFFu;
+  const bool direct =
+      format.BytesPerPixel == 4 && format.Rmask == 0xFF0000u && format.Gmask == 0xFF00u && format.Bmask == 0xFFu;
   const uint32_t alpha = direct ? format.Amask : 0;
   if (all) changedRows_ = {0, picture.height};
   if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return {};

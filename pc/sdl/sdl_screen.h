@@ -72,7 +72,7 @@ class Screen {
   Size mappedPicture_;
   std::vector<int> columns_;
   std::vector<int> rows_;
-  std::vector<uint32_t> row_;  // one picture row, stretched
+  std::vector<uint32_t> row_;        // one picture row, stretched
   std::pair<int, int> changedRows_;  // the picture's rows to draw again: first, end
 };
 

@@ -47,11 +47,13 @@ Rect outputRect(Size corrected, Size output) {
 
 std::vector<int> nearestMap(int source, int dest) {
   std::vector<int> map(static_cast<size_t>(std::max(dest, 0)));
-  for (int d = 0; d < dest; ++d) map[static_cast<size_t>(d)] = static_cast<int>(static_cast<long long>(d) * source / dest);
+  for (int d = 0; d < dest; ++d)
+    map[static_cast<size_t>(d)] = static_cast<int>(static_cast<long long>(d) * source / dest);
   return map;
 }
 
-void stretchRow(std::span<const uint32_t> in, std::span<uint32_t> out, const std::vector<int>& columns, uint32_t alpha) {
+void stretchRow(std::span<const uint32_t> in, std::span<uint32_t> out, const std::vector<int>& columns,
+                uint32_t alpha) {
   size_t x = 0;  // the first output pixel not yet written
 #if defined(__SSE2__)
   const size_t factor = !in.empty() && out.size() % in.size() == 0 ? out.size() / in.size() : 0;

@@ -24,12 +24,24 @@ double realSeconds() {
 void makeBlasts(int32_t i) {
   const int32_t x = 40 + (i * 37) % 240, y = 20 + (i * 53) % 160;
   switch (i % 6) {
-    case 0: ExplosionA::create(x, y, 0, 0); break;
-    case 1: ExplosionB::create(x, y, 0, 1); break;
-    case 2: ExplosionC::create(x, y, 1, 0); break;
-    case 3: ExplosionD::create(x, y, 0, 0); break;
-    case 4: ExplosionE::create(x, y, 0, 2); break;
-    default: ExplosionF::create(x, y, 0, 0); break;
+    case 0:
+      ExplosionA::create(x, y, 0, 0);
+      break;
+    case 1:
+      ExplosionB::create(x, y, 0, 1);
+      break;
+    case 2:
+      ExplosionC::create(x, y, 1, 0);
+      break;
+    case 3:
+      ExplosionD::create(x, y, 0, 0);
+      break;
+    case 4:
+      ExplosionE::create(x, y, 0, 2);
+      break;
+    default:
+      ExplosionF::create(x, y, 0, 0);
+      break;
   }
 }
 
@@ -59,7 +71,8 @@ int programMain(int argc, char** argv) {
     }
     initDirtyGrid(dirtyGrid);
   }
-  std::printf("effects: 40 explosions and 100 particles made and run in one frame: mean %.3f ms, worst %.3f ms (%d frames)\n",
-              total / repeats * 1e3, worst * 1e3, repeats);
+  std::printf(
+      "effects: 40 explosions and 100 particles made and run in one frame: mean %.3f ms, worst %.3f ms (%d frames)\n",
+      total / repeats * 1e3, worst * 1e3, repeats);
   return 0;
 }

@@ -38,7 +38,8 @@ int main() {
   fs::create_directories(dir);
   fs::create_symlink(PELK_ARCHIVE, dir / "tavrel.res");
   std::ofstream cfg(dir / "pelk.cfg", std::ios::binary);
-  const char head[20] = {1, 1, 0, 0, 0x20, 0x02, 7, 1, 0x48, 0x50, 0x4B, 0x4D, 0x38, 0x1D, 0x17, 0x25, 0x24, 0x26, 0x2D, 0x2C};
+  const char head[20] = {1,    1,    0,    0,    0x20, 0x02, 7,    1,    0x48, 0x50,
+                         0x4B, 0x4D, 0x38, 0x1D, 0x17, 0x25, 0x24, 0x26, 0x2D, 0x2C};
   cfg.write(head, sizeof head);
   cfg << std::string(80, '\0');
   cfg.close();

@@ -70,7 +70,8 @@ int main(int argc, char** argv) {
   // The same game without the trace: the same frames, as the runs are deterministic.
   const Run bare = flyStage(false, "");
   if (bare.status != 0 || !bare.cleared || bare.wall <= 0) {
-    std::fprintf(stderr, "stage" STAGE_NAME "_bench: the run without the trace did not clear the stage (status %d)\n", bare.status);
+    std::fprintf(stderr, "stage" STAGE_NAME "_bench: the run without the trace did not clear the stage (status %d)\n",
+                 bare.status);
     return 1;
   }
   std::printf("  trace off: %.2f real seconds, %.0f frames per second, %.1f times real time\n", bare.wall,

@@ -30,8 +30,6 @@
 #include "frames/hud.h"
 #include "frames/ship0.h"
 #include "frames/ship1.h"
-#include "frames/stageflow.h"
-#include "frames/ship1.h"
 #include "frames/shipfx.h"
 #include "frames/shots.h"
 #include "frames/stage2air.h"
@@ -40,6 +38,7 @@
 #include "frames/stage6air.h"
 #include "frames/stage6boss.h"
 #include "frames/stage6turrets.h"
+#include "frames/stageflow.h"
 #include "frames/title.h"
 #include "frames/weapons.h"
 #include "tests/test_root.h"
@@ -63,8 +62,7 @@ const FrameSet* const kSets[] = {
     &frames::explosions::frameSet, &frames::hud::frameSet,        &frames::shots::frameSet,
     &frames::effects::frameSet,    &frames::weapons::frameSet,    &frames::stage2ground::frameSet,
     &frames::stage2air::frameSet,  &frames::stage2boss::frameSet, &frames::title::frameSet,
-    &frames::stage6boss::frameSet, &frames::stage6air::frameSet,
-    &frames::stage6turrets::frameSet};
+    &frames::stage6boss::frameSet, &frames::stage6air::frameSet,  &frames::stage6turrets::frameSet};
 
 const FrameSet* setNamed(const char* name) {
   for (const FrameSet* set : kSets)
@@ -1319,7 +1317,9 @@ class Stage6Ground : public BuiltData {
     tiles_ = tiles;
   }
   const uint8_t* tile(int32_t id) const { return tiles_.data() + static_cast<size_t>(id) * 256; }
-  int32_t upperCell(int row, int column) const { return upper_.cells[static_cast<size_t>(row * upper_.width + column)]; }
+  int32_t upperCell(int row, int column) const {
+    return upper_.cells[static_cast<size_t>(row * upper_.width + column)];
+  }
 
   MapCells ground_, upper_;
   Bytes tiles_;
@@ -1341,7 +1341,8 @@ TEST_F(Stage6Ground, TilesUseOnlyStage6sGroundColoursAndTheUpperLayerItsClearCol
   for (int i : plan_.range("lava")->indices) EXPECT_TRUE(ground[static_cast<size_t>(i)]);
   std::set<int32_t> groundTiles(ground_.cells.begin(), ground_.cells.end());
   for (int32_t id : groundTiles)
-    for (int k = 0; k < 256; ++k) ASSERT_TRUE(ground[tile(id)[k]]) << "ground tile " << id << " uses " << int{tile(id)[k]};
+    for (int k = 0; k < 256; ++k)
+      ASSERT_TRUE(ground[tile(id)[k]]) << "ground tile " << id << " uses " << int{tile(id)[k]};
   for (int32_t id : std::set<int32_t>(upper_.cells.begin(), upper_.cells.end()))
     for (int k = 0; k < 256; ++k)
       ASSERT_TRUE(tile(id)[k] == 0 || ground[tile(id)[k]]) << "upper tile " << id << " uses " << int{tile(id)[k]};
@@ -1354,7 +1355,8 @@ TEST_F(Stage6Ground, TheUpperLayerIsSparseAndClearWhereItMustBe) {
     for (int row : upperRowsShownAt(upper_.height, progress)) clearRows.push_back(row);
   for (int row : clearRows)
     for (int column = 0; column < upper_.width; ++column)
-      for (int k = 0; k < 256; ++k) ASSERT_EQ(tile(upperCell(row, column))[k], 0) << "row " << row << " column " << column;
+      for (int k = 0; k < 256; ++k)
+        ASSERT_EQ(tile(upperCell(row, column))[k], 0) << "row " << row << " column " << column;
   // It hides sprites and the HUD: little of it is drawn overall, and none of the screens along
   // the stage is more than a third covered in the middle columns every camera shows.
   size_t drawn = 0;
@@ -1395,8 +1397,8 @@ TEST_F(BuiltData, StageSixScriptsKeepTheStagesRules) {
     std::vector<SpawnRecord> again;
     EXPECT_TRUE(compileScriptText(decompileScript(records, *scriptStage(6)), *scriptStage(6), again, error))
         << name << ": " << error;
-    EXPECT_EQ(std::count_if(records.begin(), records.end(), [](const SpawnRecord& r) { return r.type == kFinalBossType; }),
-              1)
+    EXPECT_EQ(
+        std::count_if(records.begin(), records.end(), [](const SpawnRecord& r) { return r.type == kFinalBossType; }), 1)
         << name;
   }
 }
@@ -1597,11 +1599,10 @@ TEST(ArtTools, TwoRunsWriteIdenticalFiles) {
   const struct {
     const char* tool;
     const char* arguments;  // after the plan
-  } tools[] = {{MAKE_SHIPS, ""},        {MAKE_EXPLOSIONS, ""},     {MAKE_EFFECTS, ""},       {MAKE_HUD, ""},
-               {MAKE_SHOTS, ""},        {MAKE_WEAPONS, ""},        {MAKE_STAGE2_GROUND, ""}, {MAKE_STAGE1_GROUND, ""},
-               {MAKE_TITLE_FRAMES, ""}, {MAKE_STAGE2_ENEMIES, ""}, {MAKE_STAGE6_GROUND, ""},
-               {MAKE_STAGE6_BOSSES, ""}, {MAKE_STAGE5_GROUND, ""}, {PALETTEC, "pelk2.pal"},
-               {MAKE_STAGE6_TURRETS, ""}};
+  } tools[] = {{MAKE_SHIPS, ""},         {MAKE_EXPLOSIONS, ""},     {MAKE_EFFECTS, ""},       {MAKE_HUD, ""},
+               {MAKE_SHOTS, ""},         {MAKE_WEAPONS, ""},        {MAKE_STAGE2_GROUND, ""}, {MAKE_STAGE1_GROUND, ""},
+               {MAKE_TITLE_FRAMES, ""},  {MAKE_STAGE2_ENEMIES, ""}, {MAKE_STAGE6_GROUND, ""}, {MAKE_STAGE6_BOSSES, ""},
+               {MAKE_STAGE5_GROUND, ""}, {PALETTEC, "pelk2.pal"},   {MAKE_STAGE6_TURRETS, ""}};
   for (const auto& t : tools)
     for (const char* run : {"a", "b"}) {
       const fs::path folder = base / run;

@@ -128,16 +128,20 @@ TEST(Stage5BossFrames, EveryPartHasItsSizeBoxAndHitsAndNoShadow) {
     const Frame& frame;
     const char* name;
     int32_t w, h;
-  } whole[] = {{parts::leftCannonHit, "left cannon hit", 49, 95}, {parts::rightCannonHit, "right cannon hit", 47, 95},
-               {parts::pod, "pod", 25, 46},   {parts::podHit, "pod hit", 25, 46},
-               {parts::leftFin, "left fin", 23, 19}, {parts::rightFin, "right fin", 23, 19},
-               {*parts::core[0].frame, "core shut", 28, 24}, {*parts::core[10].frame, "core open", 26, 22}};
+  } whole[] = {{parts::leftCannonHit, "left cannon hit", 49, 95},
+               {parts::rightCannonHit, "right cannon hit", 47, 95},
+               {parts::pod, "pod", 25, 46},
+               {parts::podHit, "pod hit", 25, 46},
+               {parts::leftFin, "left fin", 23, 19},
+               {parts::rightFin, "right fin", 23, 19},
+               {*parts::core[0].frame, "core shut", 28, 24},
+               {*parts::core[10].frame, "core open", 26, 22}};
   for (const auto& c : whole) {
     expectSize(c.frame, c.w, c.h, c.name);
     expectWholeBox(c.frame, c.name);
   }
-  for (const Frame* f : {&parts::leftCannon, &parts::rightCannon, &parts::pod, &parts::leftFin,
-                         parts::core[0].frame, parts::core[10].frame})
+  for (const Frame* f : {&parts::leftCannon, &parts::rightCannon, &parts::pod, &parts::leftFin, parts::core[0].frame,
+                         parts::core[10].frame})
     EXPECT_FALSE(castsShadow(*f));
 }
 

@@ -41,9 +41,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   check(decodePlayerHandover(encodePlayerHandover(ship), again) == kPlayerHandoverWords);
   clampPlayerHandover(again);
   const auto fields = [](const PlayerHandover& s) {
-    return std::array<int32_t, 10>{s.shipType,       s.shotLevel,        s.spreadLevel,     s.mainWeapon,
-                                   s.sideWeapon,     s.homingMissileLevel, s.homingLaserLevel, s.arcMissileLevel,
-                                   s.shieldState,    s.variant};
+    return std::array<int32_t, 10>{
+        s.shipType,           s.shotLevel,        s.spreadLevel,     s.mainWeapon,  s.sideWeapon,
+        s.homingMissileLevel, s.homingLaserLevel, s.arcMissileLevel, s.shieldState, s.variant};
   };
   check(fields(again) == fields(ship));  // a clamped record is already in range
   return 0;

@@ -111,7 +111,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   scrollLine = 200;
   viewOrigin = viewRing + scrollLine * kViewLineBytes;
   cameraX = 32;
-  stageScript.records.assign(records.begin(), records.begin() + static_cast<std::ptrdiff_t>(std::min(records.size(), kRecordsFlown)));
+  stageScript.records.assign(records.begin(),
+                             records.begin() + static_cast<std::ptrdiff_t>(std::min(records.size(), kRecordsFlown)));
   stageScript.count = static_cast<int32_t>(stageScript.records.size());
   stageScript.next = 0;
   int32_t handed = 0;

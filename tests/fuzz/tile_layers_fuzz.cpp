@@ -48,8 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     upper = smallMap(upper, width + (shape == 1 ? 1 : 0), height - (shape == 2 ? 1 : 0));
   }
   const uint64_t tileBytes = uint64_t(tileCount) * kTileBytes;
-  const std::string why =
-      checkTileLayers("fuzz.map", main.data(), main.size(), "fuzzup.map", upper.data(), upper.size(), "fuzz.til", tileBytes);
+  const std::string why = checkTileLayers("fuzz.map", main.data(), main.size(), "fuzzup.map", upper.data(),
+                                          upper.size(), "fuzz.til", tileBytes);
   MapCells ground, top;
   std::string decoded;
   const bool groundOk = decodeMapEntry(main, tileCount, "fuzz.map", "fuzz.til", ground, decoded);
@@ -66,7 +66,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const TileLayer walked{layer->cells.data(), layer->width, tiles.data()};
     for (int32_t row = 0; row < layer->height; ++row)
       for (int32_t line = 0; line < kTileSize; ++line)
-        writeTileLine(walked, row, line, {ring.data(), kMapColumnsShown * kTileSize}, (row * kTileSize + line) % kRingHalf);
+        writeTileLine(walked, row, line, {ring.data(), kMapColumnsShown * kTileSize},
+                      (row * kTileSize + line) % kRingHalf);
   }
   return 0;
 }

@@ -27,14 +27,15 @@ TEST(OpenerWindow, ShowsTheLogoNearAndFarOverTheEnemies) {
   std::ofstream(dir / "pelk.cfg", std::ios::binary) << config;
   // 15 ticks a frame from the first screen at 0.6 s: the logo is farthest in frame 186 and
   // nearest in frame 411; the attract stage is well under way by frame 1100.
-  const ProgramRun run = runProgram("xvfb-run -a -s '-screen 0 1280x1024x24' " + std::string(OPENER) + " " +
-                                        kTitleToken + " ./",
-                                    {{"PELK_HOST", "sdl"},
-                                     {"PELK_SCREENSHOTS", "5.57:title-logo-far.png,11.58:title-logo-near.png,"
-                                                          "30:title-attract.png"},
-                                     {"PELK_RUN_LIMIT", "31"},
-                                     {"LSAN_OPTIONS", "suppressions=" LSAN_SUPPRESSIONS}},
-                                    dir);
+  const ProgramRun run =
+      runProgram("xvfb-run -a -s '-screen 0 1280x1024x24' " + std::string(OPENER) + " " + kTitleToken + " ./",
+                 {{"PELK_HOST", "sdl"},
+                  {"PELK_SCREENSHOTS",
+                   "5.57:title-logo-far.png,11.58:title-logo-near.png,"
+                   "30:title-attract.png"},
+                  {"PELK_RUN_LIMIT", "31"},
+                  {"LSAN_OPTIONS", "suppressions=" LSAN_SUPPRESSIONS}},
+                 dir);
   ASSERT_TRUE(std::filesystem::exists(dir / "title-attract.png")) << run.output;
   // The beads are steel with a sky glint: bluish, never grey like the greyed stage, and never the
   // highlight's pure blue. Near, they spread over the screen below the picture.

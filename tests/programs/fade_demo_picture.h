@@ -6,7 +6,7 @@ namespace fade_demo {
 
 constexpr int kWidth = 256;
 constexpr int kHeight = 200;
-constexpr int kHoldTicks = 280;    // half a second of the faded-in picture before cycling
+constexpr int kHoldTicks = 280;  // half a second of the faded-in picture before cycling
 constexpr int kCycleFrames = 60;
 constexpr int kCycleFirst = 224;
 constexpr int kCycleCount = 32;

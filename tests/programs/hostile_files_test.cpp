@@ -88,7 +88,8 @@ TEST(HostileFiles, AReadOnlyGameFolderStopsTheStartUp) {
   const fs::path dir = gameFolder();
   fs::permissions(dir, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                   fs::perm_options::remove);
-  const ProgramRun run = play("sortie2", dir, "4 press esc\n", "15 200 127 ./", {{"PELK_TRACE", "/dev/stdout"}}, kHangGuard);
+  const ProgramRun run =
+      play("sortie2", dir, "4 press esc\n", "15 200 127 ./", {{"PELK_TRACE", "/dev/stdout"}}, kHangGuard);
   fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add);
   EXPECT_EQ(run.status, 1) << run.output;
   EXPECT_NE(run.output.find("cannot be deleted: Permission denied"), std::string::npos) << run.output;
@@ -118,8 +119,8 @@ TEST(HostileFiles, AnAudioCaptureInPlaceOfALinkAFifoOrAFolderLeavesItAsItIs) {
     const ProgramRun run = play("sortie2", dir, "", "15 200 127 ./",
                                 {{"PELK_AUDIO_CAPTURE", "heard.wav"}, {"PELK_RUN_LIMIT", "3"}}, kHangGuard);
     EXPECT_EQ(run.status, 91) << c.what << "\n" << run.output;
-    EXPECT_NE(run.output.find("the audio capture heard.wav cannot be created"), std::string::npos)
-        << c.what << "\n" << run.output;
+    EXPECT_NE(run.output.find("the audio capture heard.wav cannot be created"), std::string::npos) << c.what << "\n"
+                                                                                                   << run.output;
     EXPECT_TRUE(c.still(dir / "heard.wav")) << c.what;
     for (const fs::directory_entry& entry : fs::directory_iterator(dir))
       EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << c.what << ": " << entry.path();
@@ -170,10 +171,10 @@ TEST(HostileFiles, ALauncherShipFileThatIsAFifoStopsTheNewGameWithAClearMessage)
 // status instead.
 TEST(HostileFiles, ATraceOnAFullDiskStopsTheProgram) {
   const fs::path dir = gameFolder();
-  const ProgramRun run = play("sortie2", dir, "", "15 200 127 ./", {{"PELK_TRACE", "/dev/full"}, {"PELK_RUN_LIMIT", "5"}});
+  const ProgramRun run =
+      play("sortie2", dir, "", "15 200 127 ./", {{"PELK_TRACE", "/dev/full"}, {"PELK_RUN_LIMIT", "5"}});
   EXPECT_EQ(run.status, 92) << run.output;
-  EXPECT_NE(run.output.find("the trace file /dev/full cannot be written (No space left on device)"),
-            std::string::npos)
+  EXPECT_NE(run.output.find("the trace file /dev/full cannot be written (No space left on device)"), std::string::npos)
       << run.output;
 }
 

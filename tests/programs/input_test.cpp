@@ -11,9 +11,9 @@ const std::string kInputDemo = INPUT_DEMO;
 const std::string kSource = TEST_SOURCE_DIR;
 
 ProgramRun runScripted(const std::filesystem::path& dir) {
-  return runProgram(kInputDemo + " 2>&1 >output.txt",
-                    {{"PELK_HOST", "headless"}, {"PELK_INPUT", kSource + "/input_demo.script"}, {"PELK_TRACE", "trace.txt"}},
-                    dir);
+  return runProgram(
+      kInputDemo + " 2>&1 >output.txt",
+      {{"PELK_HOST", "headless"}, {"PELK_INPUT", kSource + "/input_demo.script"}, {"PELK_TRACE", "trace.txt"}}, dir);
 }
 
 TEST(InputDemo, ScriptedKeysMouseAndJoystickReachTheProgramAsDesigned) {

@@ -30,5 +30,4 @@ TEST(KitDemo, ShowsMode12hAt640By480AndGoesBackToText) {
   EXPECT_EQ(at(400, 350), 0xAAAAAAu);  // the window, light grey
 }
 
-
 }  // namespace

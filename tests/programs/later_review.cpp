@@ -7,8 +7,8 @@
 //
 // <tiles> is a tile entry (256 bytes a 16 × 16 tile) whose first tiles pave the ground; <palette>
 // the 768-byte stage palette. Each row of the strip is one scene, a frame every few frames.
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -48,7 +48,8 @@ void paveGround(const std::vector<uint8_t>& tiles) {
     }
   }
   for (int32_t line = 0; line < kRingPositions; ++line)
-    std::copy_n(backgroundRing + line * kPlayfieldWidth, kPlayfieldWidth, viewRing + kViewCorner + line * kViewLineBytes);
+    std::copy_n(backgroundRing + line * kPlayfieldWidth, kPlayfieldWidth,
+                viewRing + kViewCorner + line * kViewLineBytes);
 }
 
 // A target that only takes its hits.
@@ -143,7 +144,8 @@ int programMain(int argc, char** argv) {
     // The ship and its parts are this block's: out of the list before it goes.
     for (GameObject*& slot : objectList.slots) {
       const void* object = slot;
-      if (std::less_equal<>{}(static_cast<const void*>(&ship), object) && std::less<>{}(object, static_cast<const void*>(&ship + 1)))
+      if (std::less_equal<>{}(static_cast<const void*>(&ship), object) &&
+          std::less<>{}(object, static_cast<const void*>(&ship + 1)))
         slot = nullptr;
     }
     clearList();

@@ -1,7 +1,7 @@
 // The launcher's side of the hand-over, with stand-in stage programs that note how they were run
 // and end as each case needs.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -62,7 +62,8 @@ esac
 std::string standInTitle() {
   return std::string(R"(#!/bin/sh
 dir=$2
-if [ "$1" != ")") + kTitleToken + R"(" ]; then echo "wrong token" >&2; exit 2; fi
+if [ "$1" != ")") +
+         kTitleToken + R"(" ]; then echo "wrong token" >&2; exit 2; fi
 cfg="$dir/pelk.cfg"
 echo "title $(od -An -tu1 -j30 -N1 "$cfg" | tr -d ' ') $2 $#" >> "$dir/runs.log"
 echo "opener.$PELK_RUN" >> "$dir/run-names.log"
@@ -146,22 +147,34 @@ TEST(Launcher, TheTitleAndEachWayAProgramEndsDecideWhatComesNext) {
   const char* title = "title 0 files/ 2\n";
   const Case cases[] = {
       {"exit: the end, no game", {{"TITLE", "0"}}, 0, title},
-      {"one player, game over: the title again", {{"TITLE", "1 0"}, {"OUTCOME_2", "over"}}, 0,
+      {"one player, game over: the title again",
+       {{"TITLE", "1 0"}, {"OUTCOME_2", "over"}},
+       0,
        "title 0 files/ 2\n2 15 200 127 files/ 4\ntitle 0 files/ 2\n"},
-      {"the speed and volumes the title left", {{"TITLE", "2,9,33,44 0"}}, 0,
+      {"the speed and volumes the title left",
+       {{"TITLE", "2,9,33,44 0"}},
+       0,
        "title 0 files/ 2\n2 9 44 33 files/ 4\ntitle 0 files/ 2\n"},
-      {"a clear: the next stage built", {{"TITLE", "1 0"}, {"OUTCOME_2", "clear"}, {"OUTCOME_5", "over"}}, 0,
+      {"a clear: the next stage built",
+       {{"TITLE", "1 0"}, {"OUTCOME_2", "clear"}, {"OUTCOME_5", "over"}},
+       0,
        "title 0 files/ 2\n2 15 200 127 files/ 4\n5 15 200 127 files/ 4\ntitle 0 files/ 2\n"},
-      {"the last cleared: the title again", {{"TITLE", "1 0"}, {"OUTCOME_2", "clear"}, {"OUTCOME_5", "clear"}}, 0,
+      {"the last cleared: the title again",
+       {{"TITLE", "1 0"}, {"OUTCOME_2", "clear"}, {"OUTCOME_5", "clear"}},
+       0,
        "title 0 files/ 2\n2 15 200 127 files/ 4\n5 15 200 127 files/ 4\ntitle 0 files/ 2\n"},
       {"the title's window closed", {{"TITLE", "host"}}, 0, title},
       {"a stage's run limit", {{"TITLE", "1"}, {"OUTCOME_2", "host"}}, 0, "title 0 files/ 2\n2 15 200 127 files/ 4\n"},
       {"the title fails", {{"TITLE", "fail"}}, 1, title},
       {"the title killed", {{"TITLE", "killed"}}, 1, title},
       {"a stage fails", {{"TITLE", "1"}, {"OUTCOME_2", "fail"}}, 1, "title 0 files/ 2\n2 15 200 127 files/ 4\n"},
-      {"a failed title after a start starts nothing", {{"TITLE", "2 fail"}}, 1,
+      {"a failed title after a start starts nothing",
+       {{"TITLE", "2 fail"}},
+       1,
        "title 0 files/ 2\n2 15 200 127 files/ 4\ntitle 0 files/ 2\n"},
-      {"a title leaving the file alone after a start ends", {{"TITLE", "2 keep"}}, 0,
+      {"a title leaving the file alone after a start ends",
+       {{"TITLE", "2 keep"}},
+       0,
        "title 0 files/ 2\n2 15 200 127 files/ 4\ntitle 0 files/ 2\n"},
   };
   for (const Case& c : cases) {
@@ -188,8 +201,9 @@ TEST(Launcher, EachProgramsRunsAreNumbered) {
 // the files folder; one left by an earlier launcher is gone before the first program, and the
 // launcher's is gone when it ends.
 TEST(Launcher, TheFullscreenChoiceIsCarriedFromProgramToProgram) {
-  const Game game = launch("", {{"TITLE", "1 0"}, {"OUTCOME_2", "over"}, {"TITLE_FULLSCREEN", "1"}}, {"2"},
-                           [](const fs::path& files) { std::ofstream(files / "pelk.fullscreen") << "fullscreen = 0\n"; });
+  const Game game =
+      launch("", {{"TITLE", "1 0"}, {"OUTCOME_2", "over"}, {"TITLE_FULLSCREEN", "1"}}, {"2"},
+             [](const fs::path& files) { std::ofstream(files / "pelk.fullscreen") << "fullscreen = 0\n"; });
   ASSERT_EQ(game.run.status, 0) << game.run.output;
   EXPECT_EQ(readText(game.dir / "files" / "fullscreen.log"),
             "opener none\nsortie2 fullscreen = 1\nopener fullscreen = 1\n");
@@ -212,7 +226,8 @@ TEST(Launcher, TheTitlesChoiceStartsANewGameOfThatManyPlayers) {
   // An exit writes no game's files.
   const Game none = launch("", {{"TITLE", "0"}});
   ASSERT_EQ(none.run.status, 0) << none.run.output;
-  for (const char* name : {"$$i.$$$", "$$1.$$$", "$$2.$$$"}) EXPECT_FALSE(fs::exists(none.dir / "files" / name)) << name;
+  for (const char* name : {"$$i.$$$", "$$1.$$$", "$$2.$$$"})
+    EXPECT_FALSE(fs::exists(none.dir / "files" / name)) << name;
 }
 
 // The title program is found beside the archive as well as in title/; with neither, a message
@@ -224,9 +239,8 @@ TEST(Launcher, TheTitleProgramBesideTheArchiveOrAMessage) {
   EXPECT_EQ(beside.run.status, 0) << beside.run.output;
   EXPECT_EQ(beside.runs(), "title 0 files/ 2\n");
 
-  const Game none = launch("", {{"TITLE", "1"}}, {"2"}, [](const fs::path& files) {
-    fs::remove(files.parent_path() / "title" / "opener");
-  });
+  const Game none = launch("", {{"TITLE", "1"}}, {"2"},
+                           [](const fs::path& files) { fs::remove(files.parent_path() / "title" / "opener"); });
   EXPECT_EQ(none.run.status, 1);
   EXPECT_NE(none.run.output.find("opener is neither in"), std::string::npos) << none.run.output;
   EXPECT_EQ(none.runs(), "");
@@ -272,7 +286,8 @@ TEST(Launcher, WritesTheDefaultConfigurationOnlyWhenThereIsNone) {
   EXPECT_EQ(fs::file_size(first.dir / "files" / "pelk.cfg"), 100u);
   EXPECT_NE(first.run.output.find("pelk.cfg"), std::string::npos);
 
-  const Game shortFile = launch("--players 1", {}, {"2"}, [](const fs::path& files) { std::ofstream(files / "pelk.cfg") << "short"; });
+  const Game shortFile =
+      launch("--players 1", {}, {"2"}, [](const fs::path& files) { std::ofstream(files / "pelk.cfg") << "short"; });
   EXPECT_NE(shortFile.run.status, 0);
   EXPECT_EQ(fs::file_size(shortFile.dir / "files" / "pelk.cfg"), 5u);
   EXPECT_EQ(shortFile.runs(), "");
@@ -286,9 +301,13 @@ TEST(Launcher, EachOutcomeOfAStageDecidesWhatComesNext) {
     const char* runs;
   };
   const Case cases[] = {
-      {"clear goes on to the next stage", {{"OUTCOME_2", "clear"}, {"OUTCOME_5", "over"}}, false,
+      {"clear goes on to the next stage",
+       {{"OUTCOME_2", "clear"}, {"OUTCOME_5", "over"}},
+       false,
        "2 15 200 127 files/ 4\n5 15 200 127 files/ 4\n"},
-      {"the last stage cleared ends the game", {{"OUTCOME_2", "clear"}, {"OUTCOME_5", "clear"}}, false,
+      {"the last stage cleared ends the game",
+       {{"OUTCOME_2", "clear"}, {"OUTCOME_5", "clear"}},
+       false,
        "2 15 200 127 files/ 4\n5 15 200 127 files/ 4\n"},
       {"game over or Esc goes to the start", {{"OUTCOME_2", "over"}}, false, "2 15 200 127 files/ 4\n"},
       {"a failure stops the launcher", {{"OUTCOME_2", "fail"}}, true, "2 15 200 127 files/ 4\n"},
@@ -315,12 +334,17 @@ TEST(Launcher, StageFiveClearedGoesOnToStageSixOrEndsTheGame) {
     const char* runs;
   };
   const Case cases[] = {
-      {"cleared goes on to sortie6", {"2", "5", "6"},
+      {"cleared goes on to sortie6",
+       {"2", "5", "6"},
        {{"OUTCOME_2", "clear"}, {"OUTCOME_5", "clear"}, {"OUTCOME_6", "over"}},
        "2 15 200 127 files/ 4\n5 15 200 127 files/ 4\n6 15 200 127 files/ 4\n"},
-      {"cleared without sortie6 ends the game", {"2", "5"}, {{"OUTCOME_2", "clear"}, {"OUTCOME_5", "clear"}},
+      {"cleared without sortie6 ends the game",
+       {"2", "5"},
+       {{"OUTCOME_2", "clear"}, {"OUTCOME_5", "clear"}},
        "2 15 200 127 files/ 4\n5 15 200 127 files/ 4\n"},
-      {"game over goes to the start", {"2", "5", "6"}, {{"OUTCOME_2", "clear"}, {"OUTCOME_5", "over"}},
+      {"game over goes to the start",
+       {"2", "5", "6"},
+       {{"OUTCOME_2", "clear"}, {"OUTCOME_5", "over"}},
        "2 15 200 127 files/ 4\n5 15 200 127 files/ 4\n"},
   };
   for (const Case& c : cases) {
@@ -330,8 +354,8 @@ TEST(Launcher, StageFiveClearedGoesOnToStageSixOrEndsTheGame) {
     EXPECT_EQ(game.runs(), c.runs);
   }
   // What sortie5 left is what sortie6 is given: the files of the stage-5 clear.
-  const Game game = launch("--players 1", {{"OUTCOME_2", "clear"}, {"OUTCOME_5", "clear"}, {"OUTCOME_6", "over"}},
-                           {"2", "5", "6"});
+  const Game game =
+      launch("--players 1", {{"OUTCOME_2", "clear"}, {"OUTCOME_5", "clear"}, {"OUTCOME_6", "over"}}, {"2", "5", "6"});
   const std::vector<uint8_t> handedOver = readBytes(game.dir / "files" / "seen6-i");
   ASSERT_EQ(handedOver.size(), 29u);
   EXPECT_EQ(handedOver.back(), '5');
@@ -347,11 +371,14 @@ TEST(Launcher, AStageNotBuiltIsSkippedAndAfterStageSixComesTheStart) {
     const char* runs;
   };
   const Case cases[] = {
-      {"2 cleared, then 6", {{"TITLE", "1 0"}, {"OUTCOME_2", "clear"}, {"OUTCOME_6", "over"}},
+      {"2 cleared, then 6",
+       {{"TITLE", "1 0"}, {"OUTCOME_2", "clear"}, {"OUTCOME_6", "over"}},
        "title 0 files/ 2\n2 15 200 127 files/ 4\n6 15 200 127 files/ 4\ntitle 0 files/ 2\n"},
-      {"6 cleared: the title again", {{"TITLE", "2 0"}, {"OUTCOME_2", "clear"}, {"OUTCOME_6", "clear"}},
+      {"6 cleared: the title again",
+       {{"TITLE", "2 0"}, {"OUTCOME_2", "clear"}, {"OUTCOME_6", "clear"}},
        "title 0 files/ 2\n2 15 200 127 files/ 4\n6 15 200 127 files/ 4\ntitle 0 files/ 2\n"},
-      {"2 not cleared: no 6", {{"TITLE", "1 0"}, {"OUTCOME_2", "over"}},
+      {"2 not cleared: no 6",
+       {{"TITLE", "1 0"}, {"OUTCOME_2", "over"}},
        "title 0 files/ 2\n2 15 200 127 files/ 4\ntitle 0 files/ 2\n"},
   };
   for (const Case& c : cases) {
@@ -425,8 +452,10 @@ files=$4
 keep() { for f in i 1 2; do h="$files\$\$$f.\$\$\$"; if [ -f "$h" ]; then cp "$h" "$files$1-$f"; fi; done; }
 give() { for f in i 1 2; do if [ -f "$1-$f" ]; then cp "$1-$f" "$files\$\$$f.\$\$\$"; fi; done; }
 word() { printf "\\$(printf %03o "$2")\000\000\000" | dd of="$files\$\$i.\$\$\$" bs=1 seek=$(($1 * 4)) conv=notrunc 2>/dev/null; }
-)" << before << "\n"
-           << stageProgramPath(program) << " \"$@\"\nstatus=$?\n" << after << "\nexit $status\n";
+)" << before
+           << "\n"
+           << stageProgramPath(program) << " \"$@\"\nstatus=$?\n"
+           << after << "\nexit $status\n";
     script.close();
     fs::permissions(dir / program, fs::perms::owner_all);
   }
@@ -581,8 +610,10 @@ TEST(Launcher, TheGameFolderSettingDoesNotReachTheStageProgram) {
   fs::create_symlink(SORTIE2, dir / "sortie2");
   fs::create_symlink(PELK_ARCHIVE, dir / "tavrel.res");
   const ProgramRun run = runProgram(std::string(PELK_LAUNCHER) + " --players 1",
-                                    {{"PELK_GAME_DIR", dir.string()}, {"PELK_HOST", "headless"},
-                                     {"PELK_RUN_LIMIT", "1"}, {"PELK_TRACE", (dir / "trace.txt").string()}},
+                                    {{"PELK_GAME_DIR", dir.string()},
+                                     {"PELK_HOST", "headless"},
+                                     {"PELK_RUN_LIMIT", "1"},
+                                     {"PELK_TRACE", (dir / "trace.txt").string()}},
                                     dir);
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_NE(readText(dir / "trace.txt").find("end status 91"), std::string::npos) << run.output;
@@ -597,8 +628,10 @@ TEST(Launcher, TheRealTitleTakesTheTokenAndItsRunLimitEndsTheLauncher) {
   fs::create_symlink(SORTIE2, dir / "sortie2");
   fs::create_symlink(PELK_ARCHIVE, dir / "tavrel.res");
   const ProgramRun run = runProgram(std::string(PELK_LAUNCHER),
-                                    {{"PELK_GAME_DIR", dir.string()}, {"PELK_HOST", "headless"},
-                                     {"PELK_RUN_LIMIT", "1"}, {"PELK_TRACE", (dir / "trace.txt").string()}},
+                                    {{"PELK_GAME_DIR", dir.string()},
+                                     {"PELK_HOST", "headless"},
+                                     {"PELK_RUN_LIMIT", "1"},
+                                     {"PELK_TRACE", (dir / "trace.txt").string()}},
                                     dir);
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_NE(readText(dir / "trace.txt").find("end status 91"), std::string::npos) << run.output;
@@ -613,8 +646,7 @@ TEST(Launcher, AnotherProgramInTheFilesFolderStopsItBeforeAnything) {
   const ProgramRun run =
       runProgram(std::string(PELK_LAUNCHER) + " --files files", {{"PELK_GAME_DIR", dir.string()}}, dir);
   EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.output.find("another game or setup program is running in files/"), std::string::npos)
-      << run.output;
+  EXPECT_NE(run.output.find("another game or setup program is running in files/"), std::string::npos) << run.output;
   EXPECT_TRUE(fs::is_empty(dir / "files"));
 }
 
@@ -689,8 +721,11 @@ RealGame playRealGame(const std::map<std::string, std::string>& scripts) {
   writeBytes(dir / "files" / "pelk.cfg", cfg);
   for (const auto& [name, script] : scripts) std::ofstream(dir / "scripts" / name) << script;
   game.run = runProgram(std::string(PELK_LAUNCHER) + " --files files",
-                        {{"PELK_GAME_DIR", dir.string()}, {"PELK_HOST", "headless"}, {"PELK_RUN_LIMIT", "60"},
-                         {"PELK_INPUT", (dir / "scripts").string() + "/"}, {"PELK_TRACE", (dir / "traces").string() + "/"}},
+                        {{"PELK_GAME_DIR", dir.string()},
+                         {"PELK_HOST", "headless"},
+                         {"PELK_RUN_LIMIT", "60"},
+                         {"PELK_INPUT", (dir / "scripts").string() + "/"},
+                         {"PELK_TRACE", (dir / "traces").string() + "/"}},
                         dir);
   return game;
 }
@@ -705,7 +740,8 @@ bool endedWith(const std::string& trace, int status) {
 // and music 91 (twelve Lefts from 127) and two players start; stage 2 gets those values and both
 // ships; its Esc brings the title back, whose exit ends the launcher with 0.
 TEST(Launcher, TheRealTitleStartsTheRealStageAndComesBackAfterIt) {
-  std::string options = typedKeys({"down", "down", "enter"}) + typedKeys({"right", "right", "right", "down", "down"}, 3.0);
+  std::string options =
+      typedKeys({"down", "down", "enter"}) + typedKeys({"right", "right", "right", "down", "down"}, 3.0);
   for (int left = 0; left < 12; ++left) options += typedKeys({"left"}, 4.0 + 0.2 * left);
   options += typedKeys({"esc", "up", "enter"}, 7.0);
   const RealGame game = playRealGame({{"opener.1", options},

@@ -40,7 +40,8 @@ TEST(FadeDemo, FadesInToThePictureThroughTheTargetPalette) {
   for (int y = 0; y < shot.height; ++y) {
     for (int x = 0; x < shot.width; ++x) {
       const uint8_t* c = colours + fade_demo::pixel(x, y) * 3;
-      const uint32_t expected = (uint32_t{pc::dacTo8(c[0])} << 16) | (uint32_t{pc::dacTo8(c[1])} << 8) | pc::dacTo8(c[2]);
+      const uint32_t expected =
+          (uint32_t{pc::dacTo8(c[0])} << 16) | (uint32_t{pc::dacTo8(c[1])} << 8) | pc::dacTo8(c[2]);
       wrong += shot.rgb[static_cast<size_t>(y * shot.width + x)] != expected;
     }
   }
@@ -65,7 +66,8 @@ TEST(FadeDemo, TwoRunsGiveIdenticalTraces) {
 
 TEST(FadeDemo, RunLimitEndsTheProgramWithItsOwnStatus) {
   const auto dir = freshDirectory();
-  const ProgramRun run = runProgram(kDemo, {{"PELK_HOST", "headless"}, {"PELK_RUN_LIMIT", "0.5"}, {"PELK_TRACE", "t.txt"}}, dir);
+  const ProgramRun run =
+      runProgram(kDemo, {{"PELK_HOST", "headless"}, {"PELK_RUN_LIMIT", "0.5"}, {"PELK_TRACE", "t.txt"}}, dir);
   EXPECT_EQ(run.status, 91);
   EXPECT_NE(readText(dir / "t.txt").find("end status 91"), std::string::npos);
 }
@@ -76,6 +78,5 @@ TEST(FadeDemo, BadHostOptionIsRefusedWithItsName) {
   EXPECT_EQ(run.status, 92);
   EXPECT_NE(run.output.find("PELK_SCALE"), std::string::npos) << run.output;
 }
-
 
 }  // namespace

@@ -42,8 +42,7 @@ std::string readText(const std::filesystem::path& path) {
 std::filesystem::path freshDirectory() {
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
   // One folder per test process, so two checkouts testing at once never share one.
-  const auto dir = testRoot() /
-                   (std::string(info->test_suite_name()) + "." + info->name());
+  const auto dir = testRoot() / (std::string(info->test_suite_name()) + "." + info->name());
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   return dir;

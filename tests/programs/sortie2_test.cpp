@@ -20,14 +20,25 @@ namespace {
 TEST(Sortie2StartUp, FailuresSayWhyEndNonZeroAndLeaveTheHandOverFiles) {
   const std::vector<StartUpFailure> cases = {
       {"too few arguments", "15 200 127", [](const fs::path&) {}, {}, "usage: "},
-      {"short pelk.cfg", "15 200 127 ./", [](const fs::path& d) { fs::resize_file(d / "pelk.cfg", 27); }, {},
+      {"short pelk.cfg",
+       "15 200 127 ./",
+       [](const fs::path& d) { fs::resize_file(d / "pelk.cfg", 27); },
+       {},
        "pelk.cfg"},
       {"no $$i.$$$", "15 200 127 ./", [](const fs::path& d) { fs::remove(d / "$$i.$$$"); }, {}, "$$i.$$$"},
       {"no archive", "15 200 127 ./", [](const fs::path& d) { fs::remove(d / "tavrel.res"); }, {}, "tavrel.res"},
-      {"no map", "15 200 127 ./", [](const fs::path& d) { useArchive(d, {{"stage2.map", {}}}); }, {},
+      {"no map",
+       "15 200 127 ./",
+       [](const fs::path& d) {
+         useArchive(d, {{"stage2.map", {}}});
+       },
+       {},
        "stage2.map"},
-      {"mouse without a driver", "15 200 127 ./", [](const fs::path& d) { writeBytes(d / "pelk.cfg", config(1, 1, 1)); },
-       {{"PELK_MOUSE", "0"}}, "Mouse not installed..."},
+      {"mouse without a driver",
+       "15 200 127 ./",
+       [](const fs::path& d) { writeBytes(d / "pelk.cfg", config(1, 1, 1)); },
+       {{"PELK_MOUSE", "0"}},
+       "Mouse not installed..."},
   };
   expectStartUpFailures("sortie2", cases);
 }
@@ -72,9 +83,9 @@ TEST(Sortie2, EachDeviceChoiceRunsExactlyOneTickSource) {
   // Sound byte 5 counts as no card. General MIDI and "professional" with an MPU-401: the set-up
   // song's handler while start-up waits for its end, then the stage song's, which is the clock
   // to the end; without one the mixer keeps its own timer.
-  for (const Devices d : {Devices{0, 0, "330", 1}, Devices{0, 1, "330", 1}, Devices{1, 0, "330", 1},
-                          Devices{1, 1, "330", 1}, Devices{2, 1, "330", 2}, Devices{3, 0, "330", 2},
-                          Devices{2, 1, "off", 1}, Devices{0, 5, "330", 1}}) {
+  for (const Devices d :
+       {Devices{0, 0, "330", 1}, Devices{0, 1, "330", 1}, Devices{1, 0, "330", 1}, Devices{1, 1, "330", 1},
+        Devices{2, 1, "330", 2}, Devices{3, 0, "330", 2}, Devices{2, 1, "off", 1}, Devices{0, 5, "330", 1}}) {
     SCOPED_TRACE(std::to_string(d.music) + "/" + std::to_string(d.sound) + " MPU " + d.mpu);
     const fs::path dir = gameFolder();
     writeBytes(dir / "pelk.cfg", config(d.music, d.sound));

@@ -505,9 +505,9 @@ std::vector<int> bombPresses() {
 ProgramRun flyToTheBoss(const fs::path& dir, bool realScript, const std::string& screenshots) {
   if (!realScript) useArchive(dir, kNoStage5Script);
   writeBytes(dir / "pelk.cfg", config(0, 1));
-  writeBytes(dir / "$$i.$$$", words({kCreditsIn, kHandedIn.lives[0], kHandedIn.bombs[0],
-                                     static_cast<int32_t>(kHandedIn.score[0]), kHandedIn.lives[1],
-                                     kHandedIn.bombs[1], static_cast<int32_t>(kHandedIn.score[1])}));
+  writeBytes(dir / "$$i.$$$",
+             words({kCreditsIn, kHandedIn.lives[0], kHandedIn.bombs[0], static_cast<int32_t>(kHandedIn.score[0]),
+                    kHandedIn.lives[1], kHandedIn.bombs[1], static_cast<int32_t>(kHandedIn.score[1])}));
   writeBytes(dir / "$$1.$$$", words({1, 13, 4, 0, 0, 3, 4, 3, 0, 0}));
   writeBytes(dir / "$$2.$$$", words({2, 5, 4, 0, 0, 3, 4, 3, 0, 1}));
   std::vector<std::pair<int, std::string>> events = {{1000, "press x"}};
@@ -602,7 +602,8 @@ TEST(Sortie5, TwoShipsShootTheBossDownAndTheClearHandsOverWhatTheRunShowed) {
     EXPECT_LT(colours.spritePixels(fight, 0, 0, 256, 200), 256 * 200 / 2) << "the fight in pelk.pal's colours";
     const int fighting = colours.spritePixels(fight, 80, 24, 180, 110);
     EXPECT_GT(fighting, 4000) << "the boss in the fight";
-    EXPECT_LT(colours.spritePixels(shot(dir / "tally.png"), 80, 24, 180, 110), fighting / 8) << "a boss after the death";
+    EXPECT_LT(colours.spritePixels(shot(dir / "tally.png"), 80, 24, 180, 110), fighting / 8)
+        << "a boss after the death";
 
     // What the HUD showed.
     HudReader hud;

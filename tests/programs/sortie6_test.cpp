@@ -89,20 +89,45 @@ std::vector<uint8_t> smallMap() {
 TEST(Sortie6StartUp, FailuresSayWhyEndNonZeroAndLeaveTheHandOverFiles) {
   const std::vector<StartUpFailure> cases = {
       {"too few arguments", "15 200 127", [](const fs::path&) {}, {}, "usage: "},
-      {"short pelk.cfg", "15 200 127 ./", [](const fs::path& d) { fs::resize_file(d / "pelk.cfg", 27); }, {},
+      {"short pelk.cfg",
+       "15 200 127 ./",
+       [](const fs::path& d) { fs::resize_file(d / "pelk.cfg", 27); },
+       {},
        "pelk.cfg"},
       {"no $$i.$$$", "15 200 127 ./", [](const fs::path& d) { fs::remove(d / "$$i.$$$"); }, {}, "$$i.$$$"},
       {"no archive", "15 200 127 ./", [](const fs::path& d) { fs::remove(d / "tavrel.res"); }, {}, "tavrel.res"},
-      {"no map", "15 200 127 ./", [](const fs::path& d) { useArchive(d, {{"sortie6.map", {}}}); }, {},
+      {"no map",
+       "15 200 127 ./",
+       [](const fs::path& d) {
+         useArchive(d, {{"sortie6.map", {}}});
+       },
+       {},
        "sortie6.map"},
-      {"no upper map", "15 200 127 ./", [](const fs::path& d) { useArchive(d, {{"sortie6up.map", {}}}); }, {},
+      {"no upper map",
+       "15 200 127 ./",
+       [](const fs::path& d) {
+         useArchive(d, {{"sortie6up.map", {}}});
+       },
+       {},
        "sortie6up.map"},
-      {"an upper map of another size", "15 200 127 ./",
-       [](const fs::path& d) { useArchive(d, {{"sortie6up.map", smallMap()}}); }, {}, "sortie6up.map"},
-      {"no tiles", "15 200 127 ./", [](const fs::path& d) { useArchive(d, {{"sortie6.til", {}}}); }, {},
+      {"an upper map of another size",
+       "15 200 127 ./",
+       [](const fs::path& d) {
+         useArchive(d, {{"sortie6up.map", smallMap()}});
+       },
+       {},
+       "sortie6up.map"},
+      {"no tiles",
+       "15 200 127 ./",
+       [](const fs::path& d) {
+         useArchive(d, {{"sortie6.til", {}}});
+       },
+       {},
        "sortie6.til"},
-      {"mouse without a driver", "15 200 127 ./",
-       [](const fs::path& d) { writeBytes(d / "pelk.cfg", config(1, 1, 1)); }, {{"PELK_MOUSE", "0"}},
+      {"mouse without a driver",
+       "15 200 127 ./",
+       [](const fs::path& d) { writeBytes(d / "pelk.cfg", config(1, 1, 1)); },
+       {{"PELK_MOUSE", "0"}},
        "Mouse not installed..."},
   };
   expectStartUpFailures("sortie6", cases);
@@ -177,8 +202,8 @@ TEST(Sortie6, TheHandedOverShipsSteerFromTheFirstFramesOfPlay) {
 }
 
 // The digitised song's first restart comes in the first frame past tick 37520, counted from the
-// timer's start (its handler's installation), and plays the song whatever id the bank gave it: without "null.mod" no effect
-// is loaded and the song is id 0.
+// timer's start (its handler's installation), and plays the song whatever id the bank gave it: without "null.mod" no
+// effect is loaded and the song is id 0.
 TEST(Sortie6, TheMusicRestartsFirstPastTick37520WithTheSongsOwnId) {
   for (const bool nullModule : {true, false}) {
     SCOPED_TRACE(nullModule ? "with null.mod" : "without null.mod");
@@ -338,12 +363,12 @@ void expectBothHoldsEndedAndTheHandOver(const fs::path& dir, const ProgramRun& r
 TEST(Sortie6WholeStage, BothBossesDieEachEndingItsHoldAndTheClearHandsOverWithSix) {
   const double start = wholeStageLoopStart();
   const fs::path dir = freshDirectory();
-  const ProgramRun run = flyStage6(
-      dir, {{.at = 207, .what = "screenshot hold.png"}, {.at = 240, .what = "screenshot final.png"}});
+  const ProgramRun run =
+      flyStage6(dir, {{.at = 207, .what = "screenshot hold.png"}, {.at = 240, .what = "screenshot final.png"}});
   expectBothHoldsEndedAndTheHandOver(dir, run, start);
   fs::create_directories(PELK_ART_DIR);
-  for (const auto& [shot, kept] : {std::pair{"hold.png", "sortie6-mid-boss-fight.png"},
-                                   std::pair{"final.png", "sortie6-final-boss-fight.png"}}) {
+  for (const auto& [shot, kept] :
+       {std::pair{"hold.png", "sortie6-mid-boss-fight.png"}, std::pair{"final.png", "sortie6-final-boss-fight.png"}}) {
     ASSERT_TRUE(fs::exists(dir / shot)) << shot;
     fs::copy_file(dir / shot, fs::path(PELK_ART_DIR) / kept, fs::copy_options::overwrite_existing);
   }
@@ -355,9 +380,10 @@ TEST(Sortie6WholeStage, APauseAt6500StillBringsTheMidBoss) {
   const double start = wholeStageLoopStart();
   const double pauseAt = frameAt(start, kMidBossAt) - kPeriod / 2;
   const fs::path dir = freshDirectory();
-  const ProgramRun run =
-      flyStage6(dir, {{.at = pauseAt, .what = "press p"}, {.at = pauseAt + 0.01, .what = "release p"},
-                      {.at = pauseAt + 1, .what = "press p"}, {.at = pauseAt + 1.01, .what = "release p"}});
+  const ProgramRun run = flyStage6(dir, {{.at = pauseAt, .what = "press p"},
+                                         {.at = pauseAt + 0.01, .what = "release p"},
+                                         {.at = pauseAt + 1, .what = "press p"},
+                                         {.at = pauseAt + 1.01, .what = "release p"}});
   expectBothHoldsEndedAndTheHandOver(dir, run, start + 1);
 }
 
@@ -367,9 +393,10 @@ TEST(Sortie6WholeStage, APauseInAHoldKeepsIt) {
   const double start = wholeStageLoopStart();
   const double pauseAt = frameAt(start, kMidBossHold) + 2;
   const fs::path dir = freshDirectory();
-  const ProgramRun run =
-      flyStage6(dir, {{.at = pauseAt, .what = "press p"}, {.at = pauseAt + 0.01, .what = "release p"},
-                      {.at = pauseAt + 1, .what = "press p"}, {.at = pauseAt + 1.01, .what = "release p"}});
+  const ProgramRun run = flyStage6(dir, {{.at = pauseAt, .what = "press p"},
+                                         {.at = pauseAt + 0.01, .what = "release p"},
+                                         {.at = pauseAt + 1, .what = "press p"},
+                                         {.at = pauseAt + 1.01, .what = "release p"}});
   expectBothHoldsEndedAndTheHandOver(dir, run, start + 1);
 }
 
@@ -407,7 +434,8 @@ TEST(Sortie6WholeStage, TwoSteeringShipsFlyTheWavesToTheMidBossAndEscEndsCleanly
     events.push_back({t + 0.1, left ? "press l" : "press j"});
     events.push_back({t + 0.9, left ? "release l" : "release j"});
   }
-  const char* shots[3] = {"sortie6-play-first-waves.png", "sortie6-play-first-gunship.png", "sortie6-play-mid-boss.png"};
+  const char* shots[3] = {"sortie6-play-first-waves.png", "sortie6-play-first-gunship.png",
+                          "sortie6-play-mid-boss.png"};
   events.push_back({frameAt(start, 700), std::string("screenshot ") + shots[0]});
   events.push_back({frameAt(start, 3535), std::string("screenshot ") + shots[1]});
   events.push_back({midBoss + 1.5, std::string("screenshot ") + shots[2]});

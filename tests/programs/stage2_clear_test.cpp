@@ -50,7 +50,8 @@ TEST(Sortie2WholeStage, TheBossDiesAndTheClearedStageHandsOverToTheNext) {
   // The guard of every change to the shared layers: the same frames, sounds and files as before.
   expectGoldenTrace("stage2_whole_stage", trace);
 
-  // The core's death: one frame with ten starts of the same sound on voice 4; later the fly-out's whoosh on voices 5, 6 and 7 at once.
+  // The core's death: one frame with ten starts of the same sound on voice 4; later the fly-out's whoosh on voices 5, 6
+  // and 7 at once.
   const std::vector<FrameSounds> frames = soundsByFrame(trace);
   size_t death = 0, flyOut = 0;
   for (size_t f = 0; f < frames.size(); ++f) {

@@ -61,9 +61,9 @@ struct Sound {
   int voiceVolume = 0;       // 0-64
   int voices = 1;            // the song plays on four voices in phase
   long starts = 0;
-  std::string startedOn;     // the voices it started on
-  double peak = 0;           // in the mix's units
-  double energy = 0;         // sum of squares x seconds, over the stretch
+  std::string startedOn;  // the voices it started on
+  double peak = 0;        // in the mix's units
+  double energy = 0;      // sum of squares x seconds, over the stretch
 };
 
 }  // namespace
@@ -184,7 +184,7 @@ int main(int argc, char** argv) {
     clipped += value >= 32767 || value <= -32768;
     ++counted;
   }
-  std::printf("%-26s %7s %7s %9.1f %9.1f   %ld samples at full scale\n", "the mix (captured)", "", "",
-              decibels(peak), decibels(std::sqrt(sum / static_cast<double>(std::max(counted, 1L)))), clipped);
+  std::printf("%-26s %7s %7s %9.1f %9.1f   %ld samples at full scale\n", "the mix (captured)", "", "", decibels(peak),
+              decibels(std::sqrt(sum / static_cast<double>(std::max(counted, 1L)))), clipped);
   return 0;
 }

@@ -90,8 +90,8 @@ std::vector<std::pair<std::string, std::vector<uint8_t>>> archiveEntries(const f
     const std::string name(reinterpret_cast<const char*>(entry.name), archiveNameLength(entry));
     if (name.empty()) continue;
     if (uint64_t{entry.offset} + entry.size > real.size()) return {};
-    entries.emplace_back(name, std::vector<uint8_t>(real.begin() + entry.offset,
-                                                    real.begin() + entry.offset + entry.size));
+    entries.emplace_back(name,
+                         std::vector<uint8_t>(real.begin() + entry.offset, real.begin() + entry.offset + entry.size));
   }
   return entries;
 }
@@ -182,7 +182,8 @@ EndFades endFades(const std::string& program, const fs::path& dir, const std::st
   if (end <= 0.8) return fades;
   std::string shots;
   constexpr int kShots = 160;
-  for (int i = 0; i < kShots; ++i) shots += std::to_string(end - 0.8 + i * 0.005) + ":red" + std::to_string(i) + ".png,";
+  for (int i = 0; i < kShots; ++i)
+    shots += std::to_string(end - 0.8 + i * 0.005) + ":red" + std::to_string(i) + ".png,";
   shots += std::to_string(end - 0.001) + ":black.png";
   writeBytes(dir / "$$i.$$$", game);
   if (!ship1.empty()) writeBytes(dir / "$$1.$$$", ship1);

@@ -30,7 +30,7 @@ void useArchive(const std::filesystem::path& dir, const std::map<std::string, st
 inline const std::map<std::string, std::vector<uint8_t>> kEmptyScript = {{"stage21.scr", {}}, {"stage22.scr", {}}};
 // The same for stage 6: nothing spawns, the final boss never comes.
 inline const std::map<std::string, std::vector<uint8_t>> kEmptyStage6Script = {{"sortie61.scr", {}},
-                                                                              {"sortie62.scr", {}}};
+                                                                               {"sortie62.scr", {}}};
 
 // The built program of that name ("sortie2"); fails the test for a name it does not know.
 std::string stageProgramPath(const std::string& program);

@@ -130,8 +130,8 @@ Capture runHeard(uint8_t music, uint8_t sound, TitleFields fields, int32_t row, 
   for (int32_t r = 0; r < row; ++r) input += keys({"down"}, 2.6 + 0.2 * r);
   for (int k = 0; k < times; ++k) input += keys({change}, 3.2 + 0.2 * k);
   input += keys({"up"}, 7.0) + keys({"esc"}, 8.0) + keys({"down", "enter"}, 9.0);
-  const TitleRunResult run =
-      runTitle(dir, input, std::string(kTitleToken) + " ./", {{"PELK_AUDIO_CAPTURE", "heard.wav"}, {"PELK_AUDIO_RATE", "22050"}});
+  const TitleRunResult run = runTitle(dir, input, std::string(kTitleToken) + " ./",
+                                      {{"PELK_AUDIO_CAPTURE", "heard.wav"}, {"PELK_AUDIO_RATE", "22050"}});
   EXPECT_EQ(run.program.status, 0) << run.program.output;
   return capture(dir / "heard.wav");
 }
@@ -160,10 +160,18 @@ TEST(Opener, StartUpFailuresTouchNothing) {
          bytes.resize(45);
          writeBytes(dir / "pelk.cfg", bytes);
        }},
-      {"no stage1.map", token + " ./", [](const fs::path& dir) { useArchive(dir, {{"stage1.map", {}}}); }},
-      {"no pelk.dot", token + " ./", [](const fs::path& dir) { useArchive(dir, {{"pelk.dot", {}}}); }},
+      {"no stage1.map", token + " ./",
+       [](const fs::path& dir) {
+         useArchive(dir, {{"stage1.map", {}}});
+       }},
+      {"no pelk.dot", token + " ./",
+       [](const fs::path& dir) {
+         useArchive(dir, {{"pelk.dot", {}}});
+       }},
       {"a pelk.dot too short for its count", token + " ./",
-       [](const fs::path& dir) { useArchive(dir, {{"pelk.dot", {5}}}); }},
+       [](const fs::path& dir) {
+         useArchive(dir, {{"pelk.dot", {5}}});
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -224,7 +232,8 @@ TEST(Opener, AStartEndsOnABlackPicture) {
   const fs::path dir = titleFolder();
   char shot[48];
   std::snprintf(shot, sizeof shot, "%.6f:last.png", end - 0.001);
-  const TitleRunResult run = runTitle(dir, keys({"enter"}), std::string(kTitleToken) + " ./", {{"PELK_SCREENSHOTS", shot}});
+  const TitleRunResult run =
+      runTitle(dir, keys({"enter"}), std::string(kTitleToken) + " ./", {{"PELK_SCREENSHOTS", shot}});
   EXPECT_EQ(endTime(run.trace), end);
   EXPECT_EQ(count(run.trace, "mode 03h"), 0);
   RgbImage last;
@@ -340,9 +349,9 @@ TEST(Opener, AFailedWriteBackKeepsTheOldFile) {
   using fs::perms;
   fs::permissions(dir, perms::owner_read | perms::owner_exec | perms::group_read | perms::group_exec |
                            perms::others_read | perms::others_exec);
-  const TitleRunResult run = runTitle(dir, keys({"enter"}), std::string(kTitleToken) + " ./",
-                                      {{"PELK_TRACE", "/dev/null"}},
-                                      geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "");
+  const TitleRunResult run =
+      runTitle(dir, keys({"enter"}), std::string(kTitleToken) + " ./", {{"PELK_TRACE", "/dev/null"}},
+               geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "");
   fs::permissions(dir, perms::owner_all);
   EXPECT_NE(run.program.status, 0);
   EXPECT_NE(run.program.output.find("pelk.cfg cannot be saved"), std::string::npos) << run.program.output;
@@ -378,8 +387,8 @@ TEST(Opener, MenuKeysSoundOnlyWithEffects) {
 // No card answers: the mixer still runs its timer, so the frames are paced and the menu works.
 TEST(Opener, RunsWithoutASoundCard) {
   const fs::path dir = titleFolder();
-  const TitleRunResult run = runTitle(dir, keys({"down", "enter"}), std::string(kTitleToken) + " ./",
-                                      {{"PELK_BLASTER", "off"}});
+  const TitleRunResult run =
+      runTitle(dir, keys({"down", "enter"}), std::string(kTitleToken) + " ./", {{"PELK_BLASTER", "off"}});
   EXPECT_EQ(run.program.status, 0) << run.program.output;
   EXPECT_EQ(storedFields(dir).choice, 2);
   EXPECT_LT(endTime(run.trace), 10.0);
@@ -475,7 +484,7 @@ TEST(Opener, TheAttractStageEndOverridesAChoiceInItsOwnPass) {
   struct Case {
     double typed;  // just after the key read of this pass's predecessor
     int32_t choice;
-    int chimes;    // Enter's sound, when it was read
+    int chimes;  // Enter's sound, when it was read
   };
   const Case cases[] = {{passes[passes.size() - 2] + 0.001, 1, 1},
                         {passes[passes.size() - 3] + 0.001, 0, 1},
@@ -493,7 +502,6 @@ TEST(Opener, TheAttractStageEndOverridesAChoiceInItsOwnPass) {
     EXPECT_EQ(chimes, c.chimes);
   }
 }
-
 
 // Effect volume 200 turned down to 152 in the options is heard at once: the click of the next key,
 // still in the options, is the click of a run that started at 152, while the first click was

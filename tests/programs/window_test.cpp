@@ -119,10 +119,11 @@ TEST(Sortie5Window, ShowsTheBannerAndTheShipsOverTheirShadows) {
     std::ofstream(dir / name, std::ios::binary) << bytes;
   };
   // Two players on the keyboard with the setup program's keys, 3 lives each.
-  write("pelk.cfg", std::string("\x01\x01\x00\x00\x20\x02\x07\x01\x48\x50\x4b\x4d\x38\x1d\x17\x25\x24\x26\x2d\x2c", 20) +
-                        std::string(80, '\0'));
-  write("$$i.$$$", std::string("\x03\0\0\0\x03\0\0\0\x02\0\0\0\0\0\0\0\x03\0\0\0\x02\0\0\0", 24) +
-                       std::string(4, '\0'));
+  write("pelk.cfg",
+        std::string("\x01\x01\x00\x00\x20\x02\x07\x01\x48\x50\x4b\x4d\x38\x1d\x17\x25\x24\x26\x2d\x2c", 20) +
+            std::string(80, '\0'));
+  write("$$i.$$$",
+        std::string("\x03\0\0\0\x03\0\0\0\x02\0\0\0\0\0\0\0\x03\0\0\0\x02\0\0\0", 24) + std::string(4, '\0'));
   write("$$1.$$$", std::string("\x01\0\0\0", 4) + std::string(36, '\0'));
   write("$$2.$$$", std::string("\x02\0\0\0", 4) + std::string(32, '\0') + std::string("\x01\0\0\0", 4));
   const ProgramRun run = runInWindow(
@@ -138,8 +139,7 @@ TEST(Sortie5Window, ShowsTheBannerAndTheShipsOverTheirShadows) {
   int lit = 0;
   for (uint32_t p : ships.rgb) lit += p != 0;
   EXPECT_GT(lit, static_cast<int>(ships.rgb.size() / 2));
-  if (banner >= 0)
-    keepForReview(dir / ("banner" + std::to_string(banner) + ".png"), "stage5-window-banner.png");
+  if (banner >= 0) keepForReview(dir / ("banner" + std::to_string(banner) + ".png"), "stage5-window-banner.png");
   keepForReview(dir / "ships.png", "stage5-window-ships.png");
 }
 
@@ -218,11 +218,13 @@ TEST(Sortie5Window, ShowsFlyersOverTheirShadowsAndTheBossOverTheStillGround) {
   for (int i = 0; i < kWaveShots; ++i) shots += std::to_string(2.0 + 0.05 * i) + ":" + name("wave", i) + ",";
   for (int i = 0; i < kBossShots; ++i) shots += std::to_string(15.0 + 0.5 * i) + ":" + name("boss", i) + ",";
   shots.pop_back();
-  const ProgramRun run = runInWindow(
-      kSortie5 + " 1 200 127 ./",
-      {{"PELK_HOST", "sdl"}, {"PELK_SCALE", "1"}, {"PELK_ASPECT", "0"}, {"PELK_SCREENSHOTS", shots},
-       {"PELK_RUN_LIMIT", "25"}},
-      dir);
+  const ProgramRun run = runInWindow(kSortie5 + " 1 200 127 ./",
+                                     {{"PELK_HOST", "sdl"},
+                                      {"PELK_SCALE", "1"},
+                                      {"PELK_ASPECT", "0"},
+                                      {"PELK_SCREENSHOTS", shots},
+                                      {"PELK_RUN_LIMIT", "25"}},
+                                     dir);
   ASSERT_EQ(run.status, 91) << run.output;
   const auto picture = [&dir](const std::string& file, RgbImage& image) {
     return readPng((dir / file).string(), image) && image.width == 256 && image.height == 200;
@@ -245,8 +247,7 @@ TEST(Sortie5Window, ShowsFlyersOverTheirShadowsAndTheBossOverTheStillGround) {
     havePrevious = have;
   }
   EXPECT_GE(mostShadow, 60) << "a flyer's shadow in the first waves";
-  if (shadowShot >= 0)
-    keepForReview(dir / name("wave", shadowShot), "stage5-window-shadows.png");
+  if (shadowShot >= 0) keepForReview(dir / name("wave", shadowShot), "stage5-window-shadows.png");
 
   int stillPair = -1;
   double stillest = 0;
@@ -269,8 +270,7 @@ TEST(Sortie5Window, ShowsFlyersOverTheirShadowsAndTheBossOverTheStillGround) {
     }
   }
   EXPECT_GT(stillest, 0.97) << "the boss over the ground standing still";
-  if (stillPair >= 0)
-    keepForReview(dir / name("boss", stillPair), "stage5-window-boss.png");
+  if (stillPair >= 0) keepForReview(dir / name("boss", stillPair), "stage5-window-boss.png");
 }
 
 // The mid-boss's lilac hull: blue well above green, red above it too.
@@ -302,8 +302,7 @@ TEST(Sortie6Window, ShowsTheBannerTheMidBossComingInAndTheBossInItsHold) {
   int gold = 0;
   const int banner = bestBanner(dir, 9, gold);
   EXPECT_GT(gold, 200);
-  if (banner >= 0)
-    keepForReview(dir / ("banner" + std::to_string(banner) + ".png"), "sortie6-banner.png");
+  if (banner >= 0) keepForReview(dir / ("banner" + std::to_string(banner) + ".png"), "sortie6-banner.png");
   // The shooters' violet hulls, in the picture that shows the most of them.
   int wave = -1, most = 0;
   for (int i = 0; i < 8; ++i) {
@@ -315,8 +314,7 @@ TEST(Sortie6Window, ShowsTheBannerTheMidBossComingInAndTheBossInItsHold) {
     }
   }
   EXPECT_GT(most, 100) << "an aimed shooter of the first waves in view";
-  if (wave >= 0)
-    keepForReview(dir / ("wave" + std::to_string(wave) + ".png"), "sortie6-first-waves.png");
+  if (wave >= 0) keepForReview(dir / ("wave" + std::to_string(wave) + ".png"), "sortie6-first-waves.png");
 
   // The mid-boss's orbs find a ship that stands still: lives enough to outlast the hold, or the
   // game-over fade would tint the picture.
@@ -370,9 +368,7 @@ TEST(FadeDemoWindow, ShowsThePictureInAnSdlWindow) {
   const auto dir = freshDirectory();
   // Held for eight seconds after the fade-in, so a slow machine still shows the picture at 4 s.
   const ProgramRun run =
-      runInWindow(kDemo + " 4500",
-                 {{"PELK_HOST", "sdl"}, {"PELK_SCREENSHOTS", "4:window.png"}},
-                 dir);
+      runInWindow(kDemo + " 4500", {{"PELK_HOST", "sdl"}, {"PELK_SCREENSHOTS", "4:window.png"}}, dir);
   ASSERT_EQ(run.status, 0) << run.output;
   RgbImage shot;
   ASSERT_TRUE(readPng((dir / "window.png").string(), shot)) << run.output;
@@ -393,9 +389,10 @@ struct FadeTiming {
 FadeTiming fadeTiming(const ProgramRun& run) {
   std::smatch m;
   FadeTiming f;
-  if (std::regex_search(run.output, m,
-                        std::regex("fade-in ticks (\\d+), ([0-9.]+) s of the PC's time, ([0-9.]+) s real, ([0-9.]+) s of "
-                                   "CPU, (\\d+) wake-ups"))) {
+  if (std::regex_search(
+          run.output, m,
+          std::regex("fade-in ticks (\\d+), ([0-9.]+) s of the PC's time, ([0-9.]+) s real, ([0-9.]+) s of "
+                     "CPU, (\\d+) wake-ups"))) {
     f = {std::stoi(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4]), std::stol(m[5])};
   }
   return f;
@@ -412,9 +409,10 @@ TEST(FadeDemoWindow, AFadeTakesItsTimeAsHeadlessWithoutSpinning) {
   const FadeTiming designed = fadeTiming(headless);
   ASSERT_GT(designed.ticks, 0) << headless.output;
   for (const char* scale : {"1", "0"}) {  // the smallest window and the default, the largest that fits
-    const ProgramRun run = runProgram(
-        "xvfb-run -a -s '-screen 0 1280x1024x24' " + kDemo + " 10",
-        {{"PELK_HOST", "sdl"}, {"PELK_SCALE", scale}, {"LSAN_OPTIONS", "suppressions=" LSAN_SUPPRESSIONS}}, freshDirectory());
+    const ProgramRun run =
+        runProgram("xvfb-run -a -s '-screen 0 1280x1024x24' " + kDemo + " 10",
+                   {{"PELK_HOST", "sdl"}, {"PELK_SCALE", scale}, {"LSAN_OPTIONS", "suppressions=" LSAN_SUPPRESSIONS}},
+                   freshDirectory());
     ASSERT_EQ(run.status, 0) << run.output;
     const FadeTiming window = fadeTiming(run);
     ASSERT_GT(window.ticks, 0) << run.output;
@@ -437,8 +435,7 @@ TEST(KitDemoWindow, ShowsTheScreenAt640By480InAnSdlWindow) {
   // four shots has to catch it.
   const ProgramRun run = runInWindow(
       kKitDemo + " 73",
-      {{"PELK_HOST", "sdl"},
-       {"PELK_SCREENSHOTS", "1:window0.png,1.8:window1.png,2.6:window2.png,3.4:window3.png"}},
+      {{"PELK_HOST", "sdl"}, {"PELK_SCREENSHOTS", "1:window0.png,1.8:window1.png,2.6:window2.png,3.4:window3.png"}},
       dir);
   ASSERT_EQ(run.status, 0) << run.output;
   bool shown = false;
@@ -465,9 +462,8 @@ TEST(InputDemoWindow, KeysTypedIntoTheWindowArriveAsSetOneCodes) {
       "xdotool search --sync --name Pelk windowfocus --sync; sleep 0.5; "
       "xdotool key Escape Up Down h Up; sleep 1.5; xdotool keydown p; sleep 0.3; xdotool keyup p; sleep 0.5; "
       "xdotool key Escape; sleep 0.5; xdotool key a";
-  const ProgramRun run = runInWindow(
-      "sh -c '" + kInputDemo + " window > output.txt & " + typing + "; wait'",
-      {{"PELK_HOST", "sdl"}}, dir);
+  const ProgramRun run =
+      runInWindow("sh -c '" + kInputDemo + " window > output.txt & " + typing + "; wait'", {{"PELK_HOST", "sdl"}}, dir);
   ASSERT_EQ(run.status, 0) << run.output;
   const std::string output = readText(dir / "output.txt");
   for (const char* line : {"before int16 011B\n", "before int16 4800\n", "before int16 5000\n", "console 104\n",
@@ -482,14 +478,14 @@ TEST(KeyWindow, TheNewUserWalkTypedIntoTheWindowSavesTheSameFile) {
   if (std::system("command -v Xvfb >/dev/null 2>&1 && command -v xdotool >/dev/null 2>&1") != 0)
     GTEST_SKIP() << "Xvfb or xdotool is not installed";
   const auto dir = freshDirectory();
-  const ProgramRun run = runInWindow("sh -c '" + kKey + " & key=$!; " +
-                                        key_walk::xdotool(key_walk::newUser()) + "; wait $key'",
-                                    {{"PELK_HOST", "sdl"},
-                                     {"PELK_TRACE", "trace.txt"},
-                                     {"PELK_PROGRAM_PATH", "/opt/pelk/key"},
-                                     {"PELK_BLASTER", "240,5,3"},
-                                     {"BLASTER", "a220 i10 d1"}},
-                                    dir);
+  const ProgramRun run =
+      runInWindow("sh -c '" + kKey + " & key=$!; " + key_walk::xdotool(key_walk::newUser()) + "; wait $key'",
+                  {{"PELK_HOST", "sdl"},
+                   {"PELK_TRACE", "trace.txt"},
+                   {"PELK_PROGRAM_PATH", "/opt/pelk/key"},
+                   {"PELK_BLASTER", "240,5,3"},
+                   {"BLASTER", "a220 i10 d1"}},
+                  dir);
   ASSERT_EQ(run.status, 0) << run.output;
   EXPECT_EQ(readBytes(dir / "pelk.cfg"), key_walk::newUserFile(1024)) << run.output;
 }
@@ -522,11 +518,9 @@ TEST(MusicDemoWindow, TheSongsAreHeardThroughTheAudioDevice) {
   for (const char* devices : {"2 1", "1 1"}) {
     const auto dir = freshDirectory();
     std::filesystem::copy_file(PELK_ARCHIVE, dir / "tavrel.res");
-    const ProgramRun run = runInWindow(kMusicDemo + " " + devices + " 4",
-                                      {{"PELK_HOST", "sdl"},
-                                       {"SDL_AUDIODRIVER", "disk"},
-                                       {"SDL_DISKAUDIOFILE", "heard.raw"}},
-                                      dir);
+    const ProgramRun run =
+        runInWindow(kMusicDemo + " " + devices + " 4",
+                    {{"PELK_HOST", "sdl"}, {"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", "heard.raw"}}, dir);
     ASSERT_EQ(run.status, 0) << run.output;
     std::ifstream in(dir / "heard.raw", std::ios::binary);
     const std::vector<char> raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -561,13 +555,14 @@ TEST(OpenerWindow, ShowsTheMenuAndTheOptions) {
   const std::string typing =
       "xdotool search --sync --name Pelk windowfocus --sync; sleep 4; xdotool key Down Down Return; sleep 6; "
       "xdotool key Escape; sleep 2; xdotool key Down Return";
-  const ProgramRun run = runProgram("xvfb-run -a -s '-screen 0 1280x1024x24' sh -c '" + std::string(OPENER) + " " +
-                                        kTitleToken + " ./ & " + typing + "; wait'",
-                                    {{"PELK_HOST", "sdl"},
-                                     {"PELK_SCREENSHOTS", "3:menu.png,7.5:options-a.png,8:options-b.png,8.5:options-c.png"},
-                                     {"PELK_RUN_LIMIT", "30"},
-                                     {"LSAN_OPTIONS", "suppressions=" LSAN_SUPPRESSIONS}},
-                                    dir);
+  const ProgramRun run =
+      runProgram("xvfb-run -a -s '-screen 0 1280x1024x24' sh -c '" + std::string(OPENER) + " " + kTitleToken +
+                     " ./ & " + typing + "; wait'",
+                 {{"PELK_HOST", "sdl"},
+                  {"PELK_SCREENSHOTS", "3:menu.png,7.5:options-a.png,8:options-b.png,8.5:options-c.png"},
+                  {"PELK_RUN_LIMIT", "30"},
+                  {"LSAN_OPTIONS", "suppressions=" LSAN_SUPPRESSIONS}},
+                 dir);
   ASSERT_EQ(run.status, 0) << run.output;
   EXPECT_EQ(readBytes(dir / "pelk.cfg")[30], 0);
   RgbImage menu;
@@ -593,7 +588,8 @@ TEST(OpenerWindow, ShowsTheMenuAndTheOptions) {
     for (int y = shot.height * 95 / 200; y < shot.height * 185 / 200; ++y)
       for (int x = 0; x < shot.width; ++x) {
         const uint32_t p = shot.rgb[static_cast<size_t>(y * shot.width + x)];
-        const int r = static_cast<int>(p >> 16 & 255), g = static_cast<int>(p >> 8 & 255), b = static_cast<int>(p & 255);
+        const int r = static_cast<int>(p >> 16 & 255), g = static_cast<int>(p >> 8 & 255),
+                  b = static_cast<int>(p & 255);
         n += r > b + 80 && g > 100;
       }
     return n;

@@ -53,8 +53,8 @@ class Script {
     // Both players' keys as the default pelk.cfg has them, and keys the game has no use for.
     static constexpr const char* kGameKeys[] = {"up", "down", "left", "right", "lalt", "lctrl",
                                                 "i",  "k",    "j",    "l",     "x",    "z"};
-    static constexpr const char* kOtherKeys[] = {"p",  "space", "enter", "f1",      "1",        "kp5",  "tab",
-                                                 "q",  "lshift", "home", "capslock", "numlock", "rctrl", "ralt"};
+    static constexpr const char* kOtherKeys[] = {"p", "space",  "enter", "f1",       "1",       "kp5",   "tab",
+                                                 "q", "lshift", "home",  "capslock", "numlock", "rctrl", "ralt"};
     const int kind = below(100);
     if (kind < 45) {  // a game key pressed or let go
       const std::string key = pick(kGameKeys);

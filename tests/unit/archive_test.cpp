@@ -3,14 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/test_root.h"
-
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <vector>
 
 #include "pc/trace.h"
+#include "tests/test_root.h"
 #include "tools/archive/archive_builder.h"
 
 namespace {

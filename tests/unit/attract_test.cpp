@@ -1,6 +1,8 @@
 // The attract stage's enemies under the title's profile: what each script type creates, the
 // diver's fall, the shutters' cycles and the hits they ignore, the standing turret, the hatches
 // and their covers, every death, full lists and a full table, and the whole script flown.
+#include "frames/attract.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -14,7 +16,6 @@
 #include "enemies/sliding_gunner.h"
 #include "enemies/tracking_diver.h"
 #include "engine/stage_script.h"
-#include "frames/attract.h"
 #include "tests/unit/enemy_test_support.h"
 #include "title/attract_art.h"
 #include "title/attract_diver.h"
@@ -115,8 +116,8 @@ TEST_F(AttractTest, EachTypeCreatesItsClassOrNothing) {
 // every record up to 221 in file order; passed-over types are consumed all the same.
 TEST_F(AttractTest, RecordsComeDueTwentyLinesAhead) {
   StageScript script;
-  script.records = {{0, 100, 221}, {16, 50, 221}, {6, 60, 221}, {-1, 70, 221}, {1, 80, 222}, {12, 90, 222},
-                    {15, 110, 300}};
+  script.records = {{0, 100, 221}, {16, 50, 221}, {6, 60, 221},  {-1, 70, 221},
+                    {1, 80, 222},  {12, 90, 222}, {15, 110, 300}};
   script.count = static_cast<int32_t>(script.records.size());
   script.spawnDue(201, kAttractSpawnLead, createAttractObject);
   EXPECT_EQ(script.next, 4);
@@ -252,8 +253,9 @@ TEST_F(AttractTest, ShuttersIgnoreHitsUntilOpenAndDieIntoCraters) {
 // With every slot from 50 up taken, the deaths' explosions are not shown and nothing is
 // written into them afterwards (the sanitizers would see it).
 TEST_F(AttractTest, DeathsWithTheEffectLayersFull) {
-  for (int32_t type : {attract_type::kGroundTargetA, attract_type::kGroundTargetB, attract_type::kOpeningGroundTarget,
-                       attract_type::kSmallGroundTarget, attract_type::kTurretLook0, attract_type::kAcceleratingDiver}) {
+  for (int32_t type :
+       {attract_type::kGroundTargetA, attract_type::kGroundTargetB, attract_type::kOpeningGroundTarget,
+        attract_type::kSmallGroundTarget, attract_type::kTurretLook0, attract_type::kAcceleratingDiver}) {
     SCOPED_TRACE(type);
     createAttractObject({type, 150, 500});
     Target* target = targetTable.slots[0];
@@ -356,8 +358,8 @@ TEST_F(AttractTest, StandingTurretsLeaveTheWiderArea) {
   const struct {
     int32_t x, y;
     bool stays;
-  } cases[] = {{-50, 100, true}, {-51, 100, false}, {370, 100, true}, {371, 100, false}, {150, -50, true},
-               {150, -51, false}, {150, 220, true}, {150, 221, false}};
+  } cases[] = {{-50, 100, true}, {-51, 100, false}, {370, 100, true}, {371, 100, false},
+               {150, -50, true}, {150, -51, false}, {150, 220, true}, {150, 221, false}};
   for (const auto& c : cases) {
     GroundTurret* turret = spawn<GroundTurret>(c.x, c.y, 1);
     ASSERT_NE(turret, nullptr);

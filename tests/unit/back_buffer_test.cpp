@@ -202,9 +202,7 @@ TEST_F(BackBufferTest, SpritesAreCutAtTheEndsOfTheirOwnViewLinesOrPlacedByAddres
       {0, 100, -130},     // above the ring's first line
       {207, 100, 300},    // below its last
       {100, 100000, 50},  // far right, far left, far up and down: nothing
-      {100, -100000, 50},
-      {100, 100, -5000},
-      {100, 100, 5000},
+      {100, -100000, 50}, {100, 100, -5000}, {100, 100, 5000},
   };
   const std::vector<ImagePixel> pixels = opaquePixels(*craft.sprite);
   for (const EngineProfile& profile : {kStage2, kStage5, kStage6, kTitle}) {
@@ -236,7 +234,8 @@ TEST_F(BackBufferTest, SpritesAreCutAtTheEndsOfTheirOwnViewLinesOrPlacedByAddres
 // Inside the margins the placement by line and column stores what the byte address stores.
 TEST_F(BackBufferTest, SpritesInsideTheMarginsDrawAsTheirByteAddressSays) {
   installEngineProfile(kStage6);
-  for (const NamedFrame& named : std::span(frames::playfield::frameSet.frames, frames::playfield::frameSet.frameCount)) {
+  for (const NamedFrame& named :
+       std::span(frames::playfield::frameSet.frames, frames::playfield::frameSet.frameCount)) {
     for (const auto& [x, y] : {std::pair{-40 + 32, -100 + 24}, std::pair{100, 100}, std::pair{327, 190}}) {
       fillRingsWithPatterns();
       scrollLine = 150;

@@ -1,17 +1,17 @@
 // Keys through the BIOS: the power-on INT 9 handler, INT 16h and the console reads.
-#include <gtest/gtest.h>
+#include "pc/bios_keyboard.h"
 
-#include "tests/test_root.h"
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <vector>
 
 #include "pc/bios.h"
-#include "pc/bios_keyboard.h"
 #include "pc/display.h"
 #include "pc/keyboard_controller.h"
 #include "pc/machine.h"
 #include "pc/memory.h"
+#include "tests/test_root.h"
 
 namespace {
 

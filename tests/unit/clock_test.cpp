@@ -68,7 +68,7 @@ TEST_F(ClockTest, ADivisorChangeKeepsThePhaseOfTheRunningPeriod) {
   EXPECT_EQ(timerInterrupts[0], 20000);
 
   pc::spend((5000 * pc::kNsPerSecond) / pc::kPitHz);  // part of the next period elapses
-  programDivisor(8000);                                // due 8000 after the last interrupt
+  programDivisor(8000);                               // due 8000 after the last interrupt
   while (timerInterrupts.size() < 2) idle();
   EXPECT_EQ(timerInterrupts[1], 28000);
 

@@ -4,12 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/test_root.h"
-
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -17,6 +15,7 @@
 #include <vector>
 
 #include "pc/files.h"
+#include "tests/test_root.h"
 
 namespace {
 

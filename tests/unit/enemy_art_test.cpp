@@ -1,6 +1,7 @@
 // The shared enemies draw with the art their program installed at start-up: a second program's
 // record, installed in the same binary, changes what the next enemy is made with.
 #include "enemies/enemy_art.h"
+
 #include "enemies/ground_turret.h"
 #include "enemies/gunner.h"
 #include "enemies/gunship.h"
@@ -14,17 +15,19 @@ using EnemyArtTest = ObjectCoreTest;
 namespace objects = frames::objects;
 
 // Every head direction draws the square but the starting one, which draws the trio.
-const Frame* const kTestHeads[kDirections] = {&objects::square, &objects::square, &objects::square, &objects::square,
-                                              &objects::square, &objects::square, &objects::trio,   &objects::square,
-                                              &objects::square, &objects::square, &objects::square, &objects::square,
-                                              &objects::square, &objects::square, &objects::square, &objects::square,
-                                              &objects::square, &objects::square, &objects::square, &objects::square,
-                                              &objects::square, &objects::square, &objects::square, &objects::square};
+const Frame* const kTestHeads[kDirections] = {
+    &objects::square, &objects::square, &objects::square, &objects::square, &objects::square, &objects::square,
+    &objects::trio,   &objects::square, &objects::square, &objects::square, &objects::square, &objects::square,
+    &objects::square, &objects::square, &objects::square, &objects::square, &objects::square, &objects::square,
+    &objects::square, &objects::square, &objects::square, &objects::square, &objects::square, &objects::square};
 
 const EnemyArt kTestArt{
     .gunner = {objects::still, objects::pulse, objects::hold, objects::bullet},
     .gunship = {objects::drift, objects::bullet, objects::bullet, nullptr, nullptr},
-    .turret = {.base = objects::stillBlock, .headFrames = kTestHeads, .shot = objects::bullet, .crater = &objects::block},
+    .turret = {.base = objects::stillBlock,
+               .headFrames = kTestHeads,
+               .shot = objects::bullet,
+               .crater = &objects::block},
     .aimedShooter = {},
     .burstShooter = {},
     .slidingGunner = {},

@@ -1,6 +1,7 @@
 // The six explosions: how long each is drawn, which bang, where they may appear, and how A, B
 // and C flicker.
 #include "effects/explosions.h"
+
 #include "tests/unit/effects_support.h"
 
 namespace {

@@ -1,5 +1,7 @@
 // The one way our programs write a file, and the way they read one: saves that neither a second
 // program nor a kill can tear, and readers that take only regular files and never wait.
+#include "pc/files.h"
+
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -14,7 +16,6 @@
 #include <thread>
 #include <vector>
 
-#include "pc/files.h"
 #include "tests/test_root.h"
 
 namespace fs = std::filesystem;
@@ -36,8 +37,8 @@ class FilesTest : public ::testing::Test {
     return {std::istreambuf_iterator<char>(in), {}};
   }
   static void write(const fs::path& path, const std::vector<uint8_t>& data) {
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(data.data()),
-                                                static_cast<std::streamsize>(data.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
   }
   // The names in the folder besides `keep`: temporaries a save left behind.
   std::vector<std::string> othersThan(std::initializer_list<std::string> keep) const {

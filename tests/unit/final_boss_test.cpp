@@ -61,7 +61,9 @@ TEST_F(FinalBossTest, EntryThenPartsAttackUntilTheLeftPodIsIdle) {
     ASSERT_EQ(boss->spread, spread) << n;
     EXPECT_EQ(boss->leftPart.x, boss->x - spread);
     EXPECT_EQ(boss->rightPart.x, boss->x + spread);
-    if (n < 200) { ASSERT_EQ(boss->state, FinalBoss::entry); }
+    if (n < 200) {
+      ASSERT_EQ(boss->state, FinalBoss::entry);
+    }
   }
   EXPECT_EQ(boss->state, FinalBoss::partsAttack);
   EXPECT_EQ(boss->frameCount, 0);
@@ -161,12 +163,20 @@ TEST_F(FinalBossTest, PodsThrowCounterTurningRings) {
       EXPECT_EQ(left[0]->originY, 85);
       EXPECT_EQ(right[0]->originX, 220 + 62);
       const std::pair<int32_t, int32_t> angles{left[0]->angle, right[0]->angle};
-      if (count == 105) { EXPECT_EQ(angles, std::make_pair(210, 150)); }
-      if (count == 180) { EXPECT_EQ(angles, std::make_pair(0, 0)); }
-      if (count == 280) { EXPECT_EQ(angles, std::make_pair(200, 160)); }
+      if (count == 105) {
+        EXPECT_EQ(angles, std::make_pair(210, 150));
+      }
+      if (count == 180) {
+        EXPECT_EQ(angles, std::make_pair(0, 0));
+      }
+      if (count == 280) {
+        EXPECT_EQ(angles, std::make_pair(200, 160));
+      }
     }
     dropRingOrbs();
-    if (count <= 280) { ASSERT_EQ(boss->leftPart.state, FinalBossLeftPart::ringFire) << count; }
+    if (count <= 280) {
+      ASSERT_EQ(boss->leftPart.state, FinalBossLeftPart::ringFire) << count;
+    }
   }
   EXPECT_EQ(thrownAt.size(), 36u);
   EXPECT_EQ(thrownAt.front(), 105);
@@ -337,8 +347,12 @@ TEST_F(FinalBossTest, BeamStateOpensFiresAndCloses) {
   while (boss->state == FinalBoss::beam && n < 400) {
     run(1);
     n = boss->state == FinalBoss::beam ? boss->frameCount : n + 1;
-    if (n == 40) { EXPECT_EQ(boss->spread, 11); }
-    if (n == 99) { EXPECT_EQ(bossBeam.active, 0); }
+    if (n == 40) {
+      EXPECT_EQ(boss->spread, 11);
+    }
+    if (n == 99) {
+      EXPECT_EQ(bossBeam.active, 0);
+    }
     if (n == 100) {
       EXPECT_EQ(bossBeam.active, 1);
       EXPECT_EQ(bossBeam.head.x, 160);

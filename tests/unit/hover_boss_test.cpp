@@ -72,8 +72,8 @@ TEST_F(HoverBossTest, HitsOnTheHullGoToTheFirstLivingPartInTurn) {
                {{pod0, pod1, pod2, pod3, core}, hull}};
   for (const auto& c : cases) {
     HoverBoss* boss = standingBoss();
-    Target* parts[] = {&boss->pods[0], &boss->pods[1], &boss->pods[2], &boss->pods[3],
-                       &boss->leftCannon, &boss->rightCannon, &boss->core, boss};
+    Target* parts[] = {&boss->pods[0],    &boss->pods[1],     &boss->pods[2], &boss->pods[3],
+                       &boss->leftCannon, &boss->rightCannon, &boss->core,    boss};
     for (Part p : c.gone) takeApart(*parts[p]);
     int32_t before[8];
     for (int32_t k = 0; k < 8; ++k) before[k] = parts[k]->hitPoints;
@@ -191,8 +191,8 @@ TEST_F(HoverBossTest, APartStandingOnItsShipFiresStraightDown) {
   EXPECT_EQ(bullets()[0]->vx, 2 * down.dx);
   EXPECT_EQ(bullets()[0]->vy, 2 * down.dy);
   dropBullets();
-  for (HoverBossCannon* cannon : {static_cast<HoverBossCannon*>(&boss->leftCannon),
-                                  static_cast<HoverBossCannon*>(&boss->rightCannon)}) {
+  for (HoverBossCannon* cannon :
+       {static_cast<HoverBossCannon*>(&boss->leftCannon), static_cast<HoverBossCannon*>(&boss->rightCannon)}) {
     player1->setPosition(cannon->x, cannon->y);
     cannon->fireRequest = 1;
     cannon->update();
@@ -275,7 +275,7 @@ TEST_F(HoverBossTest, WithFewTableEntriesTheBossIsMadeAndItsUnlistedPartsPlayOn)
     ASSERT_NE(boss, nullptr) << free;
     EXPECT_TRUE(inTable(boss));
     // The parts take what is left in their order: core, pods 3, 2, 0, 1, the cannons.
-    const Target* order[] = {&boss->core, &boss->pods[3], &boss->pods[2], &boss->pods[0],
+    const Target* order[] = {&boss->core,    &boss->pods[3],    &boss->pods[2],    &boss->pods[0],
                              &boss->pods[1], &boss->leftCannon, &boss->rightCannon};
     for (int32_t k = 0; k < 7; ++k) EXPECT_EQ(inTable(order[k]), k < free - 1) << free << " part " << k;
     // An unlisted pod is routed to and taken apart all the same.

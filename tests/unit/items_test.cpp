@@ -1,8 +1,9 @@
 // The power-up items: the drift and bounce, the weapon item's two offers, the blinking end, and
 // what each gives the ship that touches it.
+#include "effects/items.h"
+
 #include <array>
 
-#include "effects/items.h"
 #include "player/player_tail.h"
 #include "tests/unit/effects_support.h"
 
@@ -134,8 +135,7 @@ TEST_F(ItemsTest, PickingUpPlaysTheItemsSoundsAndGivesItsEffectToTheShipThatTouc
       }
 
       Player* ship = shipAt(which, 100, 104);
-      for (HudCounter* counter : {&p1BombCounter, &p2BombCounter, &p1LifeCounter, &p2LifeCounter})
-        counter->setCount(2);
+      for (HudCounter* counter : {&p1BombCounter, &p2BombCounter, &p1LifeCounter, &p2LifeCounter}) counter->setCount(2);
       PowerUp* item = c.make();
       ASSERT_NE(item, nullptr);
       pc::clearSoundStarts();

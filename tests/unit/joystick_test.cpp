@@ -1,7 +1,8 @@
 // Joystick readings through the game port, timed in port reads.
+#include "engine/joystick.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/joystick.h"
 #include "pc/game_port.h"
 #include "pc/machine.h"
 

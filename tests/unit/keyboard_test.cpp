@@ -1,14 +1,13 @@
 // The game's keyboard handler fed through the keyboard controller and vector 9.
-#include <gtest/gtest.h>
+#include "engine/keyboard.h"
 
-#include "tests/test_root.h"
+#include <gtest/gtest.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <vector>
 
-#include "engine/keyboard.h"
 #include "engine/tile_map.h"
 #include "pc/bios.h"
 #include "pc/interrupts.h"
@@ -16,6 +15,7 @@
 #include "pc/machine.h"
 #include "pc/memory.h"
 #include "pc/ports.h"
+#include "tests/test_root.h"
 
 namespace {
 
@@ -40,17 +40,17 @@ TEST_F(KeyboardTest, TablesFollowMakesBreaksRepeatsAndTakes) {
     int code, down, pressed;     // then the tables at code
   };
   const Step steps[] = {
-      {{0x19}, -1, 0, 0x19, 1, 1},             // press P
-      {{0x19}, 0x19, 1, 0x19, 1, 0},           // a repeat latches nothing new; the take clears
-      {{0x19, 0x19}, 0x19, 0, 0x19, 1, 0},     // take, then repeats: still nothing
-      {{0x99}, -1, 0, 0x19, 0, 0},             // release
-      {{0x19}, 0x19, 1, 0x19, 1, 0},           // press again latches again
-      {{0x9D}, -1, 0, 0x1D, 0, 0},             // a break with no make clears only keyDown
-      {{0xE0, 0x48}, -1, 0, 0x48, 1, 1},       // grey up acts as keypad 8
-      {{0xE0}, -1, 0, 0x60, 0, 0},             // E0 alone clears entry 60h
-      {{0xE0, 0xC8}, -1, 0, 0x48, 0, 1},       // grey up released
+      {{0x19}, -1, 0, 0x19, 1, 1},          // press P
+      {{0x19}, 0x19, 1, 0x19, 1, 0},        // a repeat latches nothing new; the take clears
+      {{0x19, 0x19}, 0x19, 0, 0x19, 1, 0},  // take, then repeats: still nothing
+      {{0x99}, -1, 0, 0x19, 0, 0},          // release
+      {{0x19}, 0x19, 1, 0x19, 1, 0},        // press again latches again
+      {{0x9D}, -1, 0, 0x1D, 0, 0},          // a break with no make clears only keyDown
+      {{0xE0, 0x48}, -1, 0, 0x48, 1, 1},    // grey up acts as keypad 8
+      {{0xE0}, -1, 0, 0x60, 0, 0},          // E0 alone clears entry 60h
+      {{0xE0, 0xC8}, -1, 0, 0x48, 0, 1},    // grey up released
       {{}, 0x48, 1, 0x48, 0, 0},
-      {{}, 200, 0, 200, 0, 0},                 // codes outside 0-127 read 0
+      {{}, 200, 0, 200, 0, 0},  // codes outside 0-127 read 0
       {{}, -5, 0, -5, 0, 0},
   };
   for (size_t i = 0; i < std::size(steps); ++i) {

@@ -148,7 +148,8 @@ TEST_P(BeamProfileTest, AFullListLeavesTheBeamFireableLater) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, BeamProfileTest,
-                         ::testing::Values(BeamCase{"Stage2", kStage2, 20, false}, BeamCase{"Stage5", kStage5, 26, false},
+                         ::testing::Values(BeamCase{"Stage2", kStage2, 20, false},
+                                           BeamCase{"Stage5", kStage5, 26, false},
                                            BeamCase{"Stage6", kStage6, 26, true}),
                          [](const auto& test) { return std::string(test.param.name); });
 

@@ -95,9 +95,7 @@ TEST_P(LaterEffectsTest, OnlyTheFirstBuildBouncesAChunkThrownOverTheTop) {
 
 // The later chunk draws the table, vx and vy from −5 … 5 (0 and 1 stay), then its period.
 TEST_P(LaterOnlyTest, TheLaterChunkDrawsItsTableSpeedsAndPeriodInTurn) {
-  const struct {
-    int32_t table, vxDraw, vyDraw, period;
-  } cases[] = {{2, 0, 6, 3}, {1, 10, 5, 0}, {3, 5, 0, 1}};
+  const struct { int32_t table, vxDraw, vyDraw, period; } cases[] = {{2, 0, 6, 3}, {1, 10, 5, 0}, {3, 5, 0, 1}};
   for (const auto& c : cases) {
     scriptRandom({{4, c.table}, {11, c.vxDraw}, {11, c.vyDraw}, {4, c.period}});
     DebrisChunk* chunk = DebrisChunk::create(100, 100);
@@ -299,9 +297,12 @@ TEST_P(LaterEffectsTest, PickupsSoundOnTheirBuildsVoices) {
     PowerUpKind kind;
     std::vector<std::pair<int32_t, int32_t>> sounds;
   } cases[] = {
-      {"weapon", PowerUpKind::weapon, {{8, voice}}},   {"bomb", PowerUpKind::bomb, {{8, voice}}},
-      {"missile", PowerUpKind::missile, {{8, voice}}}, {"homing", PowerUpKind::homing, {{8, voice}}},
-      {"shield", PowerUpKind::shield, {{10, voice}}},  {"extra life", PowerUpKind::extraLife, {{8, 5}, {9, 6}, {10, 7}}},
+      {"weapon", PowerUpKind::weapon, {{8, voice}}},
+      {"bomb", PowerUpKind::bomb, {{8, voice}}},
+      {"missile", PowerUpKind::missile, {{8, voice}}},
+      {"homing", PowerUpKind::homing, {{8, voice}}},
+      {"shield", PowerUpKind::shield, {{10, voice}}},
+      {"extra life", PowerUpKind::extraLife, {{8, 5}, {9, 6}, {10, 7}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -7,8 +7,8 @@
 
 #include <vector>
 
-#include "frames/logo.h"
 #include "formats/little_endian.h"
+#include "frames/logo.h"
 #include "tests/unit/enemy_test_support.h"
 #include "title/title.h"
 
@@ -57,10 +57,9 @@ TEST(LogoProjection, TheFartherTheSmallerTheBeadAndTheHigherItsLayer) {
     const Frame* frame;
     int32_t firstSlot;
   };
-  const Case cases[] = {{100, &fl::dot15, 100}, {300, &fl::dot15, 100}, {301, &fl::dot13, 101},
-                        {450, &fl::dot13, 101}, {451, &fl::dot11, 104}, {600, &fl::dot11, 104},
-                        {601, &fl::dot9, 105},  {750, &fl::dot9, 105},  {751, &fl::dot7, 106},
-                        {900, &fl::dot7, 106},  {901, &fl::dot5, 107},  {1000, &fl::dot5, 107}};
+  const Case cases[] = {{100, &fl::dot15, 100}, {300, &fl::dot15, 100}, {301, &fl::dot13, 101}, {450, &fl::dot13, 101},
+                        {451, &fl::dot11, 104}, {600, &fl::dot11, 104}, {601, &fl::dot9, 105},  {750, &fl::dot9, 105},
+                        {751, &fl::dot7, 106},  {900, &fl::dot7, 106},  {901, &fl::dot5, 107},  {1000, &fl::dot5, 107}};
   for (const Case& c : cases) {
     const LogoLayer layer = logoLayer(c.zoom);
     EXPECT_EQ(layer.frame, c.frame) << c.zoom;

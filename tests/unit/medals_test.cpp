@@ -92,8 +92,8 @@ TEST_F(CarrierTest, EveryThirtiethHitThrowsAPowerUpAndThe150thBurstsIntoAnExtraL
   pc::clearSoundStarts();
   carrier->hit(10);
   EXPECT_EQ(listedCount<BonusCarrier>(), 0);
-  EXPECT_TRUE(std::all_of(std::begin(targetTable.slots), std::end(targetTable.slots),
-                          [](Target* t) { return t == nullptr; }));
+  EXPECT_TRUE(
+      std::all_of(std::begin(targetTable.slots), std::end(targetTable.slots), [](Target* t) { return t == nullptr; }));
   EXPECT_EQ(listedCount<CarrierBurst>(), 1);
   EXPECT_EQ(listedCount<ExtraLifeItem>(), 1);
   EXPECT_EQ(listedCount<ShieldItem>(), 0);

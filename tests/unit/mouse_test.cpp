@@ -1,7 +1,8 @@
 // The mouse driver and the game's mouse state.
+#include "engine/mouse.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/mouse.h"
 #include "pc/machine.h"
 #include "pc/mouse_driver.h"
 #include "pc/options.h"
@@ -35,7 +36,7 @@ TEST_F(MouseTest, EventHandlerFollowsTheConditionMask) {
     int left, right;  // before → after
     int leftAfter, rightAfter;
   };
-  const Case cases[] = {{2, 0, 0, 1, 0}, {4, 1, 0, 0, 0}, {6, 0, 0, 0, 0}, {8, 0, 0, 0, 1},
+  const Case cases[] = {{2, 0, 0, 1, 0},  {4, 1, 0, 0, 0},  {6, 0, 0, 0, 0},  {8, 0, 0, 0, 1},
                         {16, 0, 1, 0, 0}, {24, 0, 0, 0, 0}, {10, 0, 0, 1, 1}, {1, 1, 1, 1, 1}};
   for (const Case& c : cases) {
     Mouse m;

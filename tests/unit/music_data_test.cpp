@@ -173,12 +173,9 @@ const struct SongPair {
   double shortest, longest;  // seconds of one loop
   int32_t divisor;           // the timer divisor of a MIDI tick
 } kSongPairs[] = {
-    {"st2m.mid", "st2.mid", 45, 75, kThreeTicks},
-    {"st2m_p.mid", "st2_p.mid", 45, 75, kThreeTicks},
-    {"titlem.mid", "title.mid", 35, 40, kThreeTicks},
-    {"titlem_p.mid", "title_p.mid", 35, 40, kThreeTicks},
-    {"st6m.mid", "st6.mid", 60, 75, kTwoTicks},
-    {"st6m_p.mid", "st6_p.mid", 60, 75, kTwoTicks},
+    {"st2m.mid", "st2.mid", 45, 75, kThreeTicks},     {"st2m_p.mid", "st2_p.mid", 45, 75, kThreeTicks},
+    {"titlem.mid", "title.mid", 35, 40, kThreeTicks}, {"titlem_p.mid", "title_p.mid", 35, 40, kThreeTicks},
+    {"st6m.mid", "st6.mid", 60, 75, kTwoTicks},       {"st6m_p.mid", "st6_p.mid", 60, 75, kTwoTicks},
 };
 
 TEST_F(MusicData, EverySongKeepsTheRulesAndTheOneShotSongSetsTheLoopingOneUp) {
@@ -302,7 +299,8 @@ TEST_F(MusicData, TheDigitisedSongFillsTheTimeBetweenItsRestarts) {
     EXPECT_GE(intervalSeconds / songSeconds, c.fewest);
     EXPECT_LT(intervalSeconds / songSeconds, c.most);
     // Within half a sample: the interval is a whole number of samples.
-    EXPECT_GE(sample->length * 447 / 3579364.0, (c.restartTicks + c.startupTicks) * 2125 / kPit - 0.5 * 447 / 3579364.0);
+    EXPECT_GE(sample->length * 447 / 3579364.0,
+              (c.restartTicks + c.startupTicks) * 2125 / kPit - 0.5 * 447 / 3579364.0);
   }
 }
 

@@ -210,9 +210,7 @@ TEST_F(ShadowPassTest, ShadowsLieAtHalfTheDrawingOffsetPlusTheShadowOffsetUnderE
 // past x 320: every shadow pixel lands on its own line or is skipped, by comparison of every byte
 // of the view ring (guard rows and columns included) against the 8 × 8 shadow of the square.
 TEST_F(ShadowPassTest, ShadowsPastTheRingsOrTheRightEdgeStayOnTheirOwnLines) {
-  const struct {
-    int32_t scrollLine, x, y;
-  } cases[] = {{207, 100, 179}, {3, 100, -34}, {100, 290, 60}};
+  const struct { int32_t scrollLine, x, y; } cases[] = {{207, 100, 179}, {3, 100, -34}, {100, 290, 60}};
   for (const auto& c : cases) {
     scrollLine = c.scrollLine;
     pointAtScrollLine();

@@ -1,3 +1,5 @@
+#include "pc/options.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -5,7 +7,6 @@
 #include <stdexcept>
 
 #include "pc/dos.h"
-#include "pc/options.h"
 #include "pc/fullscreen_file.h"
 #include "pc/run_files.h"
 #include "tests/test_root.h"
@@ -49,11 +50,12 @@ TEST(HostOptions, BadValuesNameTheOption) {
   const struct {
     const char* name;
     const char* value;
-  } cases[] = {{"PELK_SCALE", "-1"},      {"PELK_SCALE", "2x"},          {"PELK_HOST", "x11"},
-               {"PELK_FULLSCREEN", "maybe"}, {"PELK_RUN_LIMIT", "soon"},  {"PELK_SCREENSHOTS", "1.0"},
-               {"PELK_AUDIO_BUFFER", "99999"}, {"PELK_NO_SUCH", "1"},   {"PELK_PAD_MAP", "fire=a;bomb=zz"},
-               {"PELK_PAD_MAP", "fire=a"},     {"PELK_MOUSE_SPEED", "0"}, {"PELK_NUMLOCK", "2"},
-               {"PELK_PROGRAM_PATH", ""}, {"PELK_RUN", "0"}, {"PELK_RUN", "2nd"}, {"PELK_FULLSCREEN_FILE", ""}};
+  } cases[] = {{"PELK_SCALE", "-1"},           {"PELK_SCALE", "2x"},       {"PELK_HOST", "x11"},
+               {"PELK_FULLSCREEN", "maybe"},   {"PELK_RUN_LIMIT", "soon"}, {"PELK_SCREENSHOTS", "1.0"},
+               {"PELK_AUDIO_BUFFER", "99999"}, {"PELK_NO_SUCH", "1"},      {"PELK_PAD_MAP", "fire=a;bomb=zz"},
+               {"PELK_PAD_MAP", "fire=a"},     {"PELK_MOUSE_SPEED", "0"},  {"PELK_NUMLOCK", "2"},
+               {"PELK_PROGRAM_PATH", ""},      {"PELK_RUN", "0"},          {"PELK_RUN", "2nd"},
+               {"PELK_FULLSCREEN_FILE", ""}};
   for (const auto& c : cases) {
     try {
       parseHostOptions({{c.name, c.value}}, "");

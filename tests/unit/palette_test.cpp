@@ -1,11 +1,12 @@
 // Palette: what reaches the DAC, in what order, and the ranges callers may pass.
+#include "engine/palette.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <functional>
 #include <vector>
 
-#include "engine/palette.h"
 #include "pc/machine.h"
 #include "pc/ports.h"
 #include "pc/vga.h"

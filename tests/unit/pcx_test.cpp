@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/test_root.h"
-
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +14,7 @@
 #include "pc/machine.h"
 #include "pc/memory.h"
 #include "pc/vga.h"
+#include "tests/test_root.h"
 #include "tools/archive/archive_builder.h"
 
 namespace {

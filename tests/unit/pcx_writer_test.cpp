@@ -31,8 +31,8 @@ TEST(PcxWriterBlocks, HeaderForEachColourCount) {
     uint8_t bits, planes;
     uint16_t lineBytes;
   } cases[] = {
-      {1, 1, 1, 13},   {2, 1, 1, 13},  {3, 1, 0, 13},     {4, 1, 2, 13},
-      {8, 1, 3, 13},   {16, 1, 4, 13}, {256, 8, 1, 100},  {32768, 16, 1, 200},
+      {1, 1, 1, 13}, {2, 1, 1, 13},  {3, 1, 0, 13},    {4, 1, 2, 13},
+      {8, 1, 3, 13}, {16, 1, 4, 13}, {256, 8, 1, 100}, {32768, 16, 1, 200},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.colours);
@@ -227,9 +227,7 @@ TEST_F(PcxWriterTest, FailedSavesKeepTheOldFileAndSaySo) {
 // written.
 TEST_F(PcxWriterTest, SizesTheHeaderCannotHoldAreRefused) {
   const Bytes pixel(1, 9);
-  const struct {
-    int width, height;
-  } cases[] = {{0, 1}, {1, 0}, {-1, 1}, {1, -5}, {65536, 1}, {1, 65536}};
+  const struct { int width, height; } cases[] = {{0, 1}, {1, 0}, {-1, 1}, {1, -5}, {65536, 1}, {1, 65536}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
     testing::internal::CaptureStderr();

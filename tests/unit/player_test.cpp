@@ -218,12 +218,12 @@ TEST_P(CameraProfileTest, ARespawningShipBlinksEveryOtherFrame) {
   for (size_t i = 1; i < phases.size(); ++i) EXPECT_NE(phases[i], phases[i - 1]) << i;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Profiles, CameraProfileTest,
-    ::testing::Values(CameraCase{"Stage2", kStage2, {9, 8, 7, 6, 5, 4}, {63, 63}, 16, 63 + 240},
-                      CameraCase{"Stage5", kStage5, {9, 8, 7, 6, 5, 4}, {63, 63}, 16, 63 + 240},
-                      CameraCase{"Stage6", kStage6, {8, 6, 4, 2, 0, 0}, {63, 63}, 32, 63 / 2 + 256}),
-    [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Profiles, CameraProfileTest,
+                         ::testing::Values(CameraCase{"Stage2", kStage2, {9, 8, 7, 6, 5, 4}, {63, 63}, 16, 63 + 240},
+                                           CameraCase{"Stage5", kStage5, {9, 8, 7, 6, 5, 4}, {63, 63}, 16, 63 + 240},
+                                           CameraCase{
+                                               "Stage6", kStage6, {8, 6, 4, 2, 0, 0}, {63, 63}, 32, 63 / 2 + 256}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(PlayerTest, MouseAndJoystickWriteTheBoundKeys) {
   // The mouse: motion against (160, 100), the left button latching presses, the right the bomb.

@@ -2,7 +2,6 @@
 // fresh tile map, the window frame tail, a HUD without font, icons, counts or players, and
 // fixture archives written to a folder of the test's own.
 #pragma once
-#include "tests/test_root.h"
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -19,6 +18,7 @@
 #include "pc/memory.h"
 #include "player/player_tail.h"
 #include "tests/fixtures/fixture_map.h"
+#include "tests/test_root.h"
 #include "tests/unit/object_core_support.h"
 
 class PlayfieldTest : public ObjectCoreTest {
@@ -51,8 +51,7 @@ class PlayfieldTest : public ObjectCoreTest {
     credits = 0;
 
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder_ = testRoot() /
-              (std::string("playfield.") + info->test_suite_name() + "." + info->name());
+    folder_ = testRoot() / (std::string("playfield.") + info->test_suite_name() + "." + info->name());
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_);
   }

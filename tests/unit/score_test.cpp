@@ -97,8 +97,8 @@ TEST(SongCompiler, TheTempoFollowsTheGamesTickRule) {
   EXPECT_EQ(tempoForDivision(96, 3 * 2125), 513000u);
   EXPECT_EQ(midiTempoDivisor(513000, 96), 6380);
   for (const auto& [line, tempo] : {std::pair{"", 534000u}, {"timer 3\n", 534000u}, {"timer 2\n", 356000u}}) {
-    const Score score =
-        parsed(std::string("song t\ndivision 100\nbars 2\n") + line + "part a\n  channel 1\nphrase p\n  r:1\nplay a p*2\n");
+    const Score score = parsed(std::string("song t\ndivision 100\nbars 2\n") + line +
+                               "part a\n  channel 1\nphrase p\n  r:1\nplay a p*2\n");
     EXPECT_EQ(compileSong(score, Arrangement::generalMidi).tempo, tempo) << line;
   }
 }

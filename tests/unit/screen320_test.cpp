@@ -18,7 +18,8 @@ struct Guarded {
   uint8_t* screen() { return bytes.data() + kGuard; }
   bool guardsIntact() const {
     for (int i = 0; i < kGuard; ++i)
-      if (bytes[static_cast<size_t>(i)] != 0xEE || bytes[bytes.size() - 1 - static_cast<size_t>(i)] != 0xEE) return false;
+      if (bytes[static_cast<size_t>(i)] != 0xEE || bytes[bytes.size() - 1 - static_cast<size_t>(i)] != 0xEE)
+        return false;
     return true;
   }
   int count(uint8_t value) {
@@ -67,7 +68,8 @@ TEST(Screen320, FillSpanStoresNothingWhenTheEndIsNotPastTheStart) {
   const struct {
     int x1, x2, y;
     int stored;
-  } spans[] = {{10, 20, 5, 10}, {20, 10, 5, 0}, {10, 10, 5, 0}, {-10, 5, 0, 5}, {300, 9999, 199, 20}, {0, 320, 200, 0}, {0, 320, -1, 0}};
+  } spans[] = {{10, 20, 5, 10},      {20, 10, 5, 0},   {10, 10, 5, 0}, {-10, 5, 0, 5},
+               {300, 9999, 199, 20}, {0, 320, 200, 0}, {0, 320, -1, 0}};
   for (const auto& s : spans) {
     Guarded g;
     fillSpan320(s.x1, s.x2, s.y, 9, g.screen());

@@ -7,8 +7,8 @@
 #include "pc/sdl/window_geometry.h"
 
 using pc::sdl::correctedSize;
-using pc::sdl::outputRect;
 using pc::sdl::nearestMap;
+using pc::sdl::outputRect;
 using pc::sdl::Rect;
 using pc::sdl::Size;
 using pc::sdl::stretchRow;
@@ -83,11 +83,10 @@ TEST(WindowGeometry, NearestStretchRepeatsEachRowInASteadyPattern) {
   const struct {
     int source, dest, fewest, most;
   } cases[] = {
-      {200, 960, 4, 5},   // the tall pixels at the default window: rows of 4 and 5
-      {200, 240, 1, 2},   // scale 1
-      {256, 1024, 4, 4},  // whole multiples: every pixel alike
-      {480, 480, 1, 1},
-      {480, 240, 0, 1},   // shrinking drops every other row, never two running
+      {200, 960, 4, 5},                     // the tall pixels at the default window: rows of 4 and 5
+      {200, 240, 1, 2},                     // scale 1
+      {256, 1024, 4, 4},                    // whole multiples: every pixel alike
+      {480, 480, 1, 1},  {480, 240, 0, 1},  // shrinking drops every other row, never two running
   };
   for (const auto& c : cases) {
     const std::vector<int> map = nearestMap(c.source, c.dest);
@@ -120,7 +119,8 @@ TEST(WindowGeometry, AStretchedRowShowsTheNearestPixelWithItsAlpha) {
     std::vector<uint32_t> out(static_cast<size_t>(c.dest), 0xDEADBEEFu);
     stretchRow(in, out, columns, 0xFF000000u);
     for (size_t x = 0; x < out.size(); ++x) {
-      ASSERT_EQ(out[x], in[static_cast<size_t>(columns[x])] | 0xFF000000u) << c.source << " to " << c.dest << " at " << x;
+      ASSERT_EQ(out[x], in[static_cast<size_t>(columns[x])] | 0xFF000000u)
+          << c.source << " to " << c.dest << " at " << x;
     }
   }
 }

@@ -3,8 +3,6 @@
 // from input scripts on the virtual clock.
 #include <gtest/gtest.h>
 
-#include "tests/test_root.h"
-
 #include <cstring>
 #include <deque>
 #include <filesystem>
@@ -25,6 +23,7 @@
 #include "setup/keyboard_capture.h"
 #include "setup/setup.h"
 #include "setup/ui_kit.h"
+#include "tests/test_root.h"
 #include "tests/unit/fake_keyboard.h"
 #include "tests/unit/planar_screen.h"
 

@@ -1,7 +1,8 @@
 // Sparks, particles, puffs, shrapnel and debris: their lifetimes, the way debris sinks and
 // strikes, and the bounce at the top.
-#include "effects/explosions.h"
 #include "effects/small_effects.h"
+
+#include "effects/explosions.h"
 #include "tests/unit/effects_support.h"
 
 namespace {
@@ -22,11 +23,17 @@ int32_t lifetimeOf(GameObject* object) {
 
 TEST_F(SmallEffectsTest, EachSparkIsRemovedInTheUpdateItsLifetimeRunsOutOrWhenItLeavesTheArea) {
   const LifetimeCase cases[] = {
-      {"rising wobble spark", {{9, 4}, {3, 0}, {10, -1}}, [] { return WobbleSpark::create(160, 150); },
+      {"rising wobble spark",
+       {{9, 4}, {3, 0}, {10, -1}},
+       [] { return WobbleSpark::create(160, 150); },
        lifetimeOf<WobbleSpark>},
-      {"falling wobble spark", {{9, 4}, {5, 0}, {20, -1}}, [] { return WobbleSpark::createFalling(160, 30, 10); },
+      {"falling wobble spark",
+       {{9, 4}, {5, 0}, {20, -1}},
+       [] { return WobbleSpark::createFalling(160, 30, 10); },
        lifetimeOf<WobbleSpark>},
-      {"drift spark", {{5, -1}, {5, -1}, {20, -1}}, [] { return DriftSpark::create(160, 100); },
+      {"drift spark",
+       {{5, -1}, {5, -1}, {20, -1}},
+       [] { return DriftSpark::create(160, 100); },
        lifetimeOf<DriftSpark>},
       {"particle", {{9, 4}, {9, 4}, {20, -1}}, [] { return Particle::create(160, 100); }, lifetimeOf<Particle>},
       {"shrapnel", {{15, -1}}, [] { return Shrapnel::create(160, 180, 0); }, lifetimeOf<Shrapnel>},

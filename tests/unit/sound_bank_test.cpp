@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/test_root.h"
-
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -16,6 +14,7 @@
 #include "engine/archive.h"
 #include "pc/machine.h"
 #include "pc/trace.h"
+#include "tests/test_root.h"
 #include "tools/archive/archive_builder.h"
 #include "tools/files/wav_file.h"
 

@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/test_root.h"
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -23,6 +21,7 @@
 #include "pc/memory.h"
 #include "pc/options.h"
 #include "pc/pit.h"
+#include "tests/test_root.h"
 
 namespace {
 

@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/test_root.h"
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +12,7 @@
 
 #include "formats/frame.h"
 #include "frames/fixture.h"
+#include "tests/test_root.h"
 #include "tools/files/indexed_png.h"
 
 namespace {

@@ -39,9 +39,7 @@ TEST_F(FlyerTest, ASwoopFighterDivesHangsAndClimbsAwayFiringTwiceOnTheWayDown) {
 }
 
 TEST_F(FlyerTest, ASideSweeperGlidesInByItsSpeedAndFiresThreeTwinVolleys) {
-  const struct {
-    int32_t speed, glide;
-  } cases[] = {{4, 89}, {5, 118}, {6, 146}, {7, 173}, {8, 201}};
+  const struct { int32_t speed, glide; } cases[] = {{4, 89}, {5, 118}, {6, 146}, {7, 173}, {8, 201}};
   for (const auto& c : cases) {
     for (const int32_t spawnX : {160, 161}) {
       SideSweeper* s = spawn<SideSweeper>(spawnX, -20);
@@ -69,9 +67,7 @@ TEST_F(FlyerTest, ASideSweeperGlidesInByItsSpeedAndFiresThreeTwinVolleys) {
 }
 
 TEST_F(FlyerTest, ASideSweeperSinksOutBelowTheArea) {
-  const struct {
-    int32_t y, leaves;
-  } cases[] = {{20, 124}, {59, 111}};
+  const struct { int32_t y, leaves; } cases[] = {{20, 124}, {59, 111}};
   for (const auto& c : cases) {
     SideSweeper* s = spawn<SideSweeper>(0, -20);
     ASSERT_NE(s, nullptr);
@@ -97,9 +93,8 @@ TEST_F(FlyerTest, ATrackingDiverCurvesTowardTheLoneShipOrTheMiddle) {
     Ships ships;
     int32_t shipX, x;
     bool left;
-  } cases[] = {{none, 0, 160, false},   {none, 0, 161, true},     {both, 0, 100, false}, {both, 300, 200, true},
-               {first, 100, 133, true}, {first, 100, 132, false}, {second, 250, 100, false},
-               {second, 10, 43, true}};
+  } cases[] = {{none, 0, 160, false},   {none, 0, 161, true},     {both, 0, 100, false},     {both, 300, 200, true},
+               {first, 100, 133, true}, {first, 100, 132, false}, {second, 250, 100, false}, {second, 10, 43, true}};
   for (const auto& c : cases) {
     if (c.ships == first || c.ships == both) player1 = shipAt(1, c.shipX, 400);
     if (c.ships == second || c.ships == both) player2 = shipAt(2, c.shipX, 400);
@@ -124,9 +119,9 @@ TEST_F(FlyerTest, ATrackingDiverCurvesTowardTheLoneShipOrTheMiddle) {
 }
 
 TEST_F(FlyerTest, FlyersThatTouchAShipHitItOnceAndDie) {
-  const std::vector<std::function<Target*()>> makers = {
-      [] { return spawn<TrackingDiver>(160, 60); }, [] { return spawn<SwoopFighter>(160, 60); },
-      [] { return spawn<SideSweeper>(0, -20); }};
+  const std::vector<std::function<Target*()>> makers = {[] { return spawn<TrackingDiver>(160, 60); },
+                                                        [] { return spawn<SwoopFighter>(160, 60); },
+                                                        [] { return spawn<SideSweeper>(0, -20); }};
   for (const auto& make : makers) {
     Target* enemy = make();
     ASSERT_NE(enemy, nullptr);

@@ -13,7 +13,8 @@
 #include "tests/unit/enemy_test_support.h"
 
 // Unlists the members of the listed enemies that own listed objects (the sweeper's overlay, the
-// boss's parts, the turret's head, the gunship's glow): they are not the list's to delete, and go when their owner is deleted.
+// boss's parts, the turret's head, the gunship's glow): they are not the list's to delete, and go when their owner is
+// deleted.
 inline void unlistOwnedMembers() {
   const auto isMemberOf = [](const GameObject* object, const GameObject* owner) {
     const auto* begin = reinterpret_cast<const char*>(owner);

@@ -1,24 +1,25 @@
 // Stage 5's frame pieces: the spawner's table, the boss's landmark that nothing can step over,
 // the still stage from 7500 and the minimal hull.
+#include "sortie5/stage5.h"
+
 #include "enemies/burst_shooter.h"
 #include "enemies/ground_turret.h"
-#include "enemies/gunship.h"
 #include "enemies/gunner.h"
+#include "enemies/gunship.h"
 #include "enemies/six_point_turret.h"
 #include "enemies/tracking_diver.h"
 #include "enemies/tracking_turret.h"
-#include "frames/playfield.h"
 #include "engine/stage_flow.h"
 #include "engine/stage_script.h"
+#include "frames/playfield.h"
 #include "sortie5/hover_boss.h"
-#include "sortie5/stage5.h"
 #include "sortie5/stage5_art.h"
 #include "sortie5/stage5_spawner.h"
 #include "sortie5/swoop_fighter.h"
 #include "stage/loop_steps.h"
 #include "stage/start_up.h"
-#include "tests/unit/stage5_support.h"
 #include "tests/unit/playfield_support.h"
+#include "tests/unit/stage5_support.h"
 
 namespace {
 

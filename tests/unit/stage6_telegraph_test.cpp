@@ -2,10 +2,11 @@
 // is, or the pilot's figures measure a blind player. A boss in its hold with no ships: the beam
 // column against the beam's segments, and the ring streams' forecast orbs against the orbs the
 // pods then throw.
+#include "pilot/stage6_telegraph.h"
+
 #include <cstdlib>
 #include <vector>
 
-#include "pilot/stage6_telegraph.h"
 #include "tests/unit/stage6_boss_support.h"
 
 namespace {
@@ -77,7 +78,8 @@ TEST_F(Stage6TelegraphTest, TheRingStreamsForecastEachOrbWhereItThenFlies) {
   FinalBoss* boss = bossInItsHold(FinalBoss::partsAttack);
   ASSERT_NE(boss, nullptr);
   EXPECT_TRUE(forecastFor(boss->leftPart).empty());
-  for (const GameObject* pod : {static_cast<const GameObject*>(&boss->leftPart), static_cast<const GameObject*>(&boss->rightPart)}) {
+  for (const GameObject* pod :
+       {static_cast<const GameObject*>(&boss->leftPart), static_cast<const GameObject*>(&boss->rightPart)}) {
     SCOPED_TRACE(pod == &boss->leftPart ? "left pod" : "right pod");
     boss->leftPart.state = boss->rightPart.state = FinalBossLeftPart::ringFire;
     for (int32_t start : {100, 160, 260}) {

@@ -49,8 +49,10 @@ TEST(DistanceDirector, TheMidBossComesAtOrPast6500AndEachHoldLastsUntilItsBossHa
   for (const Row& r : rows) {
     SCOPED_TRACE(std::to_string(r.progress) + (r.listed ? " listed" : "") + (r.midBossDead ? " mid dead" : "") +
                  (r.cleared ? " cleared" : ""));
-    const DistanceStep step = directDistance(
-        {.progress = r.progress, .midBossListed = r.listed, .midBossDestroyed = r.midBossDead, .stageCleared = r.cleared});
+    const DistanceStep step = directDistance({.progress = r.progress,
+                                              .midBossListed = r.listed,
+                                              .midBossDestroyed = r.midBossDead,
+                                              .stageCleared = r.cleared});
     EXPECT_EQ(step.makeMidBoss, r.makeMidBoss);
     EXPECT_EQ(step.hold, r.hold);
   }

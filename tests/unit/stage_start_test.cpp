@@ -15,8 +15,13 @@ TEST(StageArguments, NumbersReadAsTheCLibraryReadsThemButSaturate) {
   const struct {
     const char* text;
     int32_t value;
-  } cases[] = {{"15", 15},          {"  -7x", -7},          {"+3", 3},        {"abc", 0},
-               {"", 0},             {"2147483647", INT_MAX}, {"99999999999", INT_MAX},
+  } cases[] = {{"15", 15},
+               {"  -7x", -7},
+               {"+3", 3},
+               {"abc", 0},
+               {"", 0},
+               {"2147483647", INT_MAX},
+               {"99999999999", INT_MAX},
                {"-99999999999", INT_MIN}};
   for (const auto& c : cases) EXPECT_EQ(parseDecimal(c.text), c.value) << c.text;
 }
@@ -71,8 +76,8 @@ TEST(GameHandover, HugeValuesComeInAtTheMostAndStillAddUp) {
   std::vector<uint8_t> huge(kGameHandoverSize, 0xFF);
   for (size_t i = 3; i < huge.size(); i += 4) huge[i] = 0x7F;  // every word INT_MAX
   const GameHandover read = decodeGameHandover(huge);
-  for (const int32_t value : {read.credits, read.lives[0], read.bombs[0], read.scores[0], read.lives[1],
-                              read.bombs[1], read.scores[1]})
+  for (const int32_t value :
+       {read.credits, read.lives[0], read.bombs[0], read.scores[0], read.lives[1], read.bombs[1], read.scores[1]})
     EXPECT_EQ(value, kGameHandoverMost);
 
   applyGameHandover(read);

@@ -62,14 +62,17 @@ TEST(TileMapCheck, TwoLayersMustEachPassAndBeOneSize) {
     const char* message;  // empty: accepted
   } cases[] = {
       {mapBytes(20, 3, std::vector<int32_t>(60, 0)), ""},
-      {mapBytes(20, 2, std::vector<int32_t>(40, 0)), "u.map is 20 x 2 tiles, but m.map is 20 x 3; the two layers must be the same size"},
+      {mapBytes(20, 2, std::vector<int32_t>(40, 0)),
+       "u.map is 20 x 2 tiles, but m.map is 20 x 3; the two layers must be the same size"},
       {mapBytes(21, 3, std::vector<int32_t>(63, 0)), "u.map is 21 x 3 tiles, but m.map is 20 x 3"},
       {mapBytes(20, 4, std::vector<int32_t>(80, 0)), "u.map is 20 x 4 tiles"},
-      {mapBytes(20, 3, std::vector<int32_t>(60, 2)), "u.map: row 0, column 0 holds tile 2, but t.til holds tiles 0 to 1"},
+      {mapBytes(20, 3, std::vector<int32_t>(60, 2)),
+       "u.map: row 0, column 0 holds tile 2, but t.til holds tiles 0 to 1"},
       {{1, 2, 3}, "u.map holds 3 bytes, less than its 8-byte header"},
   };
   for (const auto& c : cases) {
-    const std::string why = checkTileLayers("m.map", main.data(), main.size(), "u.map", c.upper.data(), c.upper.size(), "t.til", 512);
+    const std::string why =
+        checkTileLayers("m.map", main.data(), main.size(), "u.map", c.upper.data(), c.upper.size(), "t.til", 512);
     if (*c.message == 0) {
       EXPECT_EQ(why, "");
     } else {

@@ -11,8 +11,8 @@
 #include "enemies/gunship.h"
 #include "enemies/sliding_gunner.h"
 #include "enemies/tracking_diver.h"
-#include "sortie5/stage5_art.h"
 #include "sortie2/stage2_art.h"
+#include "sortie5/stage5_art.h"
 #include "tests/unit/flyer_test_support.h"
 #include "title/attract_art.h"
 

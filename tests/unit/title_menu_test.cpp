@@ -32,9 +32,9 @@ int32_t& optionValue(Config& config, int32_t row) {
 TEST(TitleOptions, ValuesStayInTheirRanges) {
   using namespace menu_key;
   const OptionCase cases[] = {
-      {0, 25, kLeft, 25}, {0, 0, kRight, 0},   {0, 15, kLeft, 16},  {0, 15, kRight, 14},
-      {1, 254, kRight, 255}, {1, 2, kLeft, 0}, {1, 255, kRight, 255}, {1, 0, kLeft, 0},
-      {2, 254, kRight, 255}, {2, 2, kLeft, 0}, {2, 127, kLeft, 124}, {2, 127, kUp, 127},
+      {0, 25, kLeft, 25},    {0, 0, kRight, 0}, {0, 15, kLeft, 16},    {0, 15, kRight, 14},
+      {1, 254, kRight, 255}, {1, 2, kLeft, 0},  {1, 255, kRight, 255}, {1, 0, kLeft, 0},
+      {2, 254, kRight, 255}, {2, 2, kLeft, 0},  {2, 127, kLeft, 124},  {2, 127, kUp, 127},
   };
   for (const OptionCase& c : cases) {
     Config config;

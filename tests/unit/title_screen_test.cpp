@@ -1,11 +1,12 @@
 // The title screen's frames in-process over the fixture ground: the slides' eleven places and
 // the title picture's shadow, which is the only one the screen casts.
+#include "title/title_screen.h"
+
 #include <vector>
 
 #include "frames/title.h"
-#include "title/title.h"
-#include "title/title_screen.h"
 #include "tests/unit/playfield_support.h"
+#include "title/title.h"
 
 namespace {
 

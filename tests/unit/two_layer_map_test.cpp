@@ -46,9 +46,8 @@ class TwoLayerMapTest : public PlayfieldTest {
   }
 
   void loadLayers(int32_t height) {
-    openArchiveOf({{"g.map", fixtureMapEntry(20, height)},
-                   {"u.map", upperMapEntry(20, height)},
-                   {"g.til", layerTiles()}});
+    openArchiveOf(
+        {{"g.map", fixtureMapEntry(20, height)}, {"u.map", upperMapEntry(20, height)}, {"g.til", layerTiles()}});
     std::string why;
     ASSERT_TRUE(tileMap.tryLoadLayers("g.map", "u.map", "g.til", why)) << why;
   }
@@ -247,7 +246,8 @@ TEST_F(TwoLayerMapTest, TheComposerMatchesThePixelRuleAndStaysOnTheScreen) {
             const uint8_t expected = u ? u : view[kViewCorner + y * kViewLineBytes + 16 + camera / 2 + x];
             ASSERT_EQ(screen[y * kScreenWidth + x], expected) << camera << " " << top << " at " << x << ", " << y;
           }
-        for (int32_t i = 51200; i < 51200 + 64; ++i) ASSERT_EQ(screen[i], 0xEE) << "byte " << i << ", cameraX " << camera;
+        for (int32_t i = 51200; i < 51200 + 64; ++i)
+          ASSERT_EQ(screen[i], 0xEE) << "byte " << i << ", cameraX " << camera;
       }
 }
 
@@ -259,8 +259,8 @@ TEST_F(TwoLayerMapTest, TheTileLookupReadsTheGround) {
   const struct {
     int32_t frames, x, y, groundRow;  // groundRow −1: off the map, tile 0
   } cases[] = {
-      {0, 0, 0, 1},    {0, 319, 0, 1},  {0, 5, 191, 12}, {0, 5, 192, 13}, {0, 200, 199, 13},
-      {0, 40, 207, 13}, {0, 40, 208, 1}, {8, 0, 0, 13},   {8, 0, 7, 13},   {8, 0, 8, 1},
+      {0, 0, 0, 1},      {0, 319, 0, 1},  {0, 5, 191, 12},  {0, 5, 192, 13},   {0, 200, 199, 13},
+      {0, 40, 207, 13},  {0, 40, 208, 1}, {8, 0, 0, 13},    {8, 0, 7, 13},     {8, 0, 8, 1},
       {8, 300, 199, 12}, {8, -1, 50, -1}, {8, 320, 50, -1}, {30, 100, 100, 5},
   };
   int32_t scrolled = 0;
@@ -285,18 +285,23 @@ TEST_F(TwoLayerMapTest, LayersThatDifferOrAreMissingAreRefused) {
     std::vector<FixtureEntry> entries;
     const char* message;
   } cases[] = {
-      {"upper lower", {{"g.map", fixtureMapEntry(20, 14)}, {"u.map", upperMapEntry(20, 13)}, {"g.til", tiles}},
+      {"upper lower",
+       {{"g.map", fixtureMapEntry(20, 14)}, {"u.map", upperMapEntry(20, 13)}, {"g.til", tiles}},
        "u.map is 20 x 13 tiles, but g.map is 20 x 14; the two layers must be the same size"},
-      {"upper higher", {{"g.map", fixtureMapEntry(20, 14)}, {"u.map", upperMapEntry(20, 15)}, {"g.til", tiles}},
+      {"upper higher",
+       {{"g.map", fixtureMapEntry(20, 14)}, {"u.map", upperMapEntry(20, 15)}, {"g.til", tiles}},
        "u.map is 20 x 15 tiles, but g.map is 20 x 14"},
-      {"upper wider", {{"g.map", fixtureMapEntry(20, 14)}, {"u.map", upperMapEntry(21, 14)}, {"g.til", tiles}},
+      {"upper wider",
+       {{"g.map", fixtureMapEntry(20, 14)}, {"u.map", upperMapEntry(21, 14)}, {"g.til", tiles}},
        "u.map is 21 x 14 tiles, but g.map is 20 x 14"},
       {"no upper map", {{"g.map", fixtureMapEntry(20, 14)}, {"g.til", tiles}}, "u.map: missing from the archive"},
       {"no ground map", {{"u.map", upperMapEntry(20, 14)}, {"g.til", tiles}}, "g.map: missing from the archive"},
       {"no tiles", {{"g.map", fixtureMapEntry(20, 14)}, {"u.map", upperMapEntry(20, 14)}}, "g.til: missing"},
-      {"bad upper tile", {{"g.map", fixtureMapEntry(20, 14)}, {"u.map", mapEntry(20, 14, badCells)}, {"g.til", tiles}},
+      {"bad upper tile",
+       {{"g.map", fixtureMapEntry(20, 14)}, {"u.map", mapEntry(20, 14, badCells)}, {"g.til", tiles}},
        "u.map: row 2, column 3 holds tile 17, but g.til holds tiles 0 to 16"},
-      {"short upper", {{"g.map", fixtureMapEntry(20, 14)}, {"u.map", mapEntry(20, 14, {1, 2})}, {"g.til", tiles}},
+      {"short upper",
+       {{"g.map", fixtureMapEntry(20, 14)}, {"u.map", mapEntry(20, 14, {1, 2})}, {"g.til", tiles}},
        "u.map holds 16 bytes, but 20 x 14 tiles need 1128"},
   };
   for (const auto& c : cases) {
@@ -309,7 +314,8 @@ TEST_F(TwoLayerMapTest, LayersThatDifferOrAreMissingAreRefused) {
 
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   openArchiveOf(cases[0].entries);
-  EXPECT_EXIT(tileMap.loadLayers("g.map", "u.map", "g.til"), ::testing::ExitedWithCode(1), "the two layers must be the same size");
+  EXPECT_EXIT(tileMap.loadLayers("g.map", "u.map", "g.til"), ::testing::ExitedWithCode(1),
+              "the two layers must be the same size");
 }
 
 }  // namespace

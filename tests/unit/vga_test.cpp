@@ -1,4 +1,6 @@
 // The emulated VGA as the game's video code sees it.
+#include "pc/vga.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -7,7 +9,6 @@
 #include "pc/machine.h"
 #include "pc/memory.h"
 #include "pc/ports.h"
-#include "pc/vga.h"
 #include "pc/vga_defaults.h"
 
 namespace {
@@ -128,7 +129,8 @@ TEST_F(VgaTest, TheNextStatusChangeIsWhereTheBeamChangesTheAnswer) {
       const int64_t change = pc::statusChangeAfter(t);
       ASSERT_GT(change, t);
       const uint8_t before = pc::inputStatusAt(t);
-      for (int64_t x = t; x < change; x += 97) ASSERT_EQ(pc::inputStatusAt(x), before) << "mode " << mode << " at " << x;
+      for (int64_t x = t; x < change; x += 97)
+        ASSERT_EQ(pc::inputStatusAt(x), before) << "mode " << mode << " at " << x;
       EXPECT_EQ(pc::inputStatusAt(change - 1), before) << "mode " << mode << " from " << t;
       EXPECT_NE(pc::inputStatusAt(change), before) << "mode " << mode << " from " << t << ": no change at " << change;
     }

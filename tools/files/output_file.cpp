@@ -1,7 +1,5 @@
 #include "tools/files/output_file.h"
 
-#include "pc/files.h"
-
 #include <unistd.h>
 
 #include <cerrno>
@@ -9,6 +7,8 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+
+#include "pc/files.h"
 
 namespace {
 

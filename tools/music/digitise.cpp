@@ -39,9 +39,7 @@ std::vector<double> lowPass() {
 
 double digitisedSynthRate() { return kOversampling * kPlayRate; }
 
-size_t digitisedSamples(int ticks) {
-  return static_cast<size_t>(std::llround(ticks * 2125.0 / 1193182.0 * kPlayRate));
-}
+size_t digitisedSamples(int ticks) { return static_cast<size_t>(std::llround(ticks * 2125.0 / 1193182.0 * kPlayRate)); }
 
 bool coversFirstPass(size_t samples, int restartTicks, int startupTicks) {
   return samples >= digitisedSamples(restartTicks + startupTicks);

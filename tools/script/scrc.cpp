@@ -30,7 +30,8 @@ int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   const ScriptStage* stage = scriptStage(2);
   if (args.size() >= 2 && args[0] == "--stage") {
-    stage = args[1] == "1" || args[1] == "2" || args[1] == "5" || args[1] == "6" ? scriptStage(std::stoi(args[1])) : nullptr;
+    stage = args[1] == "1" || args[1] == "2" || args[1] == "5" || args[1] == "6" ? scriptStage(std::stoi(args[1]))
+                                                                                 : nullptr;
     if (!stage) {
       std::fprintf(stderr, "scrc: there are scripts for stages 1, 2, 5 and 6, not for stage %s\n", args[1].c_str());
       return 2;

@@ -9,11 +9,11 @@
 const std::vector<ScriptType>& stage2ScriptTypes() {
   static const std::vector<ScriptType> types = [] {
     std::vector<ScriptType> t = {
-        {0, "diver", 30, false, false},          {1, "centering-diver", 30, false, false},
-        {2, "scenery", 0, false, false},         {3, "surging-diver", 50, false, false},
-        {4, "gunship", 500, false, false},       {5, "pod-launcher", 20, false, false},
-        {7, "mine-layer", 300, false, false},    {8, "carrier", 1000, false, false},
-        {9, "gunner", 50, false, false},         {10, "ground-vehicle", 200, true, false},
+        {0, "diver", 30, false, false},       {1, "centering-diver", 30, false, false},
+        {2, "scenery", 0, false, false},      {3, "surging-diver", 50, false, false},
+        {4, "gunship", 500, false, false},    {5, "pod-launcher", 20, false, false},
+        {7, "mine-layer", 300, false, false}, {8, "carrier", 1000, false, false},
+        {9, "gunner", 50, false, false},      {10, "ground-vehicle", 200, true, false},
     };
     // Types 13-38: the ground structures, variants 2-27.
     for (int32_t type = 13; type <= 38; ++type)
@@ -36,24 +36,30 @@ namespace {
 
 const std::vector<ScriptType>& stage6ScriptTypes() {
   static const std::vector<ScriptType> types = {
-      {0, "aimed-shooter", 10, false, false},      {1, "sliding-gunner", 100, false, false},
-      {2, "pod-craft", 300, false, false},         {3, "homing-flyer", 50, false, false},
-      {4, "spread-shooter", 150, false, false},    {5, "six-point-turret", 100, true, false},
-      {6, "burst-shooter", 30, false, false},      {7, "rising-burst-shooter", 30, false, false},
-      {8, "gunship", 500, false, false},           {10, "tracking-turret", 100, true, false},
-      {11, "six-point-bunker", 100, true, false},  {12, "final-boss", 40000, false, false},
+      {0, "aimed-shooter", 10, false, false},     {1, "sliding-gunner", 100, false, false},
+      {2, "pod-craft", 300, false, false},        {3, "homing-flyer", 50, false, false},
+      {4, "spread-shooter", 150, false, false},   {5, "six-point-turret", 100, true, false},
+      {6, "burst-shooter", 30, false, false},     {7, "rising-burst-shooter", 30, false, false},
+      {8, "gunship", 500, false, false},          {10, "tracking-turret", 100, true, false},
+      {11, "six-point-bunker", 100, true, false}, {12, "final-boss", 40000, false, false},
   };
   return types;
 }
 
 const std::vector<ScriptType>& stage5ScriptTypes() {
   static const std::vector<ScriptType> types = {
-      {0, "gunner", 100, false, false},           {1, "side-sweeper", 100, false, false},
-      {2, "swoop-fighter", 100, false, false},    {3, "burst-shooter", 30, false, false},
-      {4, "rising-burst-shooter", 30, false, false}, {5, "tracking-diver", 30, false, false},
-      {6, "six-point-turret", 100, true, false},  {7, "tracking-turret", 100, true, false},
-      {8, "ground-turret", 150, true, false},     {9, "ground-turret-1", 150, true, false},
-      {10, "ground-turret-2", 150, true, false},  {11, "ground-turret-3", 150, true, false},
+      {0, "gunner", 100, false, false},
+      {1, "side-sweeper", 100, false, false},
+      {2, "swoop-fighter", 100, false, false},
+      {3, "burst-shooter", 30, false, false},
+      {4, "rising-burst-shooter", 30, false, false},
+      {5, "tracking-diver", 30, false, false},
+      {6, "six-point-turret", 100, true, false},
+      {7, "tracking-turret", 100, true, false},
+      {8, "ground-turret", 150, true, false},
+      {9, "ground-turret-1", 150, true, false},
+      {10, "ground-turret-2", 150, true, false},
+      {11, "ground-turret-3", 150, true, false},
       {12, "gunship", 500, false, false},
   };
   return types;
@@ -61,13 +67,20 @@ const std::vector<ScriptType>& stage5ScriptTypes() {
 
 const std::vector<ScriptType>& stage1ScriptTypes() {
   static const std::vector<ScriptType> types = {
-      {0, "accelerating-diver", 100, false, false}, {2, "sliding-gunner", 100, false, false},
-      {3, "aimed-shooter", 10, false, false},       {4, "gunship", 500, false, false},
-      {5, "tracking-diver", 30, false, false},      {6, "target-a", 100, true, false},
-      {7, "opening-target", 100, true, false},      {8, "turret-0", 150, true, false},
-      {9, "turret-1", 150, true, false},            {10, "turret-2", 150, true, false},
-      {11, "turret-3", 150, true, false},           {12, "target-b", 100, true, false},
-      {13, "hatch-a", 0, true, false},              {14, "hatch-b", 0, true, false},
+      {0, "accelerating-diver", 100, false, false},
+      {2, "sliding-gunner", 100, false, false},
+      {3, "aimed-shooter", 10, false, false},
+      {4, "gunship", 500, false, false},
+      {5, "tracking-diver", 30, false, false},
+      {6, "target-a", 100, true, false},
+      {7, "opening-target", 100, true, false},
+      {8, "turret-0", 150, true, false},
+      {9, "turret-1", 150, true, false},
+      {10, "turret-2", 150, true, false},
+      {11, "turret-3", 150, true, false},
+      {12, "target-b", 100, true, false},
+      {13, "hatch-a", 0, true, false},
+      {14, "hatch-b", 0, true, false},
       {15, "small-target", 20, true, false},
   };
   return types;
@@ -224,7 +237,9 @@ std::string decompileScript(const std::vector<SpawnRecord>& records, const Scrip
   return out.str();
 }
 
-std::string decompileScript(const std::vector<SpawnRecord>& records) { return decompileScript(records, *scriptStage(2)); }
+std::string decompileScript(const std::vector<SpawnRecord>& records) {
+  return decompileScript(records, *scriptStage(2));
+}
 
 bool makesGroundObject(const SpawnRecord& record, const ScriptStage& stage) {
   const ScriptType* t = stage.find(record.type);
@@ -260,7 +275,8 @@ std::string scriptReport(const std::vector<SpawnRecord>& records, const ScriptSt
   out << "progress     enemies  hit points\n";
   for (const auto& [from, band] : bands)
     out << from << '-' << from + 499 << "   " << band.enemies << "  " << band.hitPoints << '\n';
-  if (!ground.str().empty()) out << "ground objects (map lines counted up from the map's bottom line):\n" << ground.str();
+  if (!ground.str().empty())
+    out << "ground objects (map lines counted up from the map's bottom line):\n" << ground.str();
   return out.str();
 }
 

@@ -148,10 +148,11 @@ int main(int argc, char** argv) {
   for (int32_t i = 0; i < own.frameCount; ++i) {
     // One group a weapon: the frames' names up to their numbers.
     std::string weapon = own.frames[i].name;
-    while (!weapon.empty() && (std::isdigit(static_cast<unsigned char>(weapon.back())) || weapon.back() == 'a' ||
-                               weapon.back() == 'b'))
+    while (!weapon.empty() &&
+           (std::isdigit(static_cast<unsigned char>(weapon.back())) || weapon.back() == 'a' || weapon.back() == 'b'))
       weapon.pop_back();
-    auto group = std::find_if(shots.begin(), shots.end(), [&](const Group& known) { return known.title == "shots " + weapon; });
+    auto group =
+        std::find_if(shots.begin(), shots.end(), [&](const Group& known) { return known.title == "shots " + weapon; });
     if (group == shots.end()) group = shots.insert(shots.end(), Group{"shots " + weapon, {}});
     group->frames.push_back(own.frames[i].frame);
   }
@@ -162,7 +163,8 @@ int main(int argc, char** argv) {
   const int left = drawColumn(placed, labels, hazards, g, kMargin, top);
   const int right = drawColumn(placed, labels, shots, g, 2 * kMargin + kColumnWidth, top);
   Picture sheet(3 * kMargin + 2 * kColumnWidth, std::max(left, right) + kMargin, kPaper);
-  sheet.text(kMargin, kMargin, "danger that reads: the enemies' hazards (left) beside the player's shots (right)", kInk);
+  sheet.text(kMargin, kMargin, "danger that reads: the enemies' hazards (left) beside the player's shots (right)",
+             kInk);
   sheet.text(kMargin, kMargin + kTextHeight + 6,
              "at 4x, each over the farmland (upper) and the open sea (lower) of stage2.map", kDim);
   for (const auto& [picture, at] : placed) sheet.paste(picture, at.first, at.second);

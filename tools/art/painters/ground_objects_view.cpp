@@ -73,8 +73,9 @@ const Frame* stage6Frame(int32_t type) {
 
 // The frame an attract ground object shows as it appears.
 const Frame* stage1Frame(int32_t type) {
-  static const Frame* const frames[] = {&fa::targetA0, &fa::openingShut, &fa::turret0A, &fa::turret1A, &fa::turret2A,
-                                        &fa::turret3A, &fa::targetB0,    &fa::hatchA0,  &fa::hatchB0,  &fa::smallTarget0};
+  static const Frame* const frames[] = {&fa::targetA0, &fa::openingShut, &fa::turret0A, &fa::turret1A,
+                                        &fa::turret2A, &fa::turret3A,    &fa::targetB0, &fa::hatchA0,
+                                        &fa::hatchB0,  &fa::smallTarget0};
   return type >= 6 && type <= 15 ? frames[type - 6] : nullptr;
 }
 
@@ -105,8 +106,9 @@ int main(int argc, char** argv) {
     argv += 2;
   }
   if (argc != 6 || !view) {
-    std::fprintf(stderr,
-                 "usage: ground_objects_view [--stage 1|2|6] <map> <tiles> <palette file> <script entry> <output png>\n");
+    std::fprintf(
+        stderr,
+        "usage: ground_objects_view [--stage 1|2|6] <map> <tiles> <palette file> <script entry> <output png>\n");
     return 2;
   }
   const int firstRowUp = view->firstRowUp;

@@ -96,13 +96,18 @@ int main(int argc, char** argv) {
   const int cellW = 2 * kScreenW + 3 * kGap, cellH = kScreenH + kLabel + kGap;
   const int rows = (static_cast<int>(progresses.size()) + kColumns - 1) / kColumns;
   Picture p(kColumns * cellW + kGap, rows * cellH + 30, kPaper);
-  p.text(kGap, 8, std::string(argv[1]) + " under " + argv[2] + ": the screen at each progress (cameraX 32), and the upper layer alone", kInk);
+  p.text(kGap, 8,
+         std::string(argv[1]) + " under " + argv[2] +
+             ": the screen at each progress (cameraX 32), and the upper layer alone",
+         kInk);
   for (size_t k = 0; k < progresses.size(); ++k) {
     const int progress = progresses[k];
     const int x0 = kGap + static_cast<int>(k % kColumns) * cellW, y0 = 30 + static_cast<int>(k / kColumns) * cellH;
     const int top = upperLine(upper, progress, 0) / kTile, groundTop = groundLine(ground, progress, 0) / kTile;
-    p.text(x0, y0, std::to_string(progress) + ": ground row " + std::to_string(groundTop) + ", upper row " +
-                       std::to_string(top), kInk);
+    p.text(
+        x0, y0,
+        std::to_string(progress) + ": ground row " + std::to_string(groundTop) + ", upper row " + std::to_string(top),
+        kInk);
     for (int y = 0; y < kScreenH; ++y)
       for (int x = 0; x < kScreenW; ++x) {
         const uint8_t u = upper.pixel(tiles, upperLine(upper, progress, y), kCamera + x);

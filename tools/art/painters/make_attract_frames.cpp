@@ -82,8 +82,14 @@ IndexedImage rendered(const ReliefModel& model, int width, int height, double or
 
 // A rectangle with its corners cut by `cut`, as a polygon.
 Shape cutBox(double left, double top, double right, double bottom, double cut) {
-  return Shape::polygon({{left + cut, top}, {right - cut, top}, {right, top + cut}, {right, bottom - cut},
-                         {right - cut, bottom}, {left + cut, bottom}, {left, bottom - cut}, {left, top + cut}});
+  return Shape::polygon({{left + cut, top},
+                         {right - cut, top},
+                         {right, top + cut},
+                         {right, bottom - cut},
+                         {right - cut, bottom},
+                         {left + cut, bottom},
+                         {left, bottom - cut},
+                         {left, top + cut}});
 }
 
 // A part of the relief model: its shape, material, foot, rise, edge and gloss.
@@ -189,12 +195,17 @@ IndexedImage hatch(double open, bool mirror, const std::vector<Material>& materi
   for (double dir : {-1.0, 1.0}) {
     if (reach < 0.8) continue;
     const double outer = dir * (kHalfH - kFrame), inner = outer - dir * reach;
-    const int leaf = m.add(part(cutBox(-kHalfW + kFrame, std::min(outer, inner), kHalfW - kFrame, std::max(outer, inner), 0.5),
-                                kSmoke, 0.3, 1.2, 0.7, EdgeProfile::chamfer, 0.3));
+    const int leaf =
+        m.add(part(cutBox(-kHalfW + kFrame, std::min(outer, inner), kHalfW - kFrame, std::max(outer, inner), 0.5),
+                   kSmoke, 0.3, 1.2, 0.7, EdgeProfile::chamfer, 0.3));
     for (double k = -30; k < 30; k += 6)
-      m.paint({Shape::polygon({{k * side, -kHalfH}, {(k + 3) * side, -kHalfH}, {(k + 3 + 32) * side, kHalfH},
+      m.paint({Shape::polygon({{k * side, -kHalfH},
+                               {(k + 3) * side, -kHalfH},
+                               {(k + 3 + 32) * side, kHalfH},
                                {(k + 32) * side, kHalfH}}),
-               kGold, 0.1, {leaf}});
+               kGold,
+               0.1,
+               {leaf}});
   }
   return rendered(m, 24, 32, 12, 16, materials);
 }
@@ -203,8 +214,8 @@ IndexedImage hatch(double open, bool mirror, const std::vector<Material>& materi
 // middle, plain olive or striped.
 IndexedImage cover(int look, const std::vector<Material>& materials) {
   ReliefModel m;
-  const int plate = m.add(part(cutBox(-23.5, -23.5, 23.5, 23.5, 4), look == 0 ? kOlive : kSmoke, 0, 2.5, 2.2,
-                               EdgeProfile::chamfer, 0.3));
+  const int plate = m.add(
+      part(cutBox(-23.5, -23.5, 23.5, 23.5, 4), look == 0 ? kOlive : kSmoke, 0, 2.5, 2.2, EdgeProfile::chamfer, 0.3));
   if (look == 1)
     for (double k = -60; k < 60; k += 12)
       m.paint({Shape::polygon({{k, -24}, {k + 6, -24}, {k + 54, 24}, {k + 48, 24}}), kGold, 0.0, {plate}});
@@ -247,9 +258,8 @@ IndexedImage turretBase(int width, int height, int left, int top, bool across, i
   };
   ReliefModel m;
   for (double side : {-1.0, 1.0}) {
-    const int track =
-        m.add(part(box(side * halfAcross, -halfAlong, side * (halfAcross - 5), halfAlong, 1.5), kSmoke, 0, 2.2, 0.8,
-                   EdgeProfile::chamfer, 0.1));
+    const int track = m.add(part(box(side * halfAcross, -halfAlong, side * (halfAcross - 5), halfAlong, 1.5), kSmoke, 0,
+                                 2.2, 0.8, EdgeProfile::chamfer, 0.1));
     // The links: dark bars across the track, moving on with the phase.
     for (double v = -halfAlong + 1 + phase * 2; v < halfAlong - 1; v += 4)
       m.paint({box(side * halfAcross, v, side * (halfAcross - 5), v + 1.2, 0), -1, -0.35, {track}});
@@ -313,8 +323,8 @@ int writeLogo(const Painter& painter) {
 // Stage 2's gunship model in the shared block: stage 2 paints its ground materials in its own
 // ground ramps, which the title's palette gives to stage 1, so they take the nearest shared ramps.
 constexpr const char* kGunshipRamps[kEnemyMaterialCount] = {
-    "steel", "smoke", "steel", "rust",  "olive", "ink",  "olive", "rust", "red",   "fire",
-    "ice",   "smoke", "tan",   "rust",  "teal",  "blue", "tan",   "green", "gold", "danger"};
+    "steel", "smoke", "steel", "rust", "olive", "ink",  "olive", "rust",  "red",  "fire",
+    "ice",   "smoke", "tan",   "rust", "teal",  "blue", "tan",   "green", "gold", "danger"};
 
 bool gunshipFrames(const Painter& painter, std::vector<ArtFrame>& frames, std::string& why) {
   std::vector<Material> shared(kEnemyMaterialCount);
@@ -340,8 +350,7 @@ int writeAttract(const Painter& painter) {
   anim << "animation gunshipFlight\nstep 0 0 gunship 201 0\nstep 0 0 gunshipHit 2 0\n"
           "step 0 2 gunship 2 3\nstep 0 2 gunshipHit 2 2\n";
 
-  frames.push_back({"diver", diver(m),
-                    "box -37 -9 36 9 hit -37 -6 36 5 -37 -6 36 12 -37 -6 36 12 offset -37 -9"});
+  frames.push_back({"diver", diver(m), "box -37 -9 36 9 hit -37 -6 36 5 -37 -6 36 12 -37 -6 36 12 offset -37 -9"});
   anim << "animation acceleratingDiver\nstep 0 2 diver 1 0\n";
 
   // The tracking diver: wings spread for 31 frames, folded for 21, falling 2 pixels a frame; both
@@ -396,7 +405,8 @@ int writeAttract(const Painter& painter) {
     Ramp collar;
     int shutFrames, openFrames;
   };
-  for (const Opener& o : {Opener{"targetB", {26, 27}, kOlive, 31, 101}, Opener{"smallTarget", {16, 16}, kSteel, 31, 41}}) {
+  for (const Opener& o :
+       {Opener{"targetB", {26, 27}, kOlive, 31, 101}, Opener{"smallTarget", {16, 16}, kSteel, 31, 41}}) {
     std::vector<std::pair<std::string, int>> shown;
     for (int k = 0; k <= 7; ++k) {
       const std::string name = o.name + std::to_string(k);
@@ -414,8 +424,8 @@ int writeAttract(const Painter& painter) {
     std::vector<std::pair<std::string, int>> shown;
     for (int k = 0; k <= 5; ++k) {
       const std::string name = "hatch" + letter + std::to_string(k);
-      frames.push_back({name, hatch(k / 5.0, side == 1, m),
-                        side == 0 ? boxed(-24, -16, 0, 16, true) : boxed(1, -16, 25, 16, true)});
+      frames.push_back(
+          {name, hatch(k / 5.0, side == 1, m), side == 0 ? boxed(-24, -16, 0, 16, true) : boxed(1, -16, 25, 16, true)});
     }
     shown.push_back({"hatch" + letter + "0", 21});
     for (int k = 1; k <= 5; ++k) shown.push_back({"hatch" + letter + std::to_string(k), 3});
@@ -432,8 +442,10 @@ int writeAttract(const Painter& painter) {
     int width, height;
     int box[4];
   };
-  const TurretLook looks[4] = {{24, 32, {-11, -19, 13, 13}}, {24, 32, {-11, -11, 13, 21}},
-                               {32, 24, {-20, -11, 12, 13}}, {32, 24, {-11, -11, 21, 13}}};
+  const TurretLook looks[4] = {{24, 32, {-11, -19, 13, 13}},
+                               {24, 32, {-11, -11, 13, 21}},
+                               {32, 24, {-20, -11, 12, 13}},
+                               {32, 24, {-11, -11, 21, 13}}};
   for (int look = 0; look < 4; ++look) {
     const TurretLook& t = looks[look];
     const std::string name = "turret" + std::to_string(look);
@@ -451,8 +463,8 @@ int writeAttract(const Painter& painter) {
     const std::string name = "turret" + std::to_string(look);
     const int side = look == 2 ? -1 : 1;
     anim << "animation turretLook" << look << "\nstep 0 1 " << name << "A 11 1\nstep 0 1 " << name << "A 1 2\n"
-         << "step " << side << " 1 " << name << "B 1 1\nstep 0 1 " << name << "Hit 1 4\nstep " << side << " 1 "
-         << name << "Hit 1 1\n";
+         << "step " << side << " 1 " << name << "B 1 1\nstep 0 1 " << name << "Hit 1 4\nstep " << side << " 1 " << name
+         << "Hit 1 1\n";
   }
   frames.push_back({"turretHead", turretHead(m), boxed(-7, -7, 9, 15, true)});
   frames.push_back({"craterTurret", crater(28, 29, m), centredBox(28, 29, "box", true)});

@@ -504,7 +504,8 @@ int main(int argc, char** argv) {
     // The later medals walk as they turn: down and right, down, then back left, sinking 20
     // pixels and swaying 8 over each 20-frame turn.
     const int walk[5][2] = {{1, 2}, {1, 2}, {0, 1}, {-1, 0}, {-1, 0}};
-    for (const auto& [name, names] : {std::pair{"medal5000Walk", &smallNames}, std::pair{"medal10000Walk", &bigNames}}) {
+    for (const auto& [name, names] :
+         {std::pair{"medal5000Walk", &smallNames}, std::pair{"medal10000Walk", &bigNames}}) {
       animations << "\nanimation " << name << "\n";
       for (size_t k = 0; k < 5; ++k)
         animations << "step " << walk[k][0] << " " << walk[k][1] << " " << (*names)[k] << " 4 " << (k + 1) % 5 << "\n";

@@ -51,7 +51,8 @@ int main(int argc, char** argv) {
   }
   const std::vector<LogoPoint> points = model();
   double radius = 0;
-  for (const LogoPoint& p : points) radius = std::max(radius, std::sqrt(static_cast<double>(p.x * p.x + p.y * p.y + p.z * p.z)));
+  for (const LogoPoint& p : points)
+    radius = std::max(radius, std::sqrt(static_cast<double>(p.x * p.x + p.y * p.y + p.z * p.z)));
   if (static_cast<int>(points.size()) > kLogoMaxPoints || radius >= kLogoMaxRadius) {
     std::fprintf(stderr, "make_logo: %zu points, radius %.1f: the title shows at most %d points within %d\n",
                  points.size(), radius, kLogoMaxPoints, kLogoMaxRadius);

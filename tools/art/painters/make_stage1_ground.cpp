@@ -15,8 +15,8 @@
 
 #include "formats/tile_map_check.h"
 #include "tools/art/kit/painter.h"
-#include "tools/art/kit/tile_set.h"
 #include "tools/art/kit/palette_plan.h"
+#include "tools/art/kit/tile_set.h"
 #include "tools/art/stage1/ground_checks.h"
 #include "tools/art/stage1/layout.h"
 #include "tools/files/output_file.h"

@@ -71,8 +71,8 @@ std::vector<Part> surger(double pulse) {
 std::vector<Part> gunner(int h, double gun, double flash = 0.0) {
   const double b = h / 2.0 - 0.6;
   return {
-      {poly({{-16.4, -b * 0.3}, {-12, -b}, {12, -b}, {16.4, -b * 0.3}, {10, b * 0.55}, {-10, b * 0.55}}), kSteel,
-       4.0, flash},
+      {poly({{-16.4, -b * 0.3}, {-12, -b}, {12, -b}, {16.4, -b * 0.3}, {10, b * 0.55}, {-10, b * 0.55}}), kSteel, 4.0,
+       flash},
       {poly({{-16.4, -b * 0.3}, {-12, -b}, {-8, -b}, {-8, b * 0.4}, {-10, b * 0.55}}), kTeal, 4.5, flash},
       {poly({{16.4, -b * 0.3}, {12, -b}, {8, -b}, {8, b * 0.4}, {10, b * 0.55}}), kTeal, 4.5, flash},
       {Shape::ellipse(0, -b * 0.2, 6, b * 0.5), kIce, 3.5, flash},

@@ -58,8 +58,7 @@ std::array<int, 2> headSize(int d) {
 int main(int argc, char** argv) {
   const char* ramps[kEnemyMaterialCount] = {"steel", "concrete", "metal", "roof",  "paint", "asphalt", "olive",
                                             "rust",  "red",      "fire",  "ice",   "smoke", "soil",    "rock",
-                                            "teal",  "blue",     "tan",   "green", "gold",
-                                            "danger"};
+                                            "teal",  "blue",     "tan",   "green", "gold",  "danger"};
   Painter painter;
   if (const int status = startPainter("make_stage2_enemies", argc, argv, ramps, painter)) return status;
   ReliefLight light;

@@ -13,8 +13,8 @@
 
 #include "formats/tile_map_check.h"
 #include "tools/art/kit/painter.h"
-#include "tools/art/kit/tile_set.h"
 #include "tools/art/kit/palette_plan.h"
+#include "tools/art/kit/tile_set.h"
 #include "tools/art/models/ground_tiles.h"
 #include "tools/art/stage2/ground_checks.h"
 #include "tools/art/stage2/layout.h"

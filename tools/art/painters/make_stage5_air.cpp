@@ -19,8 +19,8 @@
 namespace {
 
 enum Material { kSteel, kRed, kFire, kTeal, kSmoke, kIce, kGold, kViolet, kDanger, kMaterialCount };
-constexpr const char* kRamps[kMaterialCount] = {"steel", "red", "fire", "teal", "smoke", "ice", "gold", "violet",
-                                                "danger"};
+constexpr const char* kRamps[kMaterialCount] = {"steel", "red",  "fire",   "teal",  "smoke",
+                                                "ice",   "gold", "violet", "danger"};
 constexpr QuantiseOptions kInked{.dither = 0.5, .outline = 1};
 constexpr double kPi = 3.14159265358979;
 
@@ -52,9 +52,9 @@ std::vector<Part> sweeperRing(double turn) {
   std::vector<Part> parts;
   for (int k = 0; k < 3; ++k) {
     const double a = turn + k * 2.0 * kPi / 3.0;
-    parts.push_back({Shape::capsule({std::cos(a) * 6.0, std::sin(a) * 5.0}, {std::cos(a) * 16.5, std::sin(a) * 13.5},
-                                    1.6),
-                     kGold, 1.0, 0.25});
+    parts.push_back(
+        {Shape::capsule({std::cos(a) * 6.0, std::sin(a) * 5.0}, {std::cos(a) * 16.5, std::sin(a) * 13.5}, 1.6), kGold,
+         1.0, 0.25});
   }
   return parts;
 }
@@ -101,7 +101,8 @@ int main(int argc, char** argv) {
   // The diver banks harder as its curve tightens: 25 to 40 wide, 29 to 40 high.
   const int diverW[8] = {25, 25, 26, 28, 31, 34, 37, 40};
   const int diverH[8] = {40, 40, 39, 37, 35, 33, 31, 29};
-  for (int k = 0; k < 8; ++k) add("diver" + std::to_string(k), diverW[k], diverH[k], trackingDiver(diverW[k], diverH[k], k / 7.0));
+  for (int k = 0; k < 8; ++k)
+    add("diver" + std::to_string(k), diverW[k], diverH[k], trackingDiver(diverW[k], diverH[k], k / 7.0));
 
   std::ostringstream a;
   a << "animation swoopFighter\nstep 0 0 swoop0 1001 0\n";

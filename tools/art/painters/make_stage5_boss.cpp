@@ -60,8 +60,8 @@ int main(int argc, char** argv) {
   std::vector<ArtFrame> frames;
   // The hull's three hit rectangles: the deck, then the left and right halves of the stern.
   const std::string hits = "-43 -31 43 63 -32 -67 -3 2 1 -67 33 -1";
-  frames.push_back({"hoverHull", quantise(paint(96, 134, hull(0.0)), painter.materials, kInked),
-                    centredBox(96, 134, hits, true)});
+  frames.push_back(
+      {"hoverHull", quantise(paint(96, 134, hull(0.0)), painter.materials, kInked), centredBox(96, 134, hits, true)});
   frames.push_back({"hoverHullHit", quantise(paint(96, 134, hull(0.2)), painter.materials, kInked),
                     centredBox(96, 134, "box", true)});
   return painter.writeSet("stage5boss", "shared", frames, "");

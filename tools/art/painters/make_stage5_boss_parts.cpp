@@ -47,7 +47,8 @@ std::vector<Part> pod(double flash) {
 std::vector<Part> core(int w, int h, double open) {
   const double rx = w / 2.0 - 1.0, ry = h / 2.0 - 1.0;
   std::vector<Part> parts = {{Shape::ellipse(0, 0, rx, ry), kSteel, 4.0}};
-  if (open > 0.0) parts.push_back({Shape::ellipse(0, 0, rx * 0.75 * open, ry * 0.75 * open), kFire, 1.0, 0.3 + open * 0.3});
+  if (open > 0.0)
+    parts.push_back({Shape::ellipse(0, 0, rx * 0.75 * open, ry * 0.75 * open), kFire, 1.0, 0.3 + open * 0.3});
   if (open < 1.0)
     parts.push_back({Shape::ellipse(0, 0, rx * 0.5 * (1.0 - open), ry * 0.5 * (1.0 - open)), kBlue, 2.0, 0.1});
   return parts;

@@ -58,9 +58,8 @@ int main(int argc, char** argv) {
       !writeFileAtomically(painter.folder + "/stage5.map", map, why))
     return painter.fail(why);
   std::printf("stage5: %d x %d map, %zu tiles\n", layout.width, h, tiles.bytes.size() / 256);
-  for (auto [progress, what] : {std::pair{200, "first screen"},
-                                {kHoverBossProgress, "the boss comes"},
-                                {kStillProgress, "the map stops"}})
+  for (auto [progress, what] :
+       {std::pair{200, "first screen"}, {kHoverBossProgress, "the boss comes"}, {kStillProgress, "the map stops"}})
     std::printf("  %d (%s): row %d at the top of the screen\n", progress, what, groundTopRow(h, progress));
   return 0;
 }

@@ -21,8 +21,8 @@
 namespace {
 
 enum Material { kSteel, kSmoke, kGold, kFire, kOlive, kDanger, kAsh, kBasalt, kCinder, kMaterialCount };
-constexpr const char* kRamps[kMaterialCount] = {"steel", "smoke", "gold", "fire",   "olive",
-                                                "danger", "ash",  "basalt", "cinder"};
+constexpr const char* kRamps[kMaterialCount] = {"steel",  "smoke", "gold",   "fire",  "olive",
+                                                "danger", "ash",   "basalt", "cinder"};
 constexpr QuantiseOptions kInked{.dither = 0.5, .outline = 1};
 
 // A tracked base, w × h, its tracks along the longer side; `flash` lights it when hit.
@@ -56,9 +56,10 @@ std::vector<Part> head(int w, int h, int dx, int dy) {
 }
 
 // Stage 2's head sizes, direction by direction.
-constexpr int kHeadSize[kDirections][2] = {{15, 22}, {15, 22}, {15, 18}, {19, 16}, {21, 16}, {25, 16}, {25, 16}, {23, 16},
-                                           {21, 16}, {19, 16}, {15, 18}, {15, 22}, {16, 22}, {15, 22}, {15, 18}, {19, 16},
-                                           {21, 16}, {23, 16}, {25, 16}, {26, 16}, {21, 16}, {19, 16}, {15, 18}, {15, 22}};
+constexpr int kHeadSize[kDirections][2] = {{15, 22}, {15, 22}, {15, 18}, {19, 16}, {21, 16}, {25, 16},
+                                           {25, 16}, {23, 16}, {21, 16}, {19, 16}, {15, 18}, {15, 22},
+                                           {16, 22}, {15, 22}, {15, 18}, {19, 16}, {21, 16}, {23, 16},
+                                           {25, 16}, {26, 16}, {21, 16}, {19, 16}, {15, 18}, {15, 22}};
 
 }  // namespace
 
@@ -67,7 +68,8 @@ int main(int argc, char** argv) {
   if (const int status = startPainter("make_stage5_turrets", argc, argv, kRamps, painter)) return status;
   std::vector<ArtFrame> frames;
   auto add = [&](const std::string& name, int w, int h, const std::vector<Part>& parts, bool shadowless) {
-    frames.push_back({name, quantise(paint(w, h, parts), painter.materials, kInked), centredBox(w, h, "box", shadowless)});
+    frames.push_back(
+        {name, quantise(paint(w, h, parts), painter.materials, kInked), centredBox(w, h, "box", shadowless)});
   };
   add("baseDown", 24, 32, base(24, 32, 0.0), true);
   add("baseDownHit", 24, 32, base(24, 32, 0.35), true);
@@ -79,7 +81,8 @@ int main(int argc, char** argv) {
   const ::Material& danger = painter.materials[kDanger];
   const int shot[4][2] = {{13, 11}, {5, 9}, {7, 7}, {9, 5}};
   for (int k = 0; k < 4; ++k)
-    frames.push_back({"turretShot" + std::to_string(k), paintHazardOrb(shot[k][0], shot[k][1], danger, k == 0 ? 4 : 0, 0.0, 0.6),
+    frames.push_back({"turretShot" + std::to_string(k),
+                      paintHazardOrb(shot[k][0], shot[k][1], danger, k == 0 ? 4 : 0, 0.0, 0.6),
                       centredBox(shot[k][0], shot[k][1], "box", true)});
 
   std::ostringstream a;
@@ -102,8 +105,8 @@ int main(int argc, char** argv) {
   const std::vector<Part> crater = {{Shape::ellipse(0, 0, 13.5, 14.0), kAsh, -1.5},
                                     {Shape::ellipse(0.5, 0.5, 9.5, 10.0), kBasalt, -2.5},
                                     {Shape::ellipse(1, 1, 5.5, 5.5), kCinder, -3.5, -0.2}};
-  const std::vector<ArtFrame> ground = {{"turretCrater",
-                                         quantise(paint(28, 29, crater), painter.materials, QuantiseOptions{.dither = 0.6}),
-                                         centredBox(28, 29, "box", true)}};
+  const std::vector<ArtFrame> ground = {
+      {"turretCrater", quantise(paint(28, 29, crater), painter.materials, QuantiseOptions{.dither = 0.6}),
+       centredBox(28, 29, "box", true)}};
   return painter.writeSet("stage5crater", "sortie6", ground, "");
 }

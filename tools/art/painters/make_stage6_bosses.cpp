@@ -26,8 +26,22 @@
 
 namespace {
 
-enum Material { kSteel, kRed, kFire, kViolet, kTeal, kSmoke, kIce, kGold, kDanger, kAsh, kCinder, kBasalt, kMaterialCount };
-constexpr const char* kRamps[kMaterialCount] = {"steel", "red", "fire",   "violet", "teal",  "smoke",
+enum Material {
+  kSteel,
+  kRed,
+  kFire,
+  kViolet,
+  kTeal,
+  kSmoke,
+  kIce,
+  kGold,
+  kDanger,
+  kAsh,
+  kCinder,
+  kBasalt,
+  kMaterialCount
+};
+constexpr const char* kRamps[kMaterialCount] = {"steel", "red",  "fire",   "violet", "teal",   "smoke",
                                                 "ice",   "gold", "danger", "ash",    "cinder", "basalt"};
 constexpr QuantiseOptions kInked{.dither = 0.5, .outline = 1};
 
@@ -35,8 +49,18 @@ constexpr QuantiseOptions kInked{.dither = 0.5, .outline = 1};
 std::vector<Part> midBoss(double flash) {
   std::vector<Part> parts = {
       // The wing, swept back from a blunt nose.
-      {poly({{-96, -8}, {-70, -30}, {-24, -44}, {24, -44}, {70, -30}, {96, -8}, {96, 4}, {60, 14}, {30, 34},
-             {-30, 34}, {-60, 14}, {-96, 4}}),
+      {poly({{-96, -8},
+             {-70, -30},
+             {-24, -44},
+             {24, -44},
+             {70, -30},
+             {96, -8},
+             {96, 4},
+             {60, 14},
+             {30, 34},
+             {-30, 34},
+             {-60, 14},
+             {-96, 4}}),
        kViolet, 5.0, flash - 0.15},
       // Armour plates over the wing roots.
       {poly({{-62, -24}, {-26, -36}, {-20, 10}, {-52, 10}}), kSteel, 4.0, flash - 0.22},
@@ -105,10 +129,8 @@ std::vector<Part> finalBoss(double flash, double extra) {
 // above it): a domed mount with the thrower's muzzle pointing down.
 std::vector<Part> emitter() {
   return {
-      {Shape::ellipse(0, -4, 9, 10), kSteel, 5.0, -0.22},
-      {Shape::ellipse(0, -5, 6, 6.5), kViolet, 4.0, -0.1},
-      {Shape::capsule({0, 0}, {0, 12}, 3.2), kSteel, 3.0, -0.22},
-      {Shape::ellipse(0, 12, 2.2, 1.6), kFire, 1.0, 0.35},
+      {Shape::ellipse(0, -4, 9, 10), kSteel, 5.0, -0.22},         {Shape::ellipse(0, -5, 6, 6.5), kViolet, 4.0, -0.1},
+      {Shape::capsule({0, 0}, {0, 12}, 3.2), kSteel, 3.0, -0.22}, {Shape::ellipse(0, 12, 2.2, 1.6), kFire, 1.0, 0.35},
       {Shape::ellipse(0, -6, 2.5, 2.5), kRed, 1.5, 0.4},
   };
 }
@@ -140,7 +162,8 @@ std::vector<Part> sidePod(double side) {
       {Shape::ellipse(at(-28, -42).x, -42, 2.0, 2.0), kGold, 1.0, 0.4},
       {Shape::ellipse(at(-28, 42).x, 42, 2.0, 2.0), kGold, 1.0, 0.4},
   };
-  for (double y : {-44.0, -20.0, 4.0, 28.0}) parts.push_back({Shape::ellipse(at(26, y).x, y, 1.4, 1.4), kSmoke, 0.8, 0.1});
+  for (double y : {-44.0, -20.0, 4.0, 28.0})
+    parts.push_back({Shape::ellipse(at(26, y).x, y, 1.4, 1.4), kSmoke, 0.8, 0.1});
   return parts;
 }
 
@@ -209,7 +232,8 @@ int main(int argc, char** argv) {
   for (int k = 0; k < 12; ++k) {
     constexpr int kWidths[12] = {6, 10, 12, 20, 24, 30, 36, 44, 48, 54, 60, 66};
     const int w = kWidths[k];
-    frames.push_back({"beam" + std::to_string(k), paintHazardBeam(w, 20, danger), boxText(-(w / 2), -10, w - w / 2, 10)});
+    frames.push_back(
+        {"beam" + std::to_string(k), paintHazardBeam(w, 20, danger), boxText(-(w / 2), -10, w - w / 2, 10)});
   }
   hazard("beamHead", paintHazardOrb(5, 5, danger, 0, 0.0, 1.0));
 

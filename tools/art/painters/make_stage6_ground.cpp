@@ -81,7 +81,8 @@ int main(int argc, char** argv) {
   std::vector<int32_t> ground, upper;
   for (const GroundCell& cell : layout.ground) {
     int32_t id = 0;
-    if (const int status = cellTile("g" + cell.key(), [&] { return paintGroundCell(cell, ramps, lavaFirst); }, false, id))
+    if (const int status = cellTile(
+            "g" + cell.key(), [&] { return paintGroundCell(cell, ramps, lavaFirst); }, false, id))
       return status;
     ground.push_back(id);
   }
@@ -91,12 +92,14 @@ int main(int argc, char** argv) {
       upper.push_back(0);
       continue;
     }
-    if (const int status = cellTile("u" + cell.key(), [&] { return paintUpperCell(cell, ramps); }, true, id))
+    if (const int status = cellTile(
+            "u" + cell.key(), [&] { return paintUpperCell(cell, ramps); }, true, id))
       return status;
     upper.push_back(id);
   }
 
-  const std::vector<uint8_t> groundMap = tileMapBytes(layout.width, h, ground), upperMap = tileMapBytes(layout.width, h, upper);
+  const std::vector<uint8_t> groundMap = tileMapBytes(layout.width, h, ground),
+                             upperMap = tileMapBytes(layout.width, h, upper);
   const std::string fault = checkTileLayers("sortie6.map", groundMap.data(), groundMap.size(), "sortie6up.map",
                                             upperMap.data(), upperMap.size(), "sortie6.til", tiles.bytes.size());
   if (!fault.empty()) return painter.fail(fault);

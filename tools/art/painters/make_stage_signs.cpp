@@ -67,7 +67,10 @@ void plate(Canvas& canvas) {
       const bool edge = x == 0 || y == 0 || x == canvas.width - 1 || y == canvas.height - 1;
       const bool light = x <= 1 || y <= 1;
       const bool dark = x >= canvas.width - 2 || y >= canvas.height - 2;
-      canvas.at(x, y) = static_cast<uint8_t>(edge ? kInk : light ? kSteel + 10 : dark ? kSteel + 2 : kSteel + 5 + (x + y) % 2);
+      canvas.at(x, y) = static_cast<uint8_t>(edge    ? kInk
+                                             : light ? kSteel + 10
+                                             : dark  ? kSteel + 2
+                                                     : kSteel + 5 + (x + y) % 2);
     }
 }
 
@@ -81,7 +84,8 @@ bool save(const std::string& folder, const std::string& name, const Canvas& canv
 
 bool make(const std::string& folder, std::string& why) {
   std::filesystem::create_directories(folder + "/stageflow");
-  std::string catalogue = "# The stage flow's signs: the intro banner, the pause sign, the tally's digits.\ncolours shared\n";
+  std::string catalogue =
+      "# The stage flow's signs: the intro banner, the pause sign, the tally's digits.\ncolours shared\n";
 
   Canvas banner(99, 21);
   plate(banner);

@@ -8,8 +8,8 @@ namespace stage2_crafts {
 
 enum Material { kSteel, kRed, kFire, kOlive, kTeal, kSmoke, kIce, kRust, kDanger, kMaterialCount };
 
-inline constexpr const char* kRamps[kMaterialCount] = {"steel", "red",   "fire", "olive", "teal",
-                                                                        "smoke", "ice", "rust", "danger"};
+inline constexpr const char* kRamps[kMaterialCount] = {"steel", "red", "fire", "olive", "teal",
+                                                       "smoke", "ice", "rust", "danger"};
 
 // Dithered halfway between bands, with a one-pixel outline in ink (entry 1).
 inline constexpr QuantiseOptions kInked{.dither = 0.5, .outline = 1};

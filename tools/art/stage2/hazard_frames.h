@@ -13,8 +13,8 @@ struct SetAnimation {
 inline constexpr const char* kDangerRamp = "danger";
 
 inline constexpr SetAnimation kStage2Hazards[] = {
-    {"stage2ground", "turretShot"},    {"stage2ground", "gunshipTwinBeam"}, {"stage2ground", "gunshipSideBullet"},
-    {"stage2ground", "mineFall"},      {"stage2air", "gunnerShell"},        {"stage2air", "surgerBeamFall"},
+    {"stage2ground", "turretShot"},   {"stage2ground", "gunshipTwinBeam"}, {"stage2ground", "gunshipSideBullet"},
+    {"stage2ground", "mineFall"},     {"stage2air", "gunnerShell"},        {"stage2air", "surgerBeamFall"},
     {"stage2boss", "spiralShotGlow"}, {"stage2boss", "bossGunShell"},
 };
 

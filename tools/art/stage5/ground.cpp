@@ -119,9 +119,12 @@ void paintApron(GroundCanvas& c, const Cell5& cell) {
       for (int j = 5; j <= 10; ++j)
         for (int i = 5; i <= 10; ++i) {
           const double r = std::hypot(i - 7.5, j - 7.5);
-          if (r < 1.6) c.shade(i, j, kBeaconRamp, 1.0 - r * 0.2);
-          else if (r < 2.6) c.shade(i, j, kBeaconRamp, 0.3);
-          else if (r < 3.2) c.shade(i, j, kApronRamp, 0.1);
+          if (r < 1.6)
+            c.shade(i, j, kBeaconRamp, 1.0 - r * 0.2);
+          else if (r < 2.6)
+            c.shade(i, j, kBeaconRamp, 0.3);
+          else if (r < 3.2)
+            c.shade(i, j, kApronRamp, 0.1);
         }
       break;
     case 3:  // the landing field's ring, cut into quarter arcs by the cell's variant
@@ -182,7 +185,8 @@ std::string Cell5::key() const {
 }
 
 const std::vector<std::string>& stage5RampNames() {
-  static const std::vector<std::string> names = {"snow", "slate", "lichen", "pine", "glacier", "apron", "paint5", "beacon"};
+  static const std::vector<std::string> names = {"snow",    "slate", "lichen", "pine",
+                                                 "glacier", "apron", "paint5", "beacon"};
   return names;
 }
 
@@ -214,7 +218,8 @@ Stage5Layout layoutStage5(int height) {
       cell.corners[2] = corner(x, row + 1);
       cell.corners[3] = corner(x + 1, row + 1);
       cell.variant = static_cast<uint8_t>(hashPoint(x, row, 0, 71) % 4);
-      const bool paved = cell.corners[0].apron && cell.corners[1].apron && cell.corners[2].apron && cell.corners[3].apron;
+      const bool paved =
+          cell.corners[0].apron && cell.corners[1].apron && cell.corners[2].apron && cell.corners[3].apron;
       if (!paved) continue;
       const int up = height - 1 - row;
       if (up >= 450 && up < 500) {

@@ -179,12 +179,13 @@ std::string GroundCell::key() const {
 }
 
 std::string UpperCell::key() const {
-  return std::to_string(crag[0]) + std::to_string(crag[1]) + std::to_string(crag[2]) + std::to_string(crag[3]) +
-         "g" + std::to_string(girder) + "v" + std::to_string(variant);
+  return std::to_string(crag[0]) + std::to_string(crag[1]) + std::to_string(crag[2]) + std::to_string(crag[3]) + "g" +
+         std::to_string(girder) + "v" + std::to_string(variant);
 }
 
 const std::vector<std::string>& stage6RampNames() {
-  static const std::vector<std::string> names = {"ash", "basalt", "ochre", "cinder", "plating", "warning", "glow", "sulphur"};
+  static const std::vector<std::string> names = {"ash",     "basalt",  "ochre", "cinder",
+                                                 "plating", "warning", "glow",  "sulphur"};
   return names;
 }
 
@@ -270,11 +271,16 @@ Stage6Layout layoutStage6(int height, const std::vector<int>& clearUpperRows, co
       if (up >= 70 && up < 215) wall = 3.5 + 2.5 * std::sin((up - 70) / 145.0 * kPi) + 1.5 * (n - 0.5);
       if (up >= 330 && up < 425) riverWidth = 3.0 + 5.0 * std::sin((up - 330) / 95.0 * kPi);
       const double d = std::fabs(x - centre);
-      if (up < 70 && n > 0.68) c.level = kHighland;
-      else if (x < wall || x > w - wall) c.level = kHighland;
-      else if (d < riverWidth && !(up >= 330 && up < 425 && fractalNoise(x * 0.5, up * 0.3, 2, 9) > 0.62)) c.level = kLava;
-      else if (d < riverWidth + 1.1 || n < 0.22) c.level = kCinder;
-      else c.level = kAsh;
+      if (up < 70 && n > 0.68)
+        c.level = kHighland;
+      else if (x < wall || x > w - wall)
+        c.level = kHighland;
+      else if (d < riverWidth && !(up >= 330 && up < 425 && fractalNoise(x * 0.5, up * 0.3, 2, 9) > 0.62))
+        c.level = kLava;
+      else if (d < riverWidth + 1.1 || n < 0.22)
+        c.level = kCinder;
+      else
+        c.level = kAsh;
       // The fortress: decks spreading over the plain, bridges across the lava, then the core.
       if (up >= 215 && up < 330) {
         const bool bridge = static_cast<int>(up) % 34 < 3 && x >= 3 && x <= 17;
@@ -365,7 +371,7 @@ Stage6Layout layoutStage6(int height, const std::vector<int>& clearUpperRows, co
       // A girder rests on a crag at each end.
       const int girderDistance = static_cast<int>(up) % 47 - 20;
       if (girderDistance >= -1 && girderDistance <= 2) reach = std::max(reach, 3.4);
-      const bool left = x < reach, right = x > w - reach;
+      const bool left = x<reach, right = x> w - reach;
       cragAt(x, row) = (left || right) ? 1 : 0;
     }
   }

@@ -26,7 +26,7 @@ struct Corner6 {
 enum ConduitArm : uint8_t { kUp = 1, kRight = 2, kDown = 4, kLeft = 8 };
 
 struct GroundCell {
-  Corner6 corners[4];  // top left, top right, bottom left, bottom right
+  Corner6 corners[4];   // top left, top right, bottom left, bottom right
   uint8_t variant = 0;  // 0-4: the interior details of otherwise equal cells (4: a raised block)
   uint8_t tint = 1;     // 0-2: the plating's panels darker or lighter, in squares of 2 × 2 cells
   uint8_t conduit = 0;  // ConduitArm bits: lava channels across the plating
