@@ -27,5 +27,6 @@ pelk_install_packages() {
 
 PELK_BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libgtest-dev libpng-dev zlib1g-dev libxxhash-dev espeak-ng
   libsdl2-dev libfluidsynth-dev fluidsynth timgm6mb-soundfont)
-PELK_TEST_PACKAGES=(xvfb xauth xdotool clang libclang-rt-dev)
+# clang-format is pinned to one major version: layouts differ between versions.
+PELK_TEST_PACKAGES=(xvfb xauth xdotool clang libclang-rt-dev clang-format-14)
 PELK_PLAY_PACKAGES=(fluid-soundfont-gm)
