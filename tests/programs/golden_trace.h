@@ -4,7 +4,7 @@
 // that differs and keeps the run's trace in the build tree to diff against an earlier build's.
 //
 // A change that alters traces on purpose (a new frame hash, a new sound) regenerates them with
-//   UPDATE_GOLDEN_TRACES=1 ctest --preset ci -R WholeStage
+//   UPDATE_GOLDEN_TRACES=1 ctest --preset ci -R 'WholeStage|AttractRun'
 // (not a PELK_ variable: those are the stand-in PC's options, which the programs check) and the
 // commit says why they changed.
 #pragma once

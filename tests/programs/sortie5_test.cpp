@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "pc/vga.h"
+#include "tests/programs/golden_trace.h"
 #include "tests/programs/png_read.h"
 #include "tests/programs/run_program.h"
 #include "tests/programs/stage5_colours.h"
@@ -548,13 +549,14 @@ std::string withoutScreenshots(const std::string& trace) {
 // Every word of "$$i.$$$" is what the run showed: the scores, lives and bombs on the HUD at the
 // end of the fly-out, the credits those handed in less a continue for each player absent as the
 // bomb keys went down. A second run, the same to the last frame, keeps a picture of the fight.
-TEST(Sortie5, TwoShipsShootTheBossDownAndTheClearHandsOverWhatTheRunShowed) {
+TEST(Sortie5WholeStage, TwoShipsShootTheBossDownAndTheClearHandsOverWhatTheRunShowed) {
   for (const bool realScript : {false, true}) {
     SCOPED_TRACE(realScript ? "the real script" : "an empty script");
     const fs::path dir = gameFolder(9, 9, 9);
     ProgramRun run = flyToTheBoss(dir, realScript, "");
     ASSERT_EQ(run.status, 0) << run.output;
     const std::string firstTrace = readText(dir / "trace.txt");
+    if (realScript) expectGoldenTrace("stage5_whole_stage", firstTrace);
     std::vector<SoundStart> sounds = soundStarts(firstTrace);
     const std::vector<double> deaths = hoverBossDeaths(sounds);
     ASSERT_EQ(deaths.size(), 1u) << "one hover boss, dying once";

@@ -14,6 +14,7 @@
 #include "formats/frame.h"
 #include "frames/stageflow.h"
 #include "pc/vga.h"
+#include "tests/programs/golden_trace.h"
 #include "tests/programs/png_read.h"
 #include "tests/programs/run_program.h"
 #include "tests/programs/stage_folder.h"
@@ -366,6 +367,7 @@ TEST(Sortie6WholeStage, BothBossesDieEachEndingItsHoldAndTheClearHandsOverWithSi
   const ProgramRun run =
       flyStage6(dir, {{.at = 207, .what = "screenshot hold.png"}, {.at = 240, .what = "screenshot final.png"}});
   expectBothHoldsEndedAndTheHandOver(dir, run, start);
+  expectGoldenTrace("stage6_whole_stage", readText(dir / "trace.txt"));
   fs::create_directories(PELK_ART_DIR);
   for (const auto& [shot, kept] :
        {std::pair{"hold.png", "sortie6-mid-boss-fight.png"}, std::pair{"final.png", "sortie6-final-boss-fight.png"}}) {
