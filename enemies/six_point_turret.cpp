@@ -75,9 +75,17 @@ void SixPointTurret::fire() {
 void SixPointTurret::hit(int32_t damage) {
   hitPoints -= damage;
   if (hitPoints > 0) return;
-  debrisBursts(x, y);
-  explosionB(x, y, 0, 2);
-  medal5000(x, y);
+  const int32_t atX = x, atY = y;
+  debrisBursts(atX, atY);
+  explosionB(atX, atY, 0, 2);
+  // The rider leaves the list before its medal comes, so the medal may take its slot; the
+  // ground-fixed build makes the medal first.
+  if (riding()) {
+    removeEnemy(this);
+    medal5000(atX, atY);
+    return;
+  }
+  medal5000(atX, atY);
   removeEnemy(this);
 }
 

@@ -1,6 +1,9 @@
 #include "engine/archive.h"
 
+#include <cerrno>
 #include <cstring>
+
+#include "pc/file_messages.h"
 
 std::unique_ptr<DosFile> archiveFile;
 ArchiveEntry archiveDirectory[kArchiveEntries];
@@ -26,7 +29,7 @@ bool openArchive(const char* fileName) {
   closeArchive();
   failure.clear();
   archiveFile = DosFile::openForReading(fileName);
-  if (!archiveFile) return fail(std::string(fileName) + " cannot be opened");
+  if (!archiveFile) return fail(pc::fileMessage(fileName, "opened", errno));
   uint8_t directory[kArchiveDirectorySize];
   const int64_t size = archiveFile->size();
   const size_t got = size < kArchiveDirectorySize ? 0 : archiveFile->read(directory, sizeof directory);

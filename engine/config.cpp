@@ -1,6 +1,7 @@
 #include "engine/config.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "formats/bytes.h"
+#include "pc/file_messages.h"
 #include "pc/files.h"
 
 namespace {
@@ -91,10 +93,11 @@ void validate(Config& c) {
   c.effectVolume = std::clamp(c.effectVolume, 0, 255);
 }
 
-std::string missingMessage() { return std::string(kConfigFileName) + " is missing or too short: run key first"; }
-
-std::string failureMessage(const char* what, int error) {
-  return std::string(kConfigFileName) + " " + what + ": " + pc::fileErrorText(error);
+// The folder when that is what is missing, else the file by its full path.
+std::string missingMessage(const std::string& directory) {
+  const std::string path = configPath(directory);
+  if (std::string folder = pc::missingFolderMessage(path); !folder.empty()) return folder;
+  return pc::fullPath(path) + " is missing or too short: run key first";
 }
 
 // Reads up to `limit` bytes for the stage and title programs, which cannot go on without the
@@ -103,11 +106,11 @@ bool readAtLeast(const std::string& directory, size_t needed, size_t limit, std:
                  std::string& error) {
   const int failure = pc::readFile(configPath(directory), bytes, limit);
   if (failure == ENOENT || (failure == 0 && bytes.size() < needed)) {
-    error = missingMessage();
+    error = missingMessage(directory);
     return false;
   }
   if (failure != 0) {
-    error = failureMessage("cannot be read", failure);
+    error = pc::fileMessage(configPath(directory), "read", failure);
     return false;
   }
   return true;
@@ -115,7 +118,7 @@ bool readAtLeast(const std::string& directory, size_t needed, size_t limit, std:
 
 bool save(const std::string& directory, std::span<const uint8_t> bytes, std::string& error) {
   const int failure = pc::saveFileAtomically(configPath(directory), bytes);
-  if (failure != 0) error = failureMessage("cannot be saved", failure);
+  if (failure != 0) error = pc::fileMessage(configPath(directory), "saved", failure);
   return failure == 0;
 }
 
@@ -124,9 +127,13 @@ bool save(const std::string& directory, std::span<const uint8_t> bytes, std::str
 // ends its directory at a '\\'. One that does not fit with its NUL is not cut (a cut path
 // names another directory): the old value stays.
 void setInstallDir(Config& config, const std::string& ownPath) {
+  // The drive ("c:") in capitals, then the directory; a path with a drive and no directory
+  // ("c:key.exe") keeps the drive alone.
+  const bool drive = ownPath.size() >= 2 && ownPath[1] == ':' && std::isalpha(static_cast<unsigned char>(ownPath[0]));
   const size_t slash = ownPath.find_last_of("/\\");
-  const std::string directory = slash == std::string::npos ? "" : ownPath.substr(0, slash + 1);
+  std::string directory = slash != std::string::npos ? ownPath.substr(0, slash + 1) : drive ? ownPath.substr(0, 2) : "";
   if (directory.size() >= config.installDir.size()) return;
+  if (drive) directory[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(directory[0])));
   config.installDir.fill(0);
   std::copy(directory.begin(), directory.end(), config.installDir.begin());
 }
@@ -158,7 +165,7 @@ std::string readConfigFile(const std::string& directory, Config& config) {
   const int failure = pc::readFile(configPath(directory), bytes, kConfigSize);  // what could be read counts
   decodeConfig(bytes, config);
   if (failure == 0 || failure == ENOENT) return {};
-  return configPath(directory) + " cannot be read (" + pc::fileErrorText(failure) + ")";
+  return pc::fileMessage(configPath(directory), "read", failure);
 }
 
 bool writeConfigFile(const std::string& directory, Config& config, bool firstSave, const std::string& ownPath,
@@ -189,7 +196,7 @@ bool writeTitleConfig(const std::string& directory, const Config& config, std::s
   // Far more than the setup program writes: a file it would take long to copy, or more memory
   // than there is, is left as it is.
   if (bytes.size() > kMostRewrittenConfig) {
-    error = std::string(kConfigFileName) + " is over " + std::to_string(kMostRewrittenConfig) +
+    error = pc::fullPath(configPath(directory)) + " is over " + std::to_string(kMostRewrittenConfig) +
             " bytes, far more than key writes: run key to save it anew";
     return false;
   }

@@ -6,6 +6,7 @@
 #include "engine/credits.h"
 #include "engine/hud.h"
 #include "formats/little_endian.h"
+#include "pc/file_messages.h"
 #include "pc/files.h"
 
 GameHandover decodeGameHandover(std::span<const uint8_t> bytes) {
@@ -34,8 +35,13 @@ std::vector<uint8_t> encodeGameHandover(const GameHandover& handover, char stage
 bool readGameHandover(const std::string& directory, GameHandover& handover, std::string& why) {
   const std::string path = directory + kGameHandoverName;
   std::vector<uint8_t> bytes;
-  if (pc::readFile(path, bytes, kGameHandoverSize) != 0 || bytes.size() < kGameHandoverSize) {
-    why = path + " is missing or too short: start the game with pelk";
+  if (const int failure = pc::readFile(path, bytes, kGameHandoverSize); failure != 0 && failure != ENOENT) {
+    why = pc::fileMessage(path, "read", failure);
+    return false;
+  }
+  if (bytes.size() < kGameHandoverSize) {
+    const std::string folder = pc::missingFolderMessage(path);
+    why = !folder.empty() ? folder : pc::fullPath(path) + " is missing or too short: start the game with pelk";
     return false;
   }
   handover = decodeGameHandover(bytes);
@@ -68,8 +74,7 @@ bool deleteHandoverFiles(const std::string& directory, std::string& why) {
   why.clear();
   for (const char* name : {kPlayer1HandoverName, kPlayer2HandoverName, kGameHandoverName}) {
     const int error = pc::deleteFile(directory + name);
-    if (error != 0 && error != ENOENT && why.empty())
-      why = directory + name + " cannot be deleted: " + pc::fileErrorText(error);
+    if (error != 0 && error != ENOENT && why.empty()) why = pc::fileMessage(directory + name, "deleted", error);
   }
   return why.empty();
 }

@@ -11,6 +11,7 @@
 #include "engine/video.h"
 #include "pc/bios.h"
 #include "pc/dos.h"
+#include "pc/file_messages.h"
 #include "pc/interrupts.h"
 #include "pc/machine.h"
 #include "pc/memory.h"
@@ -93,8 +94,8 @@ void setTextVideoMode() {
 void flushTypeAhead() { std::memcpy(linear(pc::kBiosKeyboardTail), linear(pc::kBiosKeyboardHead), 2); }
 
 void failStartUp(const std::string& message) {
-  std::fputs(message.c_str(), stderr);
-  if (message.empty() || message.back() != '\n') std::fputc('\n', stderr);
+  const bool endsLine = !message.empty() && message.back() == '\n';
+  pc::sayProblem(endsLine ? message.substr(0, message.size() - 1) : message);
   std::fflush(stderr);
   endProgram(1);
 }

@@ -10,10 +10,9 @@ bool decodeLogoPoints(const std::vector<uint8_t>& bytes, std::vector<LogoPoint>&
   if (bytes.size() < static_cast<size_t>(kLogoCountBytes)) return false;
   const int32_t stated = static_cast<int16_t>(readLittle16(bytes.data()));
   const int32_t room = static_cast<int32_t>((bytes.size() - kLogoCountBytes) / kLogoPointBytes);
-  const int32_t count = std::clamp(stated, 0, std::min(room, kLogoMaxPoints));
-  if (count != stated)
-    warning = "states " + std::to_string(stated) + " points but holds " + std::to_string(room) + " (at most " +
-              std::to_string(kLogoMaxPoints) + " are shown); " + std::to_string(count) + " loaded";
+  if (stated > room) return false;
+  const int32_t count = std::max(stated, 0);
+  if (count != stated) warning = "states " + std::to_string(stated) + " points; none loaded";
   points.reserve(static_cast<size_t>(count));
   for (int32_t i = 0; i < count; ++i) {
     const uint8_t* at = bytes.data() + kLogoCountBytes + static_cast<size_t>(i) * kLogoPointBytes;

@@ -13,15 +13,16 @@ struct LogoPoint {
 
 constexpr int32_t kLogoCountBytes = 2;
 constexpr int32_t kLogoPointBytes = 6;
-// The most dots the logo may have: each takes a list slot from 100 up, and the enemies above them
-// need the rest.
+// The most points make_logo puts in the logo. The title makes a dot of every point, each listed
+// from slot 100-107 up among the attract stage's enemies in the object list's 400 slots: the
+// logo keeps to 90 so that the enemies always find slots beside it.
 constexpr int32_t kLogoMaxPoints = 90;
 // Every point lies closer than this to the origin, so the nearest swing of the logo (distance
 // 100) still leaves every dot in front of the viewer after the truncating rotations.
 constexpr int32_t kLogoMaxRadius = 97;
 
-// The points of an entry's bytes; false when it is too short for its count (under 2 bytes). A
-// count past the whole points present or past kLogoMaxPoints is cut to them, a negative count
-// gives no points; `warning` then says what was cut (empty when nothing was).
+// The points of an entry's bytes; false when it is too short for its count (under 2 bytes, or
+// fewer whole points than it states). A negative count gives no points; `warning` then says so
+// (empty otherwise). Bytes past the stated points are not read.
 bool decodeLogoPoints(const std::vector<uint8_t>& bytes, std::vector<LogoPoint>& points, std::string& warning);
 std::vector<uint8_t> encodeLogoPoints(const std::vector<LogoPoint>& points);

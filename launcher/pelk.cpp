@@ -3,9 +3,14 @@
 // folder; after the game, the title again, until the title's exit or a closed window.
 //
 //   pelk [--players 1|2] [--files DIR]
+//   pelk --setup [--files DIR]
 //   pelk --help
 //
-// --players skips the title: one game of that many players, then the launcher ends.
+// --players skips the title: one game of that many players, then the launcher ends. --setup
+// runs the setup program `key` in the files folder, so the keys it saves are the ones played.
+//
+// The PELK_ host options that name files or folders are made absolute against the folder the
+// launcher was started in, since the programs run in the game folder.
 //
 // The game folder is the one that holds tavrel.res: the folder above the launcher's own (the
 // build tree) unless PELK_GAME_DIR names another. pelk.cfg and the hand-over files live there
@@ -32,27 +37,28 @@
 #include "engine/game_handover.h"
 #include "engine/title_token.h"
 #include "launcher/new_game.h"
+#include "pc/file_messages.h"
 #include "pc/files.h"
 #include "pc/folder_lock.h"
+#include "pc/machine.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// Exit statuses of a program the stand-in PC's host ended (window closed, run limit).
-constexpr int kHostClosed = 90;
-constexpr int kHostRunLimit = 91;
 constexpr const char* kStages[] = {"2", "5", "6"};
 
 struct Options {
-  int players = 0;    // 0: the title chooses
-  std::string files;  // ends in '/'
+  bool setup = false;  // run key in the files folder, then end
+  int players = 0;     // 0: the title chooses
+  std::string files;   // ends in '/'
+  bool filesGiven = false;
   // The same folder as the programs, which run in the game folder, reach it; ends in '/'.
   std::string programFiles;
   fs::path game;  // absolute
 };
 
-constexpr const char kUsage[] = "usage: pelk [--players 1|2] [--files DIR]\n";
+constexpr const char kUsage[] = "usage: pelk [--players 1|2] [--files DIR]\n       pelk --setup [--files DIR]\n";
 
 [[noreturn]] void usage(const char* why) {
   std::fprintf(stderr, "pelk: %s\n%s", why, kUsage);
@@ -86,6 +92,36 @@ std::string folderForPrograms(const fs::path& game, const std::string& files) {
   return withSlash(absolute.string());
 }
 
+// The host options that name a file or folder, made absolute against the folder the launcher was
+// started in: the programs run in the game folder, where "traces/" would name another folder.
+// PELK_PROGRAM_PATH holds a DOS path and stays as it is.
+void makeHostPathsAbsolute() {
+  const auto absolute = [](const std::string& name) {
+    if (name.empty() || fs::path(name).is_absolute()) return name;
+    std::string full = absoluteFolder(name).string();
+    if (name.back() == '/' && full.back() != '/') full += '/';  // a folder stays a folder
+    return full;
+  };
+  for (const char* variable : {"PELK_INPUT", "PELK_TRACE", "PELK_SETTINGS", "PELK_AUDIO_CAPTURE", "PELK_MIDI_RECORD",
+                               "PELK_SOUNDFONT", "PELK_FULLSCREEN_FILE"}) {
+    if (const char* value = std::getenv(variable)) ::setenv(variable, absolute(value).c_str(), 1);
+  }
+  // "time:file,time:file"
+  if (const char* value = std::getenv("PELK_SCREENSHOTS")) {
+    std::string list = value, made;
+    for (size_t start = 0; start <= list.size();) {
+      size_t end = list.find(',', start);
+      if (end == std::string::npos) end = list.size();
+      const std::string item = list.substr(start, end - start);
+      const size_t colon = item.find(':');
+      if (start > 0) made += ',';
+      made += colon == std::string::npos ? item : item.substr(0, colon + 1) + absolute(item.substr(colon + 1));
+      start = end + 1;
+    }
+    ::setenv("PELK_SCREENSHOTS", made.c_str(), 1);
+  }
+}
+
 Options parse(int argc, char** argv) {
   Options options;
   if (const char* game = std::getenv("PELK_GAME_DIR"); game != nullptr && *game != '\0')
@@ -95,6 +131,7 @@ Options parse(int argc, char** argv) {
   // The setting is the launcher's: the stage programs take every PELK_ variable as a host
   // option of theirs and refuse one they do not know.
   ::unsetenv("PELK_GAME_DIR");
+  makeHostPathsAbsolute();
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--help" || arg == "-h") {
@@ -102,16 +139,20 @@ Options parse(int argc, char** argv) {
       std::exit(0);
     }
     if ((arg == "--players" || arg == "--files") && i + 1 == argc) usage((arg + " needs a value").c_str());
-    if (arg == "--players") {
+    if (arg == "--setup") {
+      options.setup = true;
+    } else if (arg == "--players") {
       const std::string value = argv[++i];
       if (value != "1" && value != "2") usage("--players takes 1 or 2");
       options.players = value[0] - '0';
     } else if (arg == "--files") {
       options.files = argv[++i];
+      options.filesGiven = true;
     } else {
       usage(("unknown argument " + arg).c_str());
     }
   }
+  if (options.setup && options.players != 0) usage("--setup and --players go apart");
   options.files = withSlash(options.files.empty() ? options.game.string() : options.files);
   options.programFiles = folderForPrograms(options.game, options.files);
   return options;
@@ -144,10 +185,12 @@ bool ensureConfig(const Options& options, Config& config) {
       std::fprintf(stderr, "pelk: %s\n", error.c_str());
       return false;
     }
-    std::printf("pelk: wrote %s with the default settings.\n", configPath(options.files).c_str());
+    std::printf("pelk: wrote %s with the default settings.\n", pc::fullPath(configPath(options.files)).c_str());
     std::printf("  player 1 keys (up down left right fire bomb, scan codes): %s (arrows, Alt, Ctrl)\n",
                 keyList(config.keys[0]).c_str());
     std::printf("  player 2 keys: %s (I K J L X Z)\n", keyList(config.keys[1]).c_str());
+    std::printf("  to choose the keys, controllers and sound: pelk --setup%s\n",
+                options.filesGiven ? (" --files " + options.files).c_str() : "");
   }
   std::string error;
   if (!readTitleConfig(options.files, config, error)) {
@@ -212,8 +255,8 @@ int nextRun(const std::string& program) {
   return ++runs[fs::path(program).filename().string()];
 }
 
-// Runs one program (arguments[0]) in the game folder and returns its wait status.
-int runIn(const fs::path& game, const std::vector<std::string>& arguments) {
+// Runs one program (arguments[0]) in `folder` and returns its wait status.
+int runIn(const fs::path& folder, const std::vector<std::string>& arguments) {
   const std::string run = std::to_string(nextRun(arguments[0]));
   std::fflush(nullptr);
   // Held back until the child is known, so none arrives between the fork and the note of it.
@@ -228,7 +271,7 @@ int runIn(const fs::path& game, const std::vector<std::string>& arguments) {
     std::vector<char*> argv;
     for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
-    if (::chdir(game.c_str()) != 0 || ::setenv("PELK_RUN", run.c_str(), 1) != 0) _exit(127);
+    if (::chdir(folder.c_str()) != 0 || ::setenv("PELK_RUN", run.c_str(), 1) != 0) _exit(127);
     ::execv(argv[0], argv.data());
     _exit(127);
   }
@@ -266,7 +309,7 @@ bool lockFiles(const Options& options, pc::FolderLock& lock) {
     case pc::FolderLock::Result::failed:
       break;
   }
-  std::fprintf(stderr, "pelk: %s: %s\n", options.files.c_str(), std::strerror(lock.error()));
+  pc::sayProblem(pc::folderMessage(options.files, lock.error()));
   return false;
 }
 
@@ -277,7 +320,8 @@ int stoppedBySignal() {
 
 // How a program's run ended for the launcher: nothing (the run went well, go on), or the
 // launcher's own status. A closed window or the host's run limit ends the launcher at once
-// with 0; a failure, a crash or a program that could not start, with a message and 1.
+// with 0; no display with the program's own status (it said why); a failure, a crash or a
+// program that could not start, with a message and 1.
 std::optional<int> endOfRun(const std::string& program, int status) {
   if (stopSignal != 0) return stoppedBySignal();
   if (status < 0) {
@@ -289,7 +333,10 @@ std::optional<int> endOfRun(const std::string& program, int status) {
     return 1;
   }
   const int code = WEXITSTATUS(status);
-  if (code == kHostClosed || code == kHostRunLimit) return 0;
+  // A closed window or the host's run limit.
+  if (code == kExitHostClosed || code == kExitRunLimit) return 0;
+  // The program said why; every program after it would meet the same.
+  if (code == kExitNoDisplay) return code;
   if (code != 0) {
     std::fprintf(stderr, "pelk: %s failed (status %d)\n", program.c_str(), code);
     return 1;
@@ -353,10 +400,33 @@ int titleLoop(const Options& options, Config& config) {
   }
 }
 
+// `key` in the files folder, so the keys it saves are the keys the game plays with. It takes the
+// folder's lock itself.
+int setup(const Options& options) {
+  const std::string key = findProgram(options.game, "key", "setup");
+  if (key.empty()) {
+    std::fprintf(stderr, "pelk: the setup program key is neither in %s nor in its folder setup\n",
+                 options.game.c_str());
+    return 1;
+  }
+  struct stat info {};
+  const int missing = ::stat(options.files.c_str(), &info) != 0 ? errno : S_ISDIR(info.st_mode) ? 0 : ENOTDIR;
+  if (missing != 0) {
+    pc::sayProblem(pc::folderMessage(options.files, missing));
+    return 1;
+  }
+  catchStopSignals();
+  const int status = runIn(options.files, {key});
+  if (stopSignal != 0) return stoppedBySignal();
+  if (const std::optional<int> end = endOfRun(key, status)) return *end;
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const Options options = parse(argc, argv);
+  if (options.setup) return setup(options);
   pc::FolderLock lock;
   if (!lockFiles(options, lock)) return 1;
   catchStopSignals();

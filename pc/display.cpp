@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "pc/devices.h"
+#include "pc/file_messages.h"
 #include "pc/host.h"
 #include "pc/machine.h"
 #include "pc/options.h"
@@ -117,7 +118,8 @@ bool takeScreenshot(const std::string& path) {
   if (!d.image.pixels.empty()) pictureOf(d.image, d.colours, picture);
   const bool ok = !picture.rgb.empty() && host().screenshot(path, picture);
   if (tracing()) traceLine("screenshot " + path + (ok ? " " + frameHash(d.image, d.colours) : " failed"));
-  if (!ok) std::fprintf(stderr, "pelk: screenshot %s could not be written\n", path.c_str());
+  if (!ok && picture.rgb.empty()) sayProblem("no screenshot " + fullPath(path) + ": no picture yet");
+  if (!ok && !picture.rgb.empty()) sayProblem(fileMessage(path, "written", 0));
   return ok;
 }
 

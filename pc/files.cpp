@@ -19,9 +19,13 @@ std::unique_ptr<DosFile> DosFile::openForReading(const std::string& name) {
   const int fd = pc::openInputFile(name);
   struct stat info {};
   std::FILE* file = fd >= 0 && fstat(fd, &info) == 0 ? fdopen(fd, "rb") : nullptr;
+  const int error = fd < 0 ? errno : EIO;
   if (!file && fd >= 0) ::close(fd);
   if (pc::tracing()) pc::traceLine("open " + name + (file ? "" : " failed"));
-  if (!file) return nullptr;
+  if (!file) {
+    errno = error;  // for the caller's message
+    return nullptr;
+  }
   return std::unique_ptr<DosFile>(new DosFile(file, name, static_cast<int64_t>(info.st_size)));
 }
 

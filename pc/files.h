@@ -13,8 +13,8 @@
 
 class DosFile {
  public:
-  // An existing regular file, for binary reading (mode "rb"); nullptr when it cannot be opened
-  // or is anything else (a folder, a FIFO, a device).
+  // An existing regular file, for binary reading (mode "rb"); nullptr, with errno saying why,
+  // when it cannot be opened or is anything else (a folder, a FIFO, a device).
   static std::unique_ptr<DosFile> openForReading(const std::string& name);
 
   ~DosFile();

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "pc/file_messages.h"
 #include "pc/files.h"
 
 namespace pc {
@@ -16,9 +17,7 @@ void readFullscreenFile(HostOptions& options) {
   constexpr size_t kLimit = 4096;  // one line, with room for comments
   std::string text;
   if (const int error = readWholeFile(path, text, kLimit); error != 0) {
-    if (error != ENOENT)
-      std::fprintf(stderr, "pelk: the fullscreen file %s cannot be read (%s); left out\n", path.c_str(),
-                   fileErrorText(error).c_str());
+    if (error != ENOENT) sayProblem(fileMessage(path, "read", error) + "; the fullscreen choice in it is left out");
     return;
   }
   try {
@@ -26,8 +25,7 @@ void readFullscreenFile(HostOptions& options) {
     if (held.raw.size() != 1 || !held.raw.count("PELK_FULLSCREEN")) throw std::runtime_error("not one fullscreen line");
     options.fullscreen = held.fullscreen;
   } catch (const std::runtime_error& e) {
-    std::fprintf(stderr, "pelk: the fullscreen file %s holds no fullscreen choice (%s); left out\n", path.c_str(),
-                 e.what());
+    sayProblem(fullPath(path) + " holds no fullscreen choice (" + e.what() + "); left out");
   }
 }
 
@@ -36,8 +34,7 @@ void saveFullscreenChoice(const HostOptions& options, bool fullscreen) {
   const std::string_view line = fullscreen ? "fullscreen = 1\n" : "fullscreen = 0\n";
   const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(line.data()), line.size());
   if (const int error = saveFileAtomically(options.fullscreenFile, bytes); error != 0)
-    std::fprintf(stderr, "pelk: the fullscreen choice cannot be saved in %s (%s)\n", options.fullscreenFile.c_str(),
-                 fileErrorText(error).c_str());
+    sayProblem(fileMessage(options.fullscreenFile, "saved", error) + ": the fullscreen choice is not kept");
 }
 
 }  // namespace pc

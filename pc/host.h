@@ -46,8 +46,9 @@ class Host {
 };
 
 std::unique_ptr<Host> makeHeadlessHost();
-// nullptr when the build has no SDL host.
-std::unique_ptr<Host> makeSdlHost();
+// The window host; nullptr, with the reason in `why`, when there is no display to open a window
+// on or the build has no SDL host.
+std::unique_ptr<Host> makeSdlHost(std::string& why);
 
 Host& host();
 

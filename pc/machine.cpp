@@ -13,6 +13,7 @@
 
 #include "pc/audio_output.h"
 #include "pc/devices.h"
+#include "pc/file_messages.h"
 #include "pc/files.h"
 #include "pc/fullscreen_file.h"
 #include "pc/host.h"
@@ -121,7 +122,12 @@ std::map<std::string, std::string> environmentMap() {
   return env;
 }
 
-std::string settingsText(const std::map<std::string, std::string>& env) {
+struct Settings {
+  std::string path;
+  std::string text;
+};
+
+Settings readSettings(const std::map<std::string, std::string>& env) {
   std::string path;
   if (auto it = env.find("PELK_SETTINGS"); it != env.end()) {
     path = it->second;
@@ -130,16 +136,16 @@ std::string settingsText(const std::map<std::string, std::string>& env) {
   } else if (const char* home = std::getenv("HOME"); home && *home) {
     path = std::string(home) + "/.config/pelk/settings";
   }
-  if (path.empty()) return {};
+  if (path.empty()) return {"settings", {}};
   // Far more than any settings file holds.
   constexpr size_t kSettingsLimit = 64 * 1024;
   std::string text;
   const int error = readWholeFile(path, text, kSettingsLimit);
   // The usual place may hold none, or lie where this user cannot look; a named file must be read.
   const bool absent = error == ENOENT || error == ENOTDIR || error == EACCES;
-  if (absent && !env.count("PELK_SETTINGS")) return {};
-  if (error != 0) throw std::runtime_error("settings file " + path + " cannot be read: " + fileErrorText(error));
-  return text;
+  if (absent && !env.count("PELK_SETTINGS")) return {path, {}};
+  if (error != 0) throw std::runtime_error(fileMessage(path, "read", error));
+  return {path, text};
 }
 
 void bootDevices() {
@@ -167,21 +173,22 @@ void powerOn() {
   m.on = true;
   try {
     const auto env = environmentMap();
-    m.options = parseHostOptions(env, settingsText(env));
+    const Settings settings = readSettings(env);
+    m.options = parseHostOptions(env, settings.text, settings.path);
     placeRunFiles(m.options);
     readFullscreenFile(m.options);
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "pelk: %s\n", e.what());
+    sayProblem(e.what());
     std::exit(kExitBadHostOption);
   }
   setHostOptionsForTest(m.options);
   if (m.options.host == "sdl") {
-    m.host = makeSdlHost();
+    std::string why;
+    m.host = makeSdlHost(why);
+    // Played unseen on the virtual clock the game would never end: say so and stop.
     if (!m.host) {
-      std::fprintf(stderr,
-                   "pelk: no window can be opened here (no display, or a build without SDL2); running headless\n");
-      m.options.host = "headless";
-      setHostOptionsForTest(m.options);
+      sayProblem(why + ": PELK_HOST=headless runs it without a window");
+      std::exit(kExitNoDisplay);
     }
   }
   try {

@@ -24,6 +24,7 @@ bool closeRequested();
 constexpr int kExitHostClosed = 90;  // window closed, SIGINT or SIGTERM
 constexpr int kExitRunLimit = 91;    // the run limit of the host options was reached
 constexpr int kExitBadHostOption = 92;
+constexpr int kExitNoDisplay = 93;  // the window host found no display (or the build has no window)
 
 namespace pc {
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "pc/audio_output.h"
+#include "pc/file_messages.h"
 #include "pc/files.h"
 #include "pc/machine.h"
 #include "pc/midi_parser.h"
@@ -62,8 +63,7 @@ void saveRecording(int) {
   const std::string& path = hostOptions().midiRecord;
   const std::vector<uint8_t> file = encodeMidiRecording(midi().recorded);
   if (const int error = saveFileAtomically(path, file))
-    std::fprintf(stderr, "pelk: the MIDI recording %s cannot be written (%s)\n", path.c_str(),
-                 fileErrorText(error).c_str());
+    sayProblem(fileMessage(path, "written", error) + ": the MIDI recording is lost");
 }
 
 }  // namespace
@@ -97,7 +97,7 @@ void prepareMidiSynth() {
     return;
   }
   if (!setting.empty() && font != setting)
-    std::fprintf(stderr, "pelk: the SoundFont %s cannot be read; playing with %s\n", setting.c_str(), font.c_str());
+    sayProblem("the SoundFont " + fullPath(setting) + " cannot be read; playing with " + font);
   std::string why;
   std::unique_ptr<MidiSynth> synth = makeFluidSynth(output.rate(), font, why);
   if (!synth) {

@@ -127,6 +127,7 @@ void mouseServices(Registers& r) {
     case 0x04:  // moves the pointer; drivers report only what the user does, so no callback
       d.x = std::clamp(static_cast<int>(static_cast<int16_t>(r.cx())), d.minX, d.maxX);
       d.y = std::clamp(static_cast<int>(static_cast<int16_t>(r.dx())), d.minY, d.maxY);
+      if (tracing()) traceLine("mouse placed " + std::to_string(d.x) + " " + std::to_string(d.y));
       break;
     case 0x07:
     case 0x08: {

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "pc/file_messages.h"
 #include "pc/machine.h"
 
 namespace pc {
@@ -178,6 +179,9 @@ const std::map<std::string, Setter>& setters() {
          o.programPath = v;
        }},
       {"PELK_SETTINGS", [](HostOptions&, const std::string&, const std::string&) {}},
+      // The launcher's game folder: a player may export it for pelk, and key or a stage program
+      // started by hand from that shell must not stop on it.
+      {"PELK_GAME_DIR", [](HostOptions&, const std::string&, const std::string&) {}},
   };
   return *table;
 }
@@ -200,8 +204,13 @@ int64_t parseSeconds(const std::string& text) {
   return static_cast<int64_t>(std::llround(seconds * 1e9));
 }
 
-HostOptions parseHostOptions(const std::map<std::string, std::string>& environment, const std::string& settingsText) {
-  std::map<std::string, std::string> given;
+HostOptions parseHostOptions(const std::map<std::string, std::string>& environment, const std::string& settingsText,
+                             const std::string& settingsFile) {
+  // Each option with the settings file's line that gave it; 0 for the environment's.
+  std::map<std::string, std::pair<std::string, int>> given;
+  const auto lineFailure = [&](int number, const std::string& what) {
+    return std::runtime_error(settingsLineMessage(settingsFile, number, what));
+  };
   std::stringstream lines(settingsText);
   std::string line;
   int number = 0;
@@ -210,19 +219,24 @@ HostOptions parseHostOptions(const std::map<std::string, std::string>& environme
     const std::string content = trim(line.substr(0, line.find('#')));
     if (content.empty()) continue;
     const auto eq = content.find('=');
-    if (eq == std::string::npos)
-      throw std::runtime_error("settings line " + std::to_string(number) + ": expected 'name = value'");
+    if (eq == std::string::npos) throw lineFailure(number, "expected 'name = value'");
     std::string name = trim(content.substr(0, eq));
     for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    given["PELK_" + name] = trim(content.substr(eq + 1));
+    given["PELK_" + name] = {trim(content.substr(eq + 1)), number};
   }
-  for (const auto& [name, value] : environment) given[name] = value;  // the environment wins
+  for (const auto& [name, value] : environment) given[name] = {value, 0};  // the environment wins
 
   HostOptions options;
-  for (const auto& [name, value] : given) {
-    auto it = setters().find(name);
-    if (it == setters().end()) throw std::runtime_error(name + ": unknown option (see the README's host options)");
-    it->second(options, name, value);
+  for (const auto& [name, setting] : given) {
+    const auto& [value, from] = setting;
+    try {
+      auto it = setters().find(name);
+      if (it == setters().end()) throw std::runtime_error(name + ": unknown option (see the README's host options)");
+      it->second(options, name, value);
+    } catch (const std::runtime_error& e) {
+      if (from == 0) throw;
+      throw lineFailure(from, e.what());
+    }
     options.raw[name] = value;
   }
   return options;

@@ -46,8 +46,10 @@ struct HostOptions {
 };
 
 // Parses the environment and the settings file. Throws std::runtime_error with a clear message
-// naming the option on a bad value.
-HostOptions parseHostOptions(const std::map<std::string, std::string>& environment, const std::string& settingsText);
+// naming the option on a bad value, and for an option of the settings file the file (by
+// `settingsFile`'s full path) and the line.
+HostOptions parseHostOptions(const std::map<std::string, std::string>& environment, const std::string& settingsText,
+                             const std::string& settingsFile = "settings");
 
 // The options the PC powered on with.
 const HostOptions& hostOptions();

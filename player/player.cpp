@@ -16,6 +16,7 @@
 #include "engine/profile.h"
 #include "engine/sound_bank.h"
 #include "pc/dos.h"
+#include "pc/file_messages.h"
 #include "pc/files.h"
 #include "player/player_handover.h"
 #include "player/ship_art.h"
@@ -421,7 +422,7 @@ PlayerHandover Player::handover() const {
 
 bool Player::saveState(const std::string& path, std::string& error) const {
   const int failure = pc::saveFileAtomically(path, encodePlayerHandover(handover()));
-  if (failure != 0) error = path + " cannot be saved: " + pc::fileErrorText(failure);
+  if (failure != 0) error = pc::fileMessage(path, "saved", failure);
   return failure == 0;
 }
 
@@ -432,8 +433,8 @@ bool Player::loadState(const std::string& path) {
   const size_t words = failure == 0 ? decodePlayerHandover(bytes, state) : 0;
   const bool whole = words == kPlayerHandoverWords;
   if (!whole)
-    std::fprintf(stderr, "%s: %s; the ship keeps its new values for the rest\n", path.c_str(),
-                 failure != 0 ? pc::fileErrorText(failure).c_str() : "too short");
+    pc::sayProblem((failure != 0 ? pc::fileMessage(path, "read", failure) : pc::fullPath(path) + " is too short") +
+                   "; the ship keeps its new values for the rest");
   clampPlayerHandover(state);
   shipType = state.shipType;
   shotLevel = state.shotLevel;

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "pc/file_messages.h"
 #include "pc/folder_lock.h"
 #include "pc/machine.h"
 #include "setup/setup.h"
@@ -26,7 +27,7 @@ int programMain(int argc, char** argv) {
   setGraphicsMode();
   // A file that is there but cannot be read is replaced by the next save: say so before then.
   if (const std::string problem = readConfigFile("", setup::config); !problem.empty())
-    std::fprintf(stderr, "key: %s: starting from the defaults; Save replaces it\n", problem.c_str());
+    pc::sayProblem(problem + "; starting from the defaults, and Save replaces it");
   setup::drawSetupScreen();
   setup::drawStatusPanel();
   setup::runMainMenu(argc > 0 ? argv[0] : "");

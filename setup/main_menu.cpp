@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "pc/file_messages.h"
 #include "pc/memory.h"
 #include "setup/labels.h"
 #include "setup/menu_list.h"
@@ -34,8 +35,12 @@ void drawPressed(int index) {
 bool save(const std::string& ownPath) {
   const bool firstSave = !configExists("");
   std::string error;
-  if (writeConfigFile("", config, firstSave, ownPath, error)) return true;
-  std::fprintf(stderr, "key: %s\n", error.c_str());
+  if (writeConfigFile("", config, firstSave, ownPath, error)) {
+    // The game reads the keys from its own folder: say where these went.
+    std::printf("key: saved %s\n", pc::fullPath(configPath("")).c_str());
+    return true;
+  }
+  pc::sayProblem(error);
   showMessageBox("Cannot save pelk.cfg.");
   return false;
 }

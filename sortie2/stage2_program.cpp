@@ -20,7 +20,10 @@ constinit const StageProgram kStage2Program{
                 .tiles = "stage2.til",
                 .palette = "pelk2.pal"},
     // The warp takes the controls at once and hands them back later: the ships start without keys.
-    .startUp = {.order = StartUpOrder::filesFirst, .keysAtCreation = false, .darkBlueFill = true},
+    .startUp = {.order = StartUpOrder::filesFirst,
+                .keysAtCreation = false,
+                .darkBlueFill = true,
+                .mousePlacedEarly = false},
     .sound = &kStage2Sound,
     .profile = kStage2,
     .art = {.enemies = &kStage2EnemyArt,

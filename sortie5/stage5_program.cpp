@@ -21,7 +21,10 @@ constinit const StageProgram kStage5Program{
     // No warp: the ships fly from the first frame of play, so they get their keys as they are
     // made. The start-up's steps run in stage 2's order, and the intro fades up from the black
     // the start-up left.
-    .startUp = {.order = StartUpOrder::filesFirst, .keysAtCreation = true, .darkBlueFill = false},
+    .startUp = {.order = StartUpOrder::filesFirst,
+                .keysAtCreation = true,
+                .darkBlueFill = false,
+                .mousePlacedEarly = true},
     .sound = &kStage5Sound,
     .profile = kStage5,
     .art = {.enemies = &kStage5EnemyArt,

@@ -11,6 +11,6 @@ constexpr int32_t kStage5SpawnLead = 20;
 constexpr int32_t kStage5SpawnY = -20;
 constexpr int32_t kStage5RisingSpawnY = 220;
 
-// Creates the record's object at its x and the y of its type. The types whose enemies are not
-// built yet, and anything outside 0 … 12, create nothing.
+// Creates the record's object at its x and the y of its type; a type outside 0 … 12 creates
+// nothing.
 void spawnStage5Object(const SpawnRecord& record);

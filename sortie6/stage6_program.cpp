@@ -24,7 +24,10 @@ constinit const StageProgram kStage6Program{
     // No warp: the ships fly from the first frame of play, so they get their keys as they are
     // made. The picture is drawn before the old hand-over files go, and the intro fades up from
     // the black the start-up left.
-    .startUp = {.order = StartUpOrder::screenFirst, .keysAtCreation = true, .darkBlueFill = false},
+    .startUp = {.order = StartUpOrder::screenFirst,
+                .keysAtCreation = true,
+                .darkBlueFill = false,
+                .mousePlacedEarly = false},
     .sound = &kStage6Sound,
     .profile = kStage6,
     .art = {.enemies = &kStage6EnemyArt,

@@ -42,6 +42,9 @@ struct StageStartUp {
   // The stage palette's loader shows dark blue, from which the intro fades in; off, the colours
   // stay black from the start-up's fade and the intro fades up from black.
   bool darkBlueFill;
+  // The mouse, started right after the ships, is also placed at the screen's centre then, and not
+  // only again with the first screen.
+  bool mousePlacedEarly;
 };
 
 struct StageArt {

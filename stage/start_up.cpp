@@ -64,7 +64,10 @@ void startStage(StageRun& run, int argc, char** argv) {
 
   if (handover.lives[0] != 0) player1 = shipFromHandover(run, 1);
   if (handover.lives[1] != 0) player2 = shipFromHandover(run, 2);
-  if (mouseConfigured(run.config)) mouse.init();
+  if (mouseConfigured(run.config)) {
+    mouse.init();
+    if (program.startUp.mousePlacedEarly) mouse.setPosition(160, 100);
+  }
 
   run.framePeriod = run.arguments.framePeriod;
   const StageEntries& entries = program.entries;

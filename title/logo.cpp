@@ -8,6 +8,7 @@
 #include "engine/object_list.h"
 #include "engine/sine_table.h"
 #include "frames/logo.h"
+#include "pc/file_messages.h"
 #include "title/title.h"
 
 namespace {
@@ -105,15 +106,15 @@ void LogoDot::update() {
 bool readLogoModel(std::string& why) {
   std::vector<uint8_t> bytes;
   if (!readWholeArchiveEntry("pelk.dot", bytes)) {
-    why = "opener: the archive has no logo (pelk.dot).";
+    why = "the archive has no logo (pelk.dot)";
     return false;
   }
   std::string warning;
   if (!decodeLogoPoints(bytes, logoModel, warning)) {
-    why = "opener: the logo (pelk.dot) is too short for its point count.";
+    why = "the logo (pelk.dot) is too short for its point count";
     return false;
   }
-  if (!warning.empty()) std::fprintf(stderr, "opener: pelk.dot %s\n", warning.c_str());
+  if (!warning.empty()) pc::sayProblem("the logo (pelk.dot) " + warning);
   return true;
 }
 

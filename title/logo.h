@@ -56,8 +56,8 @@ struct LogoDot : GameObject {
 };
 
 // Reads "pelk.dot" from the archive and keeps its points for loadLogoDots. False, with the
-// message in `why`, when the entry is missing or shorter than its count; a count past the points
-// present or past the most the title shows is cut, with a warning on stderr.
+// message in `why`, when the entry is missing or shorter than its count; a negative count gives
+// no dots, with a warning on stderr.
 bool readLogoModel(std::string& why);
 // The points readLogoModel kept (a test may set them).
 extern std::vector<LogoPoint> logoModel;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "pc/file_messages.h"
 #include "pc/files.h"
 #include "pc/machine.h"
 #include "pc/wide.h"
@@ -89,7 +90,7 @@ void HeadlessAudio::renderUpTo(int64_t ns) {
     if (!ok_ || dataBytes_ + bytes > kMostData) continue;  // the voices still move on
     // The file holds little-endian samples, as the machines we build for do.
     if (std::fwrite(chunk_.data(), 1, bytes, file_) != bytes) {
-      std::fprintf(stderr, "pelk: the audio capture %s cannot be written (%s)\n", path_.c_str(), std::strerror(errno));
+      sayProblem(fileMessage(path_, "written", errno));
       ok_ = false;
     }
     dataBytes_ += bytes;
@@ -105,11 +106,10 @@ HeadlessAudio::~HeadlessAudio() {
   ok = ::fsync(fileno(file_)) == 0 && ok;
   ok = std::fclose(file_) == 0 && ok;
   if (!ok) {
-    if (ok_) std::fprintf(stderr, "pelk: the audio capture %s cannot be written\n", path_.c_str());
+    if (ok_) sayProblem(fileMessage(path_, "written", 0));
     unlink(temporary_.c_str());
   } else if (const int error = replaceWithTemporary(temporary_, path_); error != 0) {
-    std::fprintf(stderr, "pelk: the audio capture %s cannot be written (%s)\n", path_.c_str(),
-                 fileErrorText(error).c_str());
+    sayProblem(fileMessage(path_, "written", error));
   }
 }
 
@@ -123,8 +123,7 @@ std::unique_ptr<AudioOutput> makeHeadlessAudio(const HostOptions& options) {
   const int error = errno;
   const std::vector<uint8_t> header = waveHeader(static_cast<uint32_t>(options.audioRate), 0);
   if (!file || std::fwrite(header.data(), 1, header.size(), file) != header.size()) {
-    std::fprintf(stderr, "pelk: the audio capture %s cannot be created (%s); nothing is captured\n",
-                 options.audioCapture.c_str(), fileErrorText(file ? errno : error).c_str());
+    sayProblem(fileMessage(options.audioCapture, "created", file ? errno : error) + "; nothing is captured");
     if (file) std::fclose(file);
     if (fd >= 0 && !file) ::close(fd);
     if (fd >= 0) unlink(temporary.c_str());

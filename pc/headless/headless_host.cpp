@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "pc/audio_output.h"
+#include "pc/file_messages.h"
 #include "pc/files.h"
 #include "pc/headless/headless_audio.h"
 #include "pc/headless/input_script.h"
@@ -54,7 +55,7 @@ std::unique_ptr<Host> makeHeadlessHost() {
     constexpr size_t kInputScriptLimit = 16 << 20;  // hours of dense typing
     std::string text;
     if (const int error = readWholeFile(path, text, kInputScriptLimit); error != 0)
-      throw std::runtime_error("PELK_INPUT: the input script " + path + " cannot be read: " + fileErrorText(error));
+      throw std::runtime_error("PELK_INPUT: " + fileMessage(path, "read", error));
     events = parseInputScript(text);
   }
   return std::make_unique<HeadlessHost>(std::move(events));

@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <memory>
+#include <string>
 
 #include "pc/host.h"
 #include "pc/machine.h"
@@ -190,12 +192,25 @@ void SdlHost::shutdown() {
 
 }  // namespace
 
-std::unique_ptr<Host> makeSdlHost() {
+namespace {
+
+std::string noDisplayReason() {
+  const char* x = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  if ((x == nullptr || *x == '\0') && (wayland == nullptr || *wayland == '\0'))
+    return "no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+  return std::string("no display to open a window on (none answers at DISPLAY=") + (x ? x : "") +
+         " WAYLAND_DISPLAY=" + (wayland ? wayland : "") + ")";
+}
+
+}  // namespace
+
+std::unique_ptr<Host> makeSdlHost(std::string& why) {
   // SIGINT and SIGTERM are the machine's: they end the program through its one clean end.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   const sdl::IgnoreSystemLeaks ignore;
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-    std::fprintf(stderr, "pelk: no window can be opened here (%s)\n", SDL_GetError());
+    why = std::string("no window can be opened here (") + SDL_GetError() + ")";
     return nullptr;
   }
   // Without a display SDL settles for a window nobody sees; running on the real clock then
@@ -203,7 +218,7 @@ std::unique_ptr<Host> makeSdlHost() {
   const char* driver = SDL_GetCurrentVideoDriver();
   const bool invisible = driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
   if (invisible && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
-    std::fprintf(stderr, "pelk: no display to open a window on\n");
+    why = noDisplayReason();
     SDL_Quit();
     return nullptr;
   }

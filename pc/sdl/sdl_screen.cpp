@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <string_view>
 
+#include "pc/file_messages.h"
 #include "pc/fullscreen_file.h"
 #include "pc/options.h"
 #include "pc/png.h"
@@ -147,7 +148,14 @@ bool Screen::fullscreen() const {
 }
 
 Size Screen::windowedSize() const {
-  const int scale = windowScale(hostOptions().scale, corrected_, usableDesktop(window_));
+  const int asked = hostOptions().scale;
+  const int scale = windowScale(asked, corrected_, usableDesktop(window_));
+  static bool said = false;
+  if (scale < asked && !said) {
+    said = true;
+    sayProblem("PELK_SCALE=" + std::to_string(asked) + " is larger than the desktop holds: the window takes scale " +
+               std::to_string(scale));
+  }
   return {corrected_.width * scale, corrected_.height * scale};
 }
 

@@ -20,7 +20,10 @@ int fittingScale(Size corrected, Size bounds) {
 }
 
 int windowScale(int option, Size corrected, Size usableDesktop) {
-  return option > 0 ? option : fittingScale(corrected, usableDesktop);
+  const bool known = usableDesktop.width > 0 && usableDesktop.height > 0;
+  if (option > 0 && !known) return option;
+  const int fits = fittingScale(corrected, usableDesktop);
+  return option > 0 ? std::min(option, fits) : fits;
 }
 
 Rect outputRect(Size corrected, Size output) {

@@ -29,8 +29,9 @@ Size correctedSize(int width, int height, double pixelAspect, bool aspect);
 // The largest whole multiple of `corrected` that fits in `bounds`, at least 1.
 int fittingScale(Size corrected, Size bounds);
 
-// The window scale for the scale option: 0 picks the largest that fits the usable desktop,
-// anything else is taken as asked.
+// The window scale for the scale option: 0 picks the largest that fits the usable desktop, and
+// so does a scale larger than that; a smaller one is taken as asked, as is any scale when the
+// desktop is unknown (0 x 0).
 int windowScale(int option, Size corrected, Size usableDesktop);
 
 // Where the picture goes in an output of `output` pixels: the largest whole multiple of

@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   const size_t room = (size - kLogoCountBytes) / kLogoPointBytes;
-  check(points.size() <= room && points.size() <= static_cast<size_t>(kLogoMaxPoints));
+  check(points.size() <= room);
   const auto stated = static_cast<int16_t>(data[0] | data[1] << 8);
   check(warning.empty() == (stated >= 0 && static_cast<size_t>(stated) == points.size()));
   std::vector<LogoPoint> again;

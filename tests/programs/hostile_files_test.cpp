@@ -40,8 +40,8 @@ const Input kInputs[] = {
     {"pelk.cfg", {}, "pelk.cfg"},
     {"tavrel.res", {}, "tavrel.res"},
     {"$$i.$$$", {}, "$$i.$$$"},
-    {"hostile", {{"PELK_SETTINGS", "hostile"}}, "settings file hostile"},
-    {"hostile", {{"PELK_INPUT", "hostile"}}, "input script hostile"},
+    {"hostile", {{"PELK_SETTINGS", "hostile"}}, "/hostile cannot be read"},
+    {"hostile", {{"PELK_INPUT", "hostile"}}, "PELK_INPUT: /"},
 };
 
 TEST(HostileFiles, AFifoAFolderOrDevZeroInPlaceOfAnInputFileIsRefusedAtOnce) {
@@ -67,7 +67,7 @@ TEST(HostileFiles, AShipFileThatIsAFifoWarnsAndTheStageStarts) {
   ASSERT_EQ(::mkfifo((dir / "$$1.$$$").c_str(), 0600), 0);
   const ProgramRun run = play("sortie2", dir, "4 press esc\n", "15 200 127 ./", {}, kHangGuard);
   EXPECT_EQ(run.status, 0) << run.output;
-  EXPECT_NE(run.output.find("$$1.$$$: not a regular file"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("$$1.$$$ cannot be read: not a regular file"), std::string::npos) << run.output;
 }
 
 // Start-up deletes the hand-over files; one it cannot delete (here a folder in its place, which
@@ -162,7 +162,7 @@ TEST(HostileFiles, ALauncherShipFileThatIsAFifoStopsTheNewGameWithAClearMessage)
                                      {"PELK_RUN_LIMIT", "60"}},
                                     dir);
   EXPECT_EQ(run.status, 1) << run.output;
-  EXPECT_NE(run.output.find("$$1.$$$: not a regular file"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("$$1.$$$ cannot be read: not a regular file"), std::string::npos) << run.output;
   EXPECT_TRUE(fs::is_fifo(dir / "files" / "$$1.$$$"));
   EXPECT_FALSE(fs::exists(dir / "trace.txt")) << "no stage ran";
 }

@@ -252,7 +252,8 @@ TEST(Key, AFailedSaveIsShownAndKeepsTheOldFile) {
   expectCleanEnd(run);
   EXPECT_EQ(readBytes(where.cwd / "pelk.cfg"), fixtureFile());
   EXPECT_FALSE(temporaryLeft(where.cwd));
-  EXPECT_NE(run.program.output.find("key: pelk.cfg cannot be saved"), std::string::npos) << run.program.output;
+  const std::string says = "key: " + std::filesystem::canonical(where.cwd).string() + "/pelk.cfg cannot be saved: ";
+  EXPECT_NE(run.program.output.find(says), std::string::npos) << run.program.output;
   EXPECT_EQ(lastLeds(run.trace), "num");
   expectGolden(where.out, {{"save-failed.png", "8756d77e8d9e11af"}});
 }
@@ -319,11 +320,11 @@ TEST(Key, AnUnreadableFileIsNamedAndTheDefaultsShown) {
   } cases[] = {
       {"missing", [](const std::filesystem::path&) {}, nullptr},
       {"folder", [](const std::filesystem::path& file) { std::filesystem::create_directory(file); },
-       "key: pelk.cfg cannot be read (Is a directory): starting from the defaults"},
+       "pelk.cfg cannot be read: Is a directory; starting from the defaults"},
       {"link-loop", [](const std::filesystem::path& file) { std::filesystem::create_symlink("pelk.cfg", file); },
-       "key: pelk.cfg cannot be read (Too many levels of symbolic links): starting from the defaults"},
+       "pelk.cfg cannot be read: Too many levels of symbolic links; starting from the defaults"},
       {"fifo", [](const std::filesystem::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); },
-       "key: pelk.cfg cannot be read (not a regular file): starting from the defaults"},
+       "pelk.cfg cannot be read: not a regular file; starting from the defaults"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -335,7 +336,9 @@ TEST(Key, AnUnreadableFileIsNamedAndTheDefaultsShown) {
     if (c.says == nullptr)
       EXPECT_EQ(run.program.output.find("cannot be read"), std::string::npos) << run.program.output;
     else
-      EXPECT_NE(run.program.output.find(c.says), std::string::npos) << run.program.output;
+      EXPECT_NE(run.program.output.find("key: " + std::filesystem::canonical(dir).string() + "/" + c.says),
+                std::string::npos)
+          << run.program.output;
   }
 }
 

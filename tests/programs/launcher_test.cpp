@@ -767,3 +767,127 @@ TEST(Launcher, ClosingTheRealStagesWindowEndsTheGame) {
   EXPECT_TRUE(endedWith(game.trace("sortie2.1"), 90));
   EXPECT_FALSE(fs::exists(game.dir / "traces" / "opener.2"));
 }
+
+namespace {
+
+// A game folder as the build tree lays it out: the archive, the title in title/, stage 2 in
+// sortie2/ and the setup program in setup/.
+fs::path builtGameFolder() {
+  const fs::path dir = freshDirectory() / "game";
+  for (const char* folder : {"title", "sortie2", "setup"}) fs::create_directories(dir / folder);
+  fs::create_symlink(OPENER, dir / "title" / "opener");
+  fs::create_symlink(SORTIE2, dir / "sortie2" / "sortie2");
+  fs::create_symlink(KEY_PROGRAM, dir / "setup" / "key");
+  fs::create_symlink(PELK_ARCHIVE, dir / "tavrel.res");
+  return dir;
+}
+
+// Every name in a folder and below it, sorted.
+std::vector<std::string> listing(const fs::path& dir) {
+  std::vector<std::string> names;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(dir))
+    names.push_back(fs::relative(entry.path(), dir).string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+}  // namespace
+
+// The README's example of one script and trace per program run, as written, from a folder of the
+// player's own with relative names: the programs run in the game folder, yet read their scripts
+// and write their traces here, and nothing is written anywhere else.
+TEST(Launcher, TheReadmesPerRunExampleWorksWithRelativeNames) {
+  const fs::path game = builtGameFolder();
+  const fs::path here = game.parent_path() / "here";
+  for (const char* folder : {"scripts", "traces", "shots"}) fs::create_directories(here / folder);
+  std::ofstream(here / "scripts" / "opener.1") << "1.0 press enter\n";
+  std::ofstream(here / "scripts" / "sortie2.1") << "4 press esc\n";
+  std::ofstream(here / "scripts" / "opener.2") << typedKeys({"down", "down", "down", "enter"});
+  const std::vector<std::string> gameBefore = listing(game);
+  const ProgramRun run = runProgram(std::string(PELK_LAUNCHER),
+                                    {{"PELK_GAME_DIR", game.string()},
+                                     {"PELK_HOST", "headless"},
+                                     {"PELK_INPUT", "scripts/"},
+                                     {"PELK_TRACE", "traces/"},
+                                     {"PELK_SCREENSHOTS", "2:shots/a.png"},
+                                     {"PELK_RUN_LIMIT", "60"}},
+                                    here);
+  EXPECT_EQ(run.status, 0) << run.output;
+  for (const char* trace : {"opener.1", "sortie2.1", "opener.2"})
+    EXPECT_TRUE(endedWith(readText(here / "traces" / trace), 0)) << trace << "\n" << run.output;
+  EXPECT_TRUE(fs::exists(here / "shots" / "a.png"));
+  // The game folder gains only the pelk.cfg the launcher writes; the player's folder only the
+  // traces and the screenshot.
+  std::vector<std::string> gameAfter = listing(game);
+  gameAfter.erase(std::remove(gameAfter.begin(), gameAfter.end(), "pelk.cfg"), gameAfter.end());
+  EXPECT_EQ(gameAfter, gameBefore);
+  EXPECT_EQ(listing(here), (std::vector<std::string>{"scripts", "scripts/opener.1", "scripts/opener.2",
+                                                     "scripts/sortie2.1", "shots", "shots/a.png", "traces",
+                                                     "traces/opener.1", "traces/opener.2", "traces/sortie2.1"}));
+}
+
+// pelk --setup runs key in the files folder: the keys it saves there (1P's Fire on Space) are the
+// keys the next game plays with, and key says where it saved them. Before, Space fired nothing.
+TEST(Launcher, SetupSavesTheKeysTheNextGamePlays) {
+  const fs::path game = builtGameFolder();
+  const fs::path files = game.parent_path() / "files";
+  fs::create_directories(files);
+  const fs::path scripts = game.parent_path() / "scripts";
+  fs::create_directories(scripts);
+  // Main menu: Keys (three up from Music), player 1, Fire (four down), Space, back, Save.
+  std::ofstream(scripts / "key.1") << typedKeys({"up", "up", "up", "enter", "enter", "down", "down", "down", "down",
+                                                 "enter", "space", "esc", "up", "up", "up", "up", "enter"});
+  // Stage 2 with Space tapped once the ship is the player's, then Esc.
+  std::string fire;
+  for (int i = 0; i < 65; ++i)
+    fire += scriptTime(3000 + 200 * i) + " press space\n" + scriptTime(3000 + 200 * i + 40) + " release space\n";
+  fire += "17 press esc\n";
+  std::ofstream(scripts / "sortie2.1") << fire;
+  const std::map<std::string, std::string> settings = {{"PELK_GAME_DIR", game.string()},
+                                                       {"PELK_HOST", "headless"},
+                                                       {"PELK_INPUT", "scripts/"},
+                                                       {"PELK_TRACE", "traces/"},
+                                                       {"PELK_RUN_LIMIT", "60"}};
+  // The shots of a game on the keys the folder holds: voice 7 is theirs.
+  const auto shots = [&] {
+    fs::remove_all(game.parent_path() / "traces");
+    fs::create_directories(game.parent_path() / "traces");
+    const ProgramRun played =
+        runProgram(std::string(PELK_LAUNCHER) + " --players 1 --files files", settings, game.parent_path());
+    EXPECT_EQ(played.status, 0) << played.output;
+    int fired = 0;
+    for (const SoundStart& s : soundStarts(readText(game.parent_path() / "traces" / "sortie2.1")))
+      fired += s.voice == 7 ? 1 : 0;
+    return fired;
+  };
+  EXPECT_EQ(shots(), 0) << "the default keys fire with Alt";
+  const ProgramRun setup =
+      runProgram(std::string(PELK_LAUNCHER) + " --setup --files files", settings, game.parent_path());
+  EXPECT_EQ(setup.status, 0) << setup.output;
+  EXPECT_NE(setup.output.find("key: saved " + fs::canonical(files).string() + "/pelk.cfg"), std::string::npos)
+      << setup.output;
+  ASSERT_EQ(readBytes(files / "pelk.cfg").at(8 + 4), 0x39) << "1P's Fire on Space";
+  EXPECT_GT(shots(), 0);
+  EXPECT_FALSE(fs::exists(game / "pelk.cfg"));
+}
+
+// With no display and no PELK_HOST the first program says so, naming the way out, and the
+// launcher stops there with its status: no second program run. Headless still plays.
+TEST(Launcher, NoDisplayStopsTheGameWithAMessage) {
+  const fs::path game = builtGameFolder();
+  const fs::path traces = game.parent_path() / "traces";
+  fs::create_directories(traces);
+  const ProgramRun run =
+      runProgram("env -u DISPLAY -u WAYLAND_DISPLAY -u PELK_HOST -u SDL_VIDEODRIVER " + std::string(PELK_LAUNCHER),
+                 {{"PELK_GAME_DIR", game.string()}, {"PELK_TRACE", traces.string() + "/"}, {"PELK_RUN_LIMIT", "20"}},
+                 game.parent_path());
+  EXPECT_EQ(run.status, 93) << run.output;
+  EXPECT_NE(run.output.find("opener: "), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("PELK_HOST=headless"), std::string::npos) << run.output;
+  EXPECT_FALSE(fs::exists(traces / "opener.2"));
+  EXPECT_FALSE(fs::exists(traces / "sortie2.1"));
+  const ProgramRun headless = runProgram(
+      "env -u DISPLAY -u WAYLAND_DISPLAY " + std::string(PELK_LAUNCHER),
+      {{"PELK_GAME_DIR", game.string()}, {"PELK_HOST", "headless"}, {"PELK_RUN_LIMIT", "1"}}, game.parent_path());
+  EXPECT_EQ(headless.status, 0) << headless.output;
+}

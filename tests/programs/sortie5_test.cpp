@@ -71,6 +71,37 @@ TEST(Sortie5StartUp, FailuresSayWhyEndNonZeroAndLeaveTheHandOverFiles) {
   expectStartUpFailures("sortie5", cases);
 }
 
+// With a mouse configured, stage 5 places it at the centre as soon as it is started after the
+// ships, and again with the first screen; stages 2 and 6 only with the first screen.
+TEST(Sortie5StartUp, TheMouseIsPlacedRightAfterTheShips) {
+  const struct {
+    const char* program;
+    const char* sequence;
+  } cases[] = {
+      {"sortie2", "set set placed"},
+      {"sortie5", "set placed set placed"},
+      {"sortie6", "set set placed"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.program);
+    const fs::path dir = gameFolder();
+    writeBytes(dir / "pelk.cfg", config(1, 1, 1));
+    const ProgramRun run = play(c.program, dir, "3 press esc\n");
+    EXPECT_EQ(run.status, 0) << run.output;
+    std::istringstream trace(readText(dir / "trace.txt"));
+    std::string line, sequence;
+    for (int n = 0; std::getline(trace, line) && n < 4;) {
+      const char* event = line.find("mouse callback set") != std::string::npos     ? "set"
+                          : line.find("mouse placed 160 100") != std::string::npos ? "placed"
+                                                                                   : nullptr;
+      if (event == nullptr) continue;
+      sequence += (sequence.empty() ? "" : " ") + std::string(event);
+      ++n;
+    }
+    EXPECT_EQ(sequence, c.sequence);
+  }
+}
+
 // Where the shared start-up mends what a faithful one would get wrong, shown on sortie5: a
 // directory of any length, a player's missing ship file, and the digitised music without
 // "null.mod" (no effect loaded, so the song is the bank's first sample: the keep-alive plays it).

@@ -172,6 +172,10 @@ TEST(Opener, StartUpFailuresTouchNothing) {
        [](const fs::path& dir) {
          useArchive(dir, {{"pelk.dot", {5}}});
        }},
+      {"a pelk.dot of two points stating three", token + " ./",
+       [](const fs::path& dir) {
+         useArchive(dir, {{"pelk.dot", {3, 0, 1, 0, 2, 0, 3, 0, 4, 0, 5, 0, 6, 0}}});
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -221,7 +221,7 @@ TEST_F(ConfigFile, BadFiles) {
     if (row.stageReads) {
       EXPECT_EQ(stage, prefixRecord(28));
     } else {
-      EXPECT_EQ(error, "pelk.cfg is missing or too short: run key first");
+      EXPECT_EQ(error, dir_ + "pelk.cfg is missing or too short: run key first");
     }
     error.clear();
     EXPECT_EQ(readTitleConfig(dir_, title, error), row.titleReads);
@@ -356,9 +356,9 @@ TEST_F(ConfigFile, InstallDirOnTheFirstSaveOnly) {
       {"absolute", "/opt/pelk/key", true, "/opt/pelk/"},
       {"relative", "./key", true, "./"},
       {"no directory", "key", true, ""},
-      {"DOS path", "c:\\games\\x\\key.exe", true, "c:\\games\\x\\"},
-      {"DOS drive alone", "c:key.exe", true, ""},
-      {"mixed: the last separator ends it", "c:/games\\x/key.exe", true, "c:/games\\x/"},
+      {"DOS path: the drive in capitals", "c:\\games\\x\\key.exe", true, "C:\\games\\x\\"},
+      {"DOS drive alone", "c:key.exe", true, "C:"},
+      {"mixed: the last separator ends it", "c:/games\\x/key.exe", true, "C:/games\\x/"},
       {"49 characters fit with the NUL", dir49 + "key", true, dir49},
       {"50 characters do not: the old value stays", dir50 + "key", true, old},
       {"later saves keep it", "/opt/pelk/key", false, old},
@@ -438,12 +438,21 @@ TEST_F(ConfigFile, TheSetupReaderNamesAFileItCannotRead) {
 TEST_F(ConfigFile, UnwritableDirectories) {
   // /proc takes no new files, not even from root; a directory below a plain file cannot exist.
   put(sampleFile());
-  for (const std::string& directory : {std::string("/proc/"), dir_ + "pelk.cfg/", dir_ + "missing/"}) {
-    SCOPED_TRACE(directory);
+  // Each message names the file by its full path, or the folder when that is what is missing.
+  const struct {
+    std::string directory;
+    std::string says;
+  } cases[] = {
+      {"/proc/", "/proc/pelk.cfg cannot be saved: "},
+      {dir_ + "pelk.cfg/", "the folder " + dir_ + "pelk.cfg/ cannot be opened: Not a directory"},
+      {dir_ + "missing/", "the folder " + dir_ + "missing/ is missing"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.directory);
     Config config;
     std::string error;
-    EXPECT_FALSE(writeConfigFile(directory, config, true, "/opt/pelk/key", error));
-    EXPECT_NE(error.find("pelk.cfg cannot be saved: "), std::string::npos) << error;
+    EXPECT_FALSE(writeConfigFile(c.directory, config, true, "/opt/pelk/key", error));
+    EXPECT_EQ(error.rfind(c.says, 0), 0u) << error;
   }
   EXPECT_EQ(contents(), sampleFile());
   EXPECT_EQ(listing(), std::vector<std::string>{"pelk.cfg"});

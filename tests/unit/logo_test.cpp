@@ -108,7 +108,9 @@ std::vector<uint8_t> entry(int16_t count, std::initializer_list<int16_t> values)
   return bytes;
 }
 
-TEST(LogoModel, CountsAreHeldToThePointsPresentAndTheMostShown) {
+// The count must be backed by its points: a short entry is refused whole; every point of a
+// whole one is kept, past the 90 make_logo writes too.
+TEST(LogoModel, AShortEntryIsRefusedAndEveryPointKept) {
   std::vector<int16_t> many;
   for (int16_t i = 0; i < 100 * 3; ++i) many.push_back(i);
   std::vector<uint8_t> hundred(2 + many.size() * 2);
@@ -128,9 +130,10 @@ TEST(LogoModel, CountsAreHeldToThePointsPresentAndTheMostShown) {
       {"no points", entry(0, {}), true, 0, false},
       {"two points", entry(2, {1, 2, 3, -4, -5, -6}), true, 2, false},
       {"a negative count", entry(-3, {1, 2, 3}), true, 0, true},
-      {"a count past the entry", entry(5, {1, 2, 3, 4, 5, 6}), true, 2, true},
-      {"a partial point", entry(2, {1, 2, 3, 4, 5}), true, 1, true},
-      {"more than the title shows", hundred, true, 90, true},
+      {"a count past the entry", entry(5, {1, 2, 3, 4, 5, 6}), false, 0, false},
+      {"a partial point", entry(2, {1, 2, 3, 4, 5}), false, 0, false},
+      {"bytes past the points", entry(1, {1, 2, 3, 4}), true, 1, false},
+      {"more than make_logo writes", hundred, true, 100, false},
   };
   for (const Case& c : cases) {
     std::vector<LogoPoint> points{{9, 9, 9}};
@@ -197,6 +200,13 @@ TEST_F(LogoDotsTest, TheSpinnerRunsFirstAndEachDotTakesItsLayer) {
     EXPECT_EQ(dot->frame, &fl::dot5);
     EXPECT_GE(slotOf(dot), 107);
   }
+}
+
+// Every point becomes a dot while slots last: past 90 too.
+TEST_F(LogoDotsTest, EveryPointBecomesADot) {
+  for (int16_t i = 0; i < 120; ++i) logoModel.push_back({i, 0, 0});
+  loadLogoDots();
+  EXPECT_EQ(listed<LogoDot>().size(), 120u);
 }
 
 // A dot that finds no slot is not kept: it would never be run nor freed.

@@ -67,6 +67,33 @@ TEST(HostOptions, BadValuesNameTheOption) {
   EXPECT_THROW(parseHostOptions({}, "scale 3\n"), std::runtime_error);
 }
 
+// A mistake in the settings file names the file by its full path and the line; the same option
+// from the environment names only the option.
+TEST(HostOptions, SettingsFileMistakesNameTheFileAndLine) {
+  const struct {
+    const char* text;
+    const char* expected;
+  } cases[] = {
+      {"scale = 2\nscale 3\n", "/etc/pelk/settings line 2: expected 'name = value'"},
+      {"# typo\nscael = 2\n", "/etc/pelk/settings line 2: PELK_SCAEL: unknown option"},
+      {"\n\nscale = big\n", "/etc/pelk/settings line 3: PELK_SCALE: 'big' is not"},
+  };
+  for (const auto& c : cases) {
+    try {
+      parseHostOptions({}, c.text, "/etc/pelk/../pelk/settings");
+      ADD_FAILURE() << c.text << " was accepted";
+    } catch (const std::runtime_error& e) {
+      EXPECT_EQ(std::string(e.what()).rfind(c.expected, 0), 0u) << e.what();
+    }
+  }
+  try {
+    parseHostOptions({{"PELK_SCALE", "big"}}, "scale = 2\n", "/etc/pelk/settings");
+    ADD_FAILURE() << "PELK_SCALE=big was accepted";
+  } catch (const std::runtime_error& e) {
+    EXPECT_EQ(std::string(e.what()).rfind("PELK_SCALE: ", 0), 0u) << e.what();
+  }
+}
+
 // A folder ("scripts/") for the script or the trace holds one file per run of each program: this program's
 // second run reads "<program>.2" and traces beside it; a run the folder has no script for gets
 // none; files are used as named.

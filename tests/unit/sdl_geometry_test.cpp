@@ -35,21 +35,23 @@ TEST(WindowGeometry, CorrectedSizeIsWhatTheMonitorShowed) {
   }
 }
 
-TEST(WindowGeometry, ScaleZeroPicksTheLargestThatFitsTheDesktop) {
+TEST(WindowGeometry, ScaleZeroOrTooLargePicksTheLargestThatFitsTheDesktop) {
   const struct {
     int option;
     Size corrected, desktop;
     int scale;
   } cases[] = {
-      {0, {256, 240}, {1280, 1024}, 4},  // height limits: 1024 / 240
-      {0, {256, 240}, {1920, 1040}, 4},  // a desktop with a panel
-      {0, {640, 480}, {1280, 1024}, 2},  // mode 12h
-      {0, {640, 480}, {1919, 1439}, 2},  // one pixel short of 3 in both directions
-      {0, {640, 480}, {1920, 1440}, 3},  // and exactly 3
-      {0, {640, 480}, {600, 400}, 1},    // too small a desktop still gets a window
-      {0, {256, 240}, {0, 0}, 1},        // desktop unknown
-      {3, {256, 240}, {1280, 1024}, 3},  // asked for: taken as asked
-      {6, {256, 240}, {1280, 1024}, 6},  // even when it does not fit
+      {0, {256, 240}, {1280, 1024}, 4},   // height limits: 1024 / 240
+      {0, {256, 240}, {1920, 1040}, 4},   // a desktop with a panel
+      {0, {640, 480}, {1280, 1024}, 2},   // mode 12h
+      {0, {640, 480}, {1919, 1439}, 2},   // one pixel short of 3 in both directions
+      {0, {640, 480}, {1920, 1440}, 3},   // and exactly 3
+      {0, {640, 480}, {600, 400}, 1},     // too small a desktop still gets a window
+      {0, {256, 240}, {0, 0}, 1},         // desktop unknown
+      {3, {256, 240}, {1280, 1024}, 3},   // asked for: taken as asked
+      {6, {256, 240}, {1280, 1024}, 4},   // too large: the largest that fits
+      {16, {640, 480}, {1920, 1440}, 3},  // the largest of all, in mode 12h
+      {6, {256, 240}, {0, 0}, 6},         // desktop unknown: taken as asked
   };
   for (const auto& c : cases) {
     EXPECT_EQ(windowScale(c.option, c.corrected, c.desktop), c.scale)

@@ -235,6 +235,21 @@ TEST_F(Stage5BuildTest, TheSixPointTurretRidesDownAndDropsItsShotsStraight) {
   dropBullets();
 }
 
+// The rider leaves the list before its medal comes: with every other slot from 300 up taken, the
+// medal takes the turret's own. (The ground-fixed build makes its medal first and finds none.)
+TEST_F(Stage5BuildTest, TheSixPointTurretLeavesBeforeItsMedalComes) {
+  for (int32_t slot = 300; slot < kObjectSlots; ++slot)
+    if (slot != 350) objectList.slots[slot] = new Probe(-500, -500);
+  SixPointTurret* turret = spawn<SixPointTurret>(160, 20);
+  ASSERT_NE(turret, nullptr);
+  ASSERT_EQ(slotOf(turret), 350);
+  turret->hit(100);
+  EXPECT_TRUE(listed<SixPointTurret>().empty());
+  const std::vector<Medal5000*> medals = listed<Medal5000>();
+  ASSERT_EQ(medals.size(), 1U);
+  EXPECT_EQ(slotOf(medals[0]), 350);
+}
+
 // It leaves by the area's usual bounds: below 220, as its stage-6 build does, and also past the
 // sides, which only the stage-6 build ignores.
 TEST_F(Stage5BuildTest, TheSixPointTurretLeavesByTheUsualBounds) {
