@@ -891,3 +891,24 @@ TEST(Launcher, NoDisplayStopsTheGameWithAMessage) {
       {{"PELK_GAME_DIR", game.string()}, {"PELK_HOST", "headless"}, {"PELK_RUN_LIMIT", "1"}}, game.parent_path());
   EXPECT_EQ(headless.status, 0) << headless.output;
 }
+
+// PELK_GAME_DIR exported in the player's shell is the launcher's: key and a stage program started
+// by hand from that shell ignore it and start, key saving in its own current folder.
+TEST(Launcher, TheGameFolderSettingIsHarmlessToKeyAndTheStages) {
+  const fs::path game = builtGameFolder();
+  const fs::path here = game.parent_path() / "here";
+  fs::create_directories(here);
+  std::ofstream(here / "input.txt") << typedKeys({"up", "enter"});  // Save from the main menu
+  const ProgramRun key = runProgram(KEY_PROGRAM,
+                                    {{"PELK_GAME_DIR", game.string()},
+                                     {"PELK_HOST", "headless"},
+                                     {"PELK_INPUT", "input.txt"},
+                                     {"PELK_RUN_LIMIT", "20"}},
+                                    here);
+  EXPECT_EQ(key.status, 0) << key.output;
+  EXPECT_TRUE(fs::exists(here / "pelk.cfg")) << key.output;
+  EXPECT_FALSE(fs::exists(game / "pelk.cfg"));
+  const fs::path dir = gameFolder();
+  const ProgramRun stage = play("sortie2", dir, "3 press esc\n", "15 200 127 ./", {{"PELK_GAME_DIR", game.string()}});
+  EXPECT_EQ(stage.status, 0) << stage.output;
+}
