@@ -5,6 +5,7 @@
 
 #include "engine/game_handover.h"
 #include "formats/little_endian.h"
+#include "pc/file_messages.h"
 #include "pc/files.h"
 
 namespace {
@@ -18,7 +19,7 @@ constexpr int32_t kBombs = 2;
 
 bool save(const std::string& path, const std::vector<uint8_t>& bytes, std::string& why) {
   if (const int error = pc::saveFileAtomically(path, bytes); error != 0) {
-    why = path + ": " + pc::fileErrorText(error);
+    why = pc::fileMessage(path, "written", error);
     return false;
   }
   return true;

@@ -349,7 +349,7 @@ std::optional<int> endOfRun(const std::string& program, int status) {
 std::optional<int> playGame(const Options& options, const Config& config, int players) {
   std::string why;
   if (!writeNewGame(options.files, players, why)) {
-    std::fprintf(stderr, "pelk: the new game's files could not be written: %s\n", why.c_str());
+    pc::sayProblem(why + ": the new game cannot start");
     return 1;
   }
   for (const char* stage : kStages) {

@@ -194,7 +194,7 @@ void powerOn() {
   try {
     if (!m.host) m.host = makeHeadlessHost();
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "pelk: %s\n", e.what());
+    sayProblem(e.what());
     std::exit(kExitBadHostOption);
   }
   m.virtualClock = !m.host->realTime();

@@ -79,7 +79,7 @@ TEST(HostileFiles, AHandOverFileThatCannotBeDeletedStopsTheStartUp) {
   fs::create_directories(dir / "$$2.$$$" / "inside");
   const ProgramRun run = play("sortie2", dir, "4 press esc\n", "15 200 127 ./", {}, kHangGuard);
   EXPECT_EQ(run.status, 1) << run.output;
-  EXPECT_NE(run.output.find("./$$2.$$$ cannot be deleted: Is a directory"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("/$$2.$$$ cannot be deleted: Is a directory"), std::string::npos) << run.output;
   EXPECT_EQ(readText(dir / "trace.txt").find("mode 13h"), std::string::npos);
 }
 
@@ -119,8 +119,7 @@ TEST(HostileFiles, AnAudioCaptureInPlaceOfALinkAFifoOrAFolderLeavesItAsItIs) {
     const ProgramRun run = play("sortie2", dir, "", "15 200 127 ./",
                                 {{"PELK_AUDIO_CAPTURE", "heard.wav"}, {"PELK_RUN_LIMIT", "3"}}, kHangGuard);
     EXPECT_EQ(run.status, 91) << c.what << "\n" << run.output;
-    EXPECT_NE(run.output.find("the audio capture heard.wav cannot be created"), std::string::npos) << c.what << "\n"
-                                                                                                   << run.output;
+    EXPECT_NE(run.output.find("/heard.wav cannot be created: "), std::string::npos) << c.what << "\n" << run.output;
     EXPECT_TRUE(c.still(dir / "heard.wav")) << c.what;
     for (const fs::directory_entry& entry : fs::directory_iterator(dir))
       EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << c.what << ": " << entry.path();
@@ -162,7 +161,10 @@ TEST(HostileFiles, ALauncherShipFileThatIsAFifoStopsTheNewGameWithAClearMessage)
                                      {"PELK_RUN_LIMIT", "60"}},
                                     dir);
   EXPECT_EQ(run.status, 1) << run.output;
-  EXPECT_NE(run.output.find("$$1.$$$ cannot be read: not a regular file"), std::string::npos) << run.output;
+  EXPECT_NE(
+      run.output.find("pelk: " + fs::canonical(dir).string() + "/files/$$1.$$$ cannot be written: not a regular file"),
+      std::string::npos)
+      << run.output;
   EXPECT_TRUE(fs::is_fifo(dir / "files" / "$$1.$$$"));
   EXPECT_FALSE(fs::exists(dir / "trace.txt")) << "no stage ran";
 }

@@ -72,15 +72,16 @@ TEST(Sortie5StartUp, FailuresSayWhyEndNonZeroAndLeaveTheHandOverFiles) {
 }
 
 // With a mouse configured, stage 5 places it at the centre as soon as it is started after the
-// ships, and again with the first screen; stages 2 and 6 only with the first screen.
+// ships, and again with the first screen; stages 2 and 6 only with the first screen (and later
+// when the ships take their controls).
 TEST(Sortie5StartUp, TheMouseIsPlacedRightAfterTheShips) {
   const struct {
     const char* program;
     const char* sequence;
   } cases[] = {
-      {"sortie2", "set set placed"},
+      {"sortie2", "set set placed placed"},
       {"sortie5", "set placed set placed"},
-      {"sortie6", "set set placed"},
+      {"sortie6", "set set placed placed"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.program);

@@ -331,10 +331,10 @@ TEST_F(TurretWorksTest, ASixPointTurretDiesWithAMedalAndABlastFallingWithTheGrou
   EXPECT_EQ(listed<DebrisChunk>().size(), 4u);
 }
 
-// The ground-fixed build makes its medal before it leaves the list: with every other slot from 300
+// The ground-fixed build makes its medal before it leaves the list: with every other slot from 250
 // up taken, the medal finds none. (Stage 5's rider leaves first and its medal takes its slot.)
 TEST_F(TurretWorksTest, ASixPointTurretMakesItsMedalBeforeItLeaves) {
-  for (int32_t slot = 300; slot < kObjectSlots; ++slot)
+  for (int32_t slot = 250; slot < kObjectSlots; ++slot)
     if (slot != 350) objectList.slots[slot] = new Probe(-500, -500);
   SixPointTurret* turret = spawn<SixPointTurret>(160, 60);
   ASSERT_NE(turret, nullptr);
