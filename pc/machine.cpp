@@ -169,6 +169,7 @@ void powerOn() {
     const auto env = environmentMap();
     m.options = parseHostOptions(env, settingsText(env));
     placeRunFiles(m.options);
+    checkOutputFiles(m.options);
     readFullscreenFile(m.options);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "pelk: %s\n", e.what());
