@@ -185,14 +185,14 @@ TEST(HostileFiles, ALauncherShipFileThatIsAFifoStopsTheNewGameWithAClearMessage)
   EXPECT_FALSE(fs::exists(dir / "trace.txt")) << "no stage ran";
 }
 
-// A trace on a full disk would silently lose its lines: the program stops with the host options'
-// status instead.
-TEST(HostileFiles, ATraceOnAFullDiskStopsTheProgram) {
+// A trace that cannot take more (here the file size limit, as a full disk would) would silently
+// lose its lines: the program stops with the host options' status instead.
+TEST(HostileFiles, ATraceThatCannotBeWrittenStopsTheProgram) {
   const fs::path dir = gameFolder();
-  const ProgramRun run =
-      play("sortie2", dir, "", "15 200 127 ./", {{"PELK_TRACE", "/dev/full"}, {"PELK_RUN_LIMIT", "5"}});
+  const ProgramRun run = play("sortie2", dir, "", "15 200 127 ./", {{"PELK_RUN_LIMIT", "5"}},
+                              "sh -c 'ulimit -f 8; trap \"\" XFSZ; exec \"$0\" \"$@\"' ");
   EXPECT_EQ(run.status, 92) << run.output;
-  EXPECT_NE(run.output.find("the trace file /dev/full cannot be written (No space left on device)"), std::string::npos)
+  EXPECT_NE(run.output.find("the trace file trace.txt cannot be written (File too large)"), std::string::npos)
       << run.output;
 }
 

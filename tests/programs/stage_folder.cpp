@@ -113,7 +113,9 @@ void useArchive(const fs::path& dir, const std::map<std::string, std::vector<uin
   std::vector<ArchiveInput> inputs;
   for (auto [name, bytes] : entries) {
     if (const auto r = replacements.find(name); r != replacements.end()) bytes = r->second;
-    if (!bytes.empty() || std::find(keptEmpty.begin(), keptEmpty.end(), name) != keptEmpty.end())
+    if (std::find(keptEmpty.begin(), keptEmpty.end(), name) != keptEmpty.end())
+      inputs.push_back({name, {}, name});
+    else if (!bytes.empty())
       inputs.push_back({name, bytes, name});
   }
   std::vector<uint8_t> archive;
