@@ -88,12 +88,15 @@ TEST(HostileFiles, AReadOnlyGameFolderStopsTheStartUp) {
   const fs::path dir = gameFolder();
   fs::permissions(dir, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                   fs::perm_options::remove);
+  // The trace goes beside the folder, where it can be written.
+  const fs::path trace = dir.string() + ".trace";
   const ProgramRun run =
-      play("sortie2", dir, "4 press esc\n", "15 200 127 ./", {{"PELK_TRACE", "/dev/stdout"}}, kHangGuard);
+      play("sortie2", dir, "4 press esc\n", "15 200 127 ./", {{"PELK_TRACE", trace.string()}}, kHangGuard);
   fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add);
   EXPECT_EQ(run.status, 1) << run.output;
   EXPECT_NE(run.output.find("cannot be deleted: Permission denied"), std::string::npos) << run.output;
-  EXPECT_EQ(run.output.find("mode 13h"), std::string::npos);
+  EXPECT_EQ(readText(trace).find("mode 13h"), std::string::npos);
+  fs::remove(trace);
 }
 
 // A file the run writes (the trace, a screenshot, the MIDI recording, the audio capture) that

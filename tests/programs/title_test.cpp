@@ -349,9 +349,8 @@ TEST(Opener, AFailedWriteBackKeepsTheOldFile) {
   using fs::perms;
   fs::permissions(dir, perms::owner_read | perms::owner_exec | perms::group_read | perms::group_exec |
                            perms::others_read | perms::others_exec);
-  const TitleRunResult run =
-      runTitle(dir, keys({"enter"}), std::string(kTitleToken) + " ./", {{"PELK_TRACE", "/dev/null"}},
-               geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "");
+  const TitleRunResult run = runTitle(dir, keys({"enter"}), std::string(kTitleToken) + " ./", {{"PELK_TRACE", ""}},
+                                      geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "");
   fs::permissions(dir, perms::owner_all);
   EXPECT_NE(run.program.status, 0);
   EXPECT_NE(run.program.output.find("pelk.cfg cannot be saved"), std::string::npos) << run.program.output;
