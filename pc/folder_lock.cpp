@@ -1,11 +1,13 @@
 #include "pc/folder_lock.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -40,6 +42,20 @@ FolderLock::Result FolderLock::take(const std::string& folder) {
 void FolderLock::shareWithPrograms() {
   // The programs inherit the open folder, and with it the lock on it.
   if (fd_ >= 0) ::fcntl(fd_, F_SETFD, 0);
+}
+
+void keepInheritedFilesToThisProgram() {
+  DIR* listing = ::opendir("/proc/self/fd");
+  if (listing == nullptr) return;
+  const int own = ::dirfd(listing);
+  while (const dirent* entry = ::readdir(listing)) {
+    char* end = nullptr;
+    const long fd = std::strtol(entry->d_name, &end, 10);
+    if (end == entry->d_name || *end != '\0' || fd <= 2 || fd == own) continue;
+    const int flags = ::fcntl(static_cast<int>(fd), F_GETFD);
+    if (flags >= 0) ::fcntl(static_cast<int>(fd), F_SETFD, flags | FD_CLOEXEC);
+  }
+  ::closedir(listing);
 }
 
 void tidyLockedFolder(const std::string& program, const std::string& folder) {

@@ -29,6 +29,11 @@ class FolderLock {
   int error_ = 0;
 };
 
+// For a program the launcher started: the folder it inherited (and its lock) stays with this
+// program alone, never passed on to a process a library starts, which could outlive the game and
+// keep the folder locked. Marks every inherited descriptor but the standard three close-on-exec.
+void keepInheritedFilesToThisProgram();
+
 // Removes what saves killed part way left in `folder` (removeStaleTemporaries) and names each
 // on stderr after "<program>: ". For a program that holds the folder's lock.
 void tidyLockedFolder(const std::string& program, const std::string& folder);
