@@ -1,6 +1,6 @@
 // Saves killed between making their temporary file and the rename leave it behind; the next
 // start-up of any program in the folder removes those whose writer no longer runs and names
-// them, and leaves a running writer's alone.
+// them, and leaves a running writer's alone, and anything else.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -76,6 +76,12 @@ TEST(StaleTemporaries, TheNextStartUpOfAnyProgramRemovesAndNamesThemAndLeavesALi
     ASSERT_GE(fd, 0);
     ::close(fd);
     const std::vector<uint8_t> config = readBytes(dir / "pelk.cfg");
+    // Only a save's regular temporary file goes: a folder of that name, or a file that only looks
+    // like one, stays.
+    const std::vector<fs::path> kept = {dir / (stale[0] + "9"), dir / "notes.tmp", dir / (stale[1] + "x")};
+    fs::create_directory(kept[0]);
+    writeBytes(kept[1], {1});
+    writeBytes(kept[2], {2});
 
     const ProgramRun run = runProgram(program.command, {{"PELK_HOST", "headless"}, {"PELK_RUN_LIMIT", "1"}}, dir);
     for (const std::string& name : stale) {
@@ -86,6 +92,8 @@ TEST(StaleTemporaries, TheNextStartUpOfAnyProgramRemovesAndNamesThemAndLeavesALi
           << run.output;
     }
     EXPECT_TRUE(fs::is_regular_file(live)) << live;
+    for (const fs::path& path : kept) EXPECT_TRUE(fs::exists(path)) << path;
+    fs::remove(kept[0]);
     EXPECT_EQ(count(run.output, fs::path(live).filename().string()), 0) << run.output;
     EXPECT_EQ(readBytes(dir / "pelk.cfg"), config);
     fs::remove(live);
