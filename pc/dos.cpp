@@ -12,7 +12,7 @@ uint32_t randomState = 1;
 }
 
 int64_t dosTime() {
-  if (!pc::virtualTime()) return static_cast<int64_t>(std::time(nullptr));
+  if (!pc::steadyTime()) return static_cast<int64_t>(std::time(nullptr));
   return pc::hostOptions().clockStart + pc::now() / pc::kNsPerSecond;
 }
 

@@ -230,6 +230,8 @@ bool virtualTime() {
   return machine().virtualClock;
 }
 
+bool steadyTime() { return virtualTime() || machine().options.steadyPace; }
+
 int64_t now() { return machine().pcNow.load(std::memory_order_relaxed); }
 
 int64_t hostClock() { return hostNow(); }
@@ -326,7 +328,12 @@ void idle() {
     // the host's clock it catches up one event at a time, so every interrupt still comes at
     // its own moment, unless it has fallen so far behind that the moments no longer matter.
     const int64_t due = m.nextDue;
-    if (due > t) {
+    if (m.options.steadyPace) {
+      // Steady: the clock moves to what falls due next and never past it, however far behind
+      // the host's clock it is: the program computes every moment it computes headless.
+      while (due != kNever && due - hostNow() > kRunAheadNs) m.host->waitUntil(due);
+      if (due != kNever && due > t) setNow(due);
+    } else if (due > t) {
       if (due - hostNow() <= kRunAheadNs) {
         setNow(due);
       } else {
@@ -334,7 +341,7 @@ void idle() {
         setNow(std::max(t, std::min(due, hostNow())));
       }
     }
-    if (hostNow() - now() > kLongestLagNs) setNow(hostNow());
+    if (!m.options.steadyPace && hostNow() - now() > kLongestLagNs) setNow(hostNow());
   }
   service();
 }

@@ -34,6 +34,9 @@ constexpr int64_t kNever = INT64_MAX;
 void powerOn();
 bool poweredOn();
 bool virtualTime();
+// The PC's clock alone decides what the program sees: headless, or the window host paced
+// steadily (PELK_PACE=steady). The DOS clock then counts from PELK_CLOCK_START.
+bool steadyTime();
 // The PC's time in ns since power-on. The headless host runs it free; the real-time host keeps
 // it paced to its own clock, sleeping when it runs ahead.
 int64_t now();

@@ -130,6 +130,10 @@ const std::map<std::string, Setter>& setters() {
          if (v != "sdl" && v != "headless") bad(n, v, "sdl or headless");
          o.host = v;
        }},
+      {"PELK_PACE", [](HostOptions& o, const std::string& n, const std::string& v) {
+         if (v != "catch-up" && v != "steady") bad(n, v, "catch-up or steady");
+         o.steadyPace = v == "steady";
+       }},
       {"PELK_SCALE", [](HostOptions& o, const std::string& n, const std::string& v) { o.scale = static_cast<int>(wholeNumber(n, v, 0, 16)); }},
       {"PELK_FULLSCREEN", [](HostOptions& o, const std::string& n, const std::string& v) { o.fullscreen = flag(n, v); }},
       {"PELK_FULLSCREEN_FILE", [](HostOptions& o, const std::string& n, const std::string& v) {

@@ -17,7 +17,10 @@ struct Screenshot {
 
 struct HostOptions {
   std::string host = "sdl";  // sdl | headless
-  int scale = 0;             // window scale; 0 picks the largest that fits the desktop
+  // Window host: after a stall the PC's clock jumps to the host's (catch-up, for players), or
+  // waits and computes every moment it computes headless, only later (steady, for tests).
+  bool steadyPace = false;
+  int scale = 0;  // window scale; 0 picks the largest that fits the desktop
   bool fullscreen = false;
   std::string fullscreenFile;  // where the fullscreen choice is carried between programs
   bool aspect = true;          // show mode 13h pixels 1:1.2 as a monitor did

@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "pc/file_messages.h"
 #include "tests/test_root.h"
 
 namespace fs = std::filesystem;
@@ -191,3 +192,29 @@ TEST_F(FilesTest, AWholeFileReadStopsAtItsLimit) {
 }
 
 }  // namespace
+
+// Every message about a file says exactly where: the full path whatever the name it was given,
+// and the folder itself when that is what is missing.
+TEST_F(FilesTest, FileMessagesNameTheFullPathOrTheMissingFolder) {
+  const fs::path before = fs::current_path();
+  fs::create_directories(dir_ / "game");
+  fs::current_path(dir_ / "game");
+  const std::string here = (dir_ / "game").string();
+  struct Case {
+    std::string path;
+    int error;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"tavrel.res", ENOENT, here + "/tavrel.res cannot be opened: No such file or directory"},
+      {"./sub/../pelk.cfg", EACCES, here + "/pelk.cfg cannot be opened: Permission denied"},
+      {"/abs/../x.res", 0, "/x.res cannot be opened"},
+      {"gone/pelk.cfg", ENOENT, "the folder " + here + "/gone/ is missing"},
+      {"../game/", EISDIR, here + "/ cannot be opened: Is a directory"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(pc::fileMessage(c.path, "opened", c.error), c.expected) << c.path;
+  EXPECT_EQ(pc::folderMessage("gone", ENOENT), "the folder " + here + "/gone/ is missing");
+  EXPECT_EQ(pc::settingsLineMessage("s.txt", 3, "expected 'name = value'"),
+            here + "/s.txt line 3: expected 'name = value'");
+  fs::current_path(before);
+}

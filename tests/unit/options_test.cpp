@@ -19,6 +19,12 @@ TEST(HostOptions, EnvironmentWinsOverTheSettingsFile) {
   EXPECT_TRUE(o.fullscreen);
 }
 
+TEST(HostOptions, PacingCatchesUpUnlessSteadyIsAsked) {
+  EXPECT_FALSE(parseHostOptions({}, "").steadyPace);
+  EXPECT_FALSE(parseHostOptions({{"PELK_PACE", "catch-up"}}, "pace = steady\n").steadyPace);
+  EXPECT_TRUE(parseHostOptions({}, "pace = steady\n").steadyPace);
+}
+
 TEST(HostOptions, ScreenshotsAreSortedByTime) {
   const auto o = parseHostOptions({{"PELK_SCREENSHOTS", "2:b.png,0.5:a.png"}}, "");
   ASSERT_EQ(o.screenshots.size(), 2u);
@@ -55,7 +61,7 @@ TEST(HostOptions, BadValuesNameTheOption) {
                {"PELK_AUDIO_BUFFER", "99999"}, {"PELK_NO_SUCH", "1"},      {"PELK_PAD_MAP", "fire=a;bomb=zz"},
                {"PELK_PAD_MAP", "fire=a"},     {"PELK_MOUSE_SPEED", "0"},  {"PELK_NUMLOCK", "2"},
                {"PELK_PROGRAM_PATH", ""},      {"PELK_RUN", "0"},          {"PELK_RUN", "2nd"},
-               {"PELK_FULLSCREEN_FILE", ""}};
+               {"PELK_FULLSCREEN_FILE", ""},   {"PELK_PACE", "fast"},      {"PELK_PACE", ""}};
   for (const auto& c : cases) {
     try {
       parseHostOptions({{c.name, c.value}}, "");
