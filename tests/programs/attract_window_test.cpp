@@ -9,15 +9,17 @@
 #include "engine/title_token.h"
 #include "tests/programs/png_read.h"
 #include "tests/programs/run_program.h"
+#include "tests/programs/steady_window.h"
 
 namespace {
 
 // The logo over the attract stage, in a window: far off (its smallest beads, by the centre under
 // the menu) and near (its largest, spread over the screen), and the attract enemies with their
-// shadows. The pictures stay in the build's art folder for a reviewer.
+// shadows, each picture the headless run's at the same time. The pictures stay in the build's
+// art folder for a reviewer.
 TEST(OpenerWindow, ShowsTheLogoNearAndFarOverTheEnemies) {
   if (!PELK_HAVE_SDL_HOST) GTEST_SKIP() << "built without SDL";
-  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  if (std::system("command -v Xvfb >/dev/null 2>&1") != 0) GTEST_SKIP() << "Xvfb is not installed";
   const auto dir = freshDirectory();
   std::filesystem::create_symlink(PELK_ARCHIVE, dir / "tavrel.res");
   std::string config = std::string("\x00\x00", 2) + std::string(98, '\0');
@@ -27,16 +29,13 @@ TEST(OpenerWindow, ShowsTheLogoNearAndFarOverTheEnemies) {
   std::ofstream(dir / "pelk.cfg", std::ios::binary) << config;
   // 15 ticks a frame from the first screen at 0.6 s: the logo is farthest in frame 186 and
   // nearest in frame 411; the attract stage is well under way by frame 1100.
-  const ProgramRun run =
-      runProgram("xvfb-run -a -s '-screen 0 1280x1024x24' " + std::string(OPENER) + " " + kTitleToken + " ./",
-                 {{"PELK_HOST", "sdl"},
-                  {"PELK_SCREENSHOTS",
-                   "5.57:title-logo-far.png,11.58:title-logo-near.png,"
-                   "30:title-attract.png"},
-                  {"PELK_RUN_LIMIT", "31"},
-                  {"LSAN_OPTIONS", "suppressions=" LSAN_SUPPRESSIONS}},
-                 dir);
-  ASSERT_TRUE(std::filesystem::exists(dir / "title-attract.png")) << run.output;
+  const SteadyRuns runs = runHeadlessAndSteadyWindow(
+      std::string(OPENER) + " " + kTitleToken + " ./",
+      {{"PELK_SCREENSHOTS", "5.57:title-logo-far.png,11.58:title-logo-near.png,30:title-attract.png"},
+       {"PELK_RUN_LIMIT", "31"}},
+      dir);
+  ASSERT_EQ(runs.headless.status, 91) << runs.headless.output;
+  expectWindowShowsHeadless(runs, {"title-logo-far.png", "title-logo-near.png", "title-attract.png"});
   // The beads are steel rings with a sky glint: bluish, never grey like the greyed stage, and
   // never the highlight's pure blue. Near, they are larger and spread over the screen below the
   // picture: open rings, fewer than the menu's letters would hide behind, they still cover at
@@ -52,12 +51,12 @@ TEST(OpenerWindow, ShowsTheLogoNearAndFarOverTheEnemies) {
     return n;
   };
   RgbImage far, near;
-  ASSERT_TRUE(readPng((dir / "title-logo-far.png").string(), far));
-  ASSERT_TRUE(readPng((dir / "title-logo-near.png").string(), near));
+  ASSERT_TRUE(readPng((runs.windowDir / "title-logo-far.png").string(), far)) << runs.window.output;
+  ASSERT_TRUE(readPng((runs.windowDir / "title-logo-near.png").string(), near));
   EXPECT_GT(beadPixels(near), 2 * beadPixels(far));
   std::filesystem::create_directories(PELK_ART_DIR);
   for (const char* name : {"title-logo-far.png", "title-logo-near.png", "title-attract.png"})
-    std::filesystem::copy_file(dir / name, std::filesystem::path(PELK_ART_DIR) / name,
+    std::filesystem::copy_file(runs.windowDir / name, std::filesystem::path(PELK_ART_DIR) / name,
                                std::filesystem::copy_options::overwrite_existing);
 }
 

@@ -84,16 +84,29 @@ TEST(HostileFiles, AHandOverFileThatCannotBeDeletedStopsTheStartUp) {
 }
 
 TEST(HostileFiles, AReadOnlyGameFolderStopsTheStartUp) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root deletes in a read-only folder";
-  const fs::path dir = gameFolder();
+  // Run as another user, who cannot delete in the folder even when the tests run as root.
+  const OtherUser user;
+  const fs::path dir = user.folder() / "game", out = user.folder() / "out";
+  fs::create_directories(dir);
+  fs::create_directories(out);
+  fs::copy_file(PELK_ARCHIVE, dir / "tavrel.res");
+  writeBytes(dir / "pelk.cfg", config(1, 1));
+  newGameFiles(dir, 3, 0, 3);
+  std::ofstream(dir / "input.txt") << "4 press esc\n";
+  const std::string sortie2 = user.program(SORTIE2);
+  fs::permissions(out, fs::perms::all);
   fs::permissions(dir, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                   fs::perm_options::remove);
-  const ProgramRun run =
-      play("sortie2", dir, "4 press esc\n", "15 200 127 ./", {{"PELK_TRACE", "/dev/stdout"}}, kHangGuard);
+  const ProgramRun run = runProgram(kHangGuard + user.prefix() + sortie2 + " 15 200 127 ./",
+                                    {{"PELK_HOST", "headless"},
+                                     {"PELK_INPUT", "input.txt"},
+                                     {"PELK_TRACE", (out / "trace.txt").string()},
+                                     {"PELK_RUN_LIMIT", "120"}},
+                                    dir);
   fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add);
   EXPECT_EQ(run.status, 1) << run.output;
   EXPECT_NE(run.output.find("cannot be deleted: Permission denied"), std::string::npos) << run.output;
-  EXPECT_EQ(run.output.find("mode 13h"), std::string::npos);
+  EXPECT_EQ(readText(out / "trace.txt").find("mode 13h"), std::string::npos);
 }
 
 // The capture is saved whole when the run ends, renamed over what stood there: a link (and the

@@ -54,9 +54,9 @@ struct KeyRun {
 };
 
 struct Where {
-  std::filesystem::path cwd;  // where key runs and keeps pelk.cfg
-  std::filesystem::path out;  // the script, the trace and the screenshots
-  std::string prefix;         // before the command: who runs it
+  std::filesystem::path cwd;   // where key runs and keeps pelk.cfg
+  std::filesystem::path out;   // the script, the trace and the screenshots
+  std::string command = kKey;  // the program, and before it who runs it
 };
 
 // Runs key with the walk as its input script; screenshots land in `where.out`.
@@ -68,20 +68,24 @@ KeyRun runWalk(const Where& where, std::vector<Step> walk, std::map<std::string,
     std::ofstream script(where.out / "walk.script");
     script << key_walk::script(walk, extra);
   }
+  // Read by whoever runs the program, whatever the test's umask.
+  std::filesystem::permissions(where.out / "walk.script",
+                               std::filesystem::perms::others_read | std::filesystem::perms::group_read,
+                               std::filesystem::perm_options::add);
   settings.insert({{"PELK_HOST", "headless"},
                    {"PELK_INPUT", (where.out / "walk.script").string()},
                    {"PELK_TRACE", (where.out / "trace.txt").string()},
                    {"PELK_PROGRAM_PATH", "/opt/pelk/key"},
                    {"PELK_RUN_LIMIT", key_walk::seconds(key_walk::end(walk) + 5)}});
   KeyRun run;
-  run.program = runProgram(where.prefix + kKey, settings, where.cwd);
+  run.program = runProgram(where.command, settings, where.cwd);
   run.trace = readText(where.out / "trace.txt");
   return run;
 }
 
 KeyRun runWalk(const std::filesystem::path& dir, std::vector<Step> walk,
                std::map<std::string, std::string> settings = {}, const std::string& extra = "") {
-  return runWalk(Where{dir, dir, ""}, std::move(walk), std::move(settings), extra);
+  return runWalk(Where{dir, dir}, std::move(walk), std::move(settings), extra);
 }
 
 // Whether a save's temporary file ("pelk.cfg.tmp" and a unique ending) was left in `dir`.
@@ -233,12 +237,13 @@ TEST(Key, TheStageAndTitleReadersAcceptTheSavedFile) {
 
 // A save that fails is shown, the old file stays, and the menu goes on: Esc then leaves.
 TEST(Key, AFailedSaveIsShownAndKeepsTheOldFile) {
-  const auto dir = freshDirectory();
-  const Where where{dir / "locked", dir / "out",
-                    geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : ""};
+  // A folder the program cannot write in, the program's copy beside it.
+  const OtherUser user;
+  const Where where{user.folder() / "locked", user.folder() / "out", user.prefix() + user.program(kKey)};
   std::filesystem::create_directories(where.cwd);
   std::filesystem::create_directories(where.out);
   writeBytes(where.cwd / "pelk.cfg", fixtureFile());
+  user.share();
   std::filesystem::permissions(where.cwd, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
                                               std::filesystem::perms::group_read | std::filesystem::perms::group_exec |
                                               std::filesystem::perms::others_read |

@@ -1,7 +1,9 @@
 #include "tests/programs/run_program.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -11,9 +13,19 @@
 
 #include "tests/test_root.h"
 
+extern char** environ;
+
 ProgramRun runProgram(const std::string& command, const std::map<std::string, std::string>& settings,
                       const std::filesystem::path& directory) {
   std::string line = "cd '" + directory.string() + "' && env";
+  // The host options come from the test alone: none the running user set in the environment or
+  // in a settings file of their own reaches the program.
+  for (char** e = environ; *e; ++e) {
+    const std::string entry = *e;
+    const std::string name = entry.substr(0, entry.find('='));
+    if (name.starts_with("PELK_") && !settings.count(name)) line += " -u " + name;
+  }
+  if (!settings.count("XDG_CONFIG_HOME")) line += " 'XDG_CONFIG_HOME=" + (directory / ".no-config").string() + "'";
   for (const auto& [name, value] : settings) {
     // A sanitizer's options add to those of the test environment (its exit status) instead of
     // replacing them.
@@ -52,4 +64,46 @@ int count(const std::string& text, const std::string& what) {
   int n = 0;
   for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
   return n;
+}
+
+OtherUser::OtherUser() {
+  std::string name = (std::filesystem::temp_directory_path() / "pelk-other-user-XXXXXX").string();
+  if (::mkdtemp(name.data()) == nullptr) {
+    ADD_FAILURE() << "no folder can be made for another user under " << name;
+    return;
+  }
+  folder_ = name;
+  std::filesystem::permissions(folder_, std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
+                                            std::filesystem::perms::group_exec | std::filesystem::perms::others_read |
+                                            std::filesystem::perms::others_exec);
+  if (::geteuid() == 0) prefix_ = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
+}
+
+OtherUser::~OtherUser() {
+  if (folder_.empty()) return;
+  std::error_code error;
+  // A folder the test left locked is opened again first, so that everything in it can go.
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder_, error))
+    if (entry.is_directory(error) && !entry.is_symlink(error))
+      std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
+                                   error);
+  std::filesystem::remove_all(folder_, error);
+}
+
+std::string OtherUser::program(const std::string& path) const {
+  const auto copy = folder_ / std::filesystem::path(path).filename();
+  std::filesystem::copy_file(path, copy, std::filesystem::copy_options::overwrite_existing);
+  share();
+  return "'" + copy.string() + "'";
+}
+
+void OtherUser::share() const {
+  using std::filesystem::perms;
+  const perms readable = perms::owner_read | perms::owner_write | perms::group_read | perms::others_read;
+  const perms runnable = readable | perms::owner_exec | perms::group_exec | perms::others_exec;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder_)) {
+    if (entry.is_symlink()) continue;
+    const bool executable = (entry.status().permissions() & perms::owner_exec) != perms::none;
+    std::filesystem::permissions(entry.path(), entry.is_directory() || executable ? runnable : readable);
+  }
 }

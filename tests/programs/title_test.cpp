@@ -52,14 +52,14 @@ struct TitleRunResult {
 
 TitleRunResult runTitle(const fs::path& dir, const std::string& input,
                         const std::string& arguments = std::string(kTitleToken) + " ./",
-                        std::map<std::string, std::string> settings = {}, const std::string& prefix = "") {
+                        std::map<std::string, std::string> settings = {}) {
   std::ofstream(dir / "input.txt") << input;
   settings.emplace("PELK_HOST", "headless");
   settings.emplace("PELK_TRACE", "trace.txt");
   settings.emplace("PELK_INPUT", "input.txt");
   settings.emplace("PELK_RUN_LIMIT", "300");
   TitleRunResult run;
-  run.program = runProgram(prefix + OPENER + " " + arguments, settings, dir);
+  run.program = runProgram(std::string(OPENER) + " " + arguments, settings, dir);
   run.trace = readText(dir / "trace.txt");
   return run;
 }
@@ -344,17 +344,25 @@ TEST(Opener, ValuesFromTheFileAreClamped) {
 // A choice that cannot be saved is a failure the launcher sees: a message, a non-zero status,
 // the old file whole.
 TEST(Opener, AFailedWriteBackKeepsTheOldFile) {
-  const fs::path dir = titleFolder();
+  // A folder the program cannot write in, with a copy of the archive and of the program itself.
+  const OtherUser user;
+  const fs::path dir = user.folder() / "game";
+  fs::create_directories(dir);
+  fs::copy_file(PELK_ARCHIVE, dir / "tavrel.res");
+  writeBytes(dir / "pelk.cfg", titleConfig(1, 1));
+  std::ofstream(dir / "input.txt") << keys({"enter"});
+  const std::string opener = user.program(OPENER);
   const std::vector<uint8_t> before = readBytes(dir / "pelk.cfg");
   using fs::perms;
   fs::permissions(dir, perms::owner_read | perms::owner_exec | perms::group_read | perms::group_exec |
                            perms::others_read | perms::others_exec);
-  const TitleRunResult run =
-      runTitle(dir, keys({"enter"}), std::string(kTitleToken) + " ./", {{"PELK_TRACE", "/dev/null"}},
-               geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "");
+  const ProgramRun run = runProgram(
+      user.prefix() + opener + " " + kTitleToken + " ./",
+      {{"PELK_HOST", "headless"}, {"PELK_TRACE", "/dev/null"}, {"PELK_INPUT", "input.txt"}, {"PELK_RUN_LIMIT", "300"}},
+      dir);
   fs::permissions(dir, perms::owner_all);
-  EXPECT_NE(run.program.status, 0);
-  EXPECT_NE(run.program.output.find("pelk.cfg cannot be saved"), std::string::npos) << run.program.output;
+  EXPECT_NE(run.status, 0);
+  EXPECT_NE(run.output.find("pelk.cfg cannot be saved"), std::string::npos) << run.output;
   EXPECT_EQ(readBytes(dir / "pelk.cfg"), before);
   EXPECT_FALSE(fs::exists(dir / "pelk.cfg.tmp"));
 }

@@ -20,6 +20,7 @@
 #include "tests/programs/run_program.h"
 #include "tests/programs/stage5_colours.h"
 #include "tests/programs/stage_folder.h"
+#include "tests/programs/steady_window.h"
 #include "tests/programs/virtual_display.h"
 
 namespace {
@@ -38,36 +39,24 @@ void keepForReview(const std::filesystem::path& picture, const std::string& name
                              std::filesystem::copy_options::overwrite_existing);
 }
 
-// Of the pictures banner0.png … banner<count − 1>.png in `dir`, the one with the most gold pixels
-// (the intro banner's letters) over the middle of the screen's upper half (the HUD's digits are
-// gold too, but higher up): its number, and its gold in `gold`; -1 when none was taken (a shot
-// due before the window was up is not).
-int bestBanner(const std::filesystem::path& dir, int count, int& gold) {
-  gold = 0;
-  int best = -1;
-  for (int i = 0; i < count; ++i) {
-    RgbImage banner;
-    if (!readPng((dir / ("banner" + std::to_string(i) + ".png")).string(), banner)) continue;
-    int n = 0;
-    for (int y = banner.height * 60 / 200; y < banner.height * 82 / 200; ++y)
-      for (int x = banner.width * 69 / 256; x < banner.width * 169 / 256; ++x) {
-        const uint32_t p = banner.rgb[static_cast<size_t>(y * banner.width + x)];
-        const int red = static_cast<int>(p >> 16 & 255), green = static_cast<int>(p >> 8 & 255);
-        n += red > static_cast<int>(p & 255) + 120 && green > 120;
-      }
-    if (best < 0 || n > gold) {
-      gold = n;
-      best = i;
+// The intro banner's gold letters in `shot`, over the middle of the screen's upper half (the
+// HUD's digits are gold too, but higher up); -1 when there is no such picture.
+int bannerGold(const std::filesystem::path& shot) {
+  RgbImage banner;
+  if (!readPng(shot.string(), banner)) return -1;
+  int n = 0;
+  for (int y = banner.height * 60 / 200; y < banner.height * 82 / 200; ++y)
+    for (int x = banner.width * 69 / 256; x < banner.width * 169 / 256; ++x) {
+      const uint32_t p = banner.rgb[static_cast<size_t>(y * banner.width + x)];
+      const int red = static_cast<int>(p >> 16 & 255), green = static_cast<int>(p >> 8 & 255);
+      n += red > static_cast<int>(p & 255) + 120 && green > 120;
     }
-  }
-  return best;
+  return n;
 }
 
-// The screenshots that catch the banner: it holds about 1.2-2.3 s after power-on, later when a
-// loaded machine slows the start-up, so one of nine pictures has to catch it.
-const char* const kBannerShots =
-    "1.8:banner0.png,2.1:banner1.png,2.4:banner2.png,2.7:banner3.png,3.0:banner4.png,3.3:banner5.png,"
-    "3.6:banner6.png,3.9:banner7.png,4.2:banner8.png";
+// The screenshot that catches the intro banner, which holds from about 1.2 to 2.3 s after
+// power-on.
+const char* const kBannerShot = "1.8:banner.png";
 
 // A folder with the archive, pelk.cfg for a sound card and digitised music, and one player with
 // `lives` lives and 3 credits.
@@ -83,25 +72,23 @@ std::filesystem::path windowGameFolder(char lives = 3) {
   return dir;
 }
 
-// Stage 2 in the real window: the intro's banner, then the stage scrolling under the stars.
+// Stage 2 in the real window: the intro's banner, then the stage scrolling under the stars; the
+// window shows what the headless run shows at the same times.
 TEST(Sortie2Window, ShowsTheIntroBannerAndTheScrollingStage) {
   if (!PELK_HAVE_SDL_HOST) GTEST_SKIP() << "built without SDL";
   if (std::system("command -v Xvfb >/dev/null 2>&1") != 0) GTEST_SKIP() << "Xvfb is not installed";
   const auto dir = windowGameFolder();
-  const ProgramRun run =
-      runInWindow(kSortie2 + " 15 200 127 ./",
-                  {{"PELK_HOST", "sdl"},
-                   {"PELK_SCREENSHOTS", std::string(kBannerShots) + ",9:stage-a.png,9.5:stage-b.png"},
-                   {"PELK_RUN_LIMIT", "10"}},
-                  dir);
-  ASSERT_EQ(run.status, 91) << run.output;
+  const SteadyRuns runs = runHeadlessAndSteadyWindow(
+      kSortie2 + " 15 200 127 ./",
+      {{"PELK_SCREENSHOTS", std::string(kBannerShot) + ",9:stage-a.png,9.5:stage-b.png"}, {"PELK_RUN_LIMIT", "10"}},
+      dir);
+  ASSERT_EQ(runs.headless.status, 91) << runs.headless.output;
+  expectWindowShowsHeadless(runs, {"banner.png", "stage-a.png", "stage-b.png"});
   RgbImage a, b;
-  ASSERT_TRUE(readPng((dir / "stage-a.png").string(), a)) << run.output;
-  ASSERT_TRUE(readPng((dir / "stage-b.png").string(), b));
+  ASSERT_TRUE(readPng((runs.windowDir / "stage-a.png").string(), a)) << runs.window.output;
+  ASSERT_TRUE(readPng((runs.windowDir / "stage-b.png").string(), b));
   // The banner's gold letters where it holds.
-  int gold = 0;
-  bestBanner(dir, 9, gold);
-  EXPECT_GT(gold, 200);
+  EXPECT_GT(bannerGold(runs.windowDir / "banner.png"), 200);
   // The map moves on between the two shots of the stage.
   EXPECT_NE(a.rgb, b.rgb);
   int lit = 0;
@@ -110,7 +97,8 @@ TEST(Sortie2Window, ShowsTheIntroBannerAndTheScrollingStage) {
 }
 
 // Stage 5 in the real window: the banner and the ships, each with its shadow on the frozen
-// ground. The pictures go to the build's art folder for a reviewer (stage5-window-*.png).
+// ground, as the headless run shows them. The pictures go to the build's art folder for a
+// reviewer (stage5-window-*.png).
 TEST(Sortie5Window, ShowsTheBannerAndTheShipsOverTheirShadows) {
   if (!PELK_HAVE_SDL_HOST) GTEST_SKIP() << "built without SDL";
   if (std::system("command -v Xvfb >/dev/null 2>&1") != 0) GTEST_SKIP() << "Xvfb is not installed";
@@ -126,21 +114,19 @@ TEST(Sortie5Window, ShowsTheBannerAndTheShipsOverTheirShadows) {
         std::string("\x03\0\0\0\x03\0\0\0\x02\0\0\0\0\0\0\0\x03\0\0\0\x02\0\0\0", 24) + std::string(4, '\0'));
   write("$$1.$$$", std::string("\x01\0\0\0", 4) + std::string(36, '\0'));
   write("$$2.$$$", std::string("\x02\0\0\0", 4) + std::string(32, '\0') + std::string("\x01\0\0\0", 4));
-  const ProgramRun run = runInWindow(
+  const SteadyRuns runs = runHeadlessAndSteadyWindow(
       kSortie5 + " 15 200 127 ./",
-      {{"PELK_HOST", "sdl"}, {"PELK_SCREENSHOTS", std::string(kBannerShots) + ",7:ships.png"}, {"PELK_RUN_LIMIT", "8"}},
-      dir);
-  ASSERT_EQ(run.status, 91) << run.output;
-  int gold = 0;
-  const int banner = bestBanner(dir, 9, gold);
-  EXPECT_GT(gold, 200);
+      {{"PELK_SCREENSHOTS", std::string(kBannerShot) + ",7:ships.png"}, {"PELK_RUN_LIMIT", "8"}}, dir);
+  ASSERT_EQ(runs.headless.status, 91) << runs.headless.output;
+  expectWindowShowsHeadless(runs, {"banner.png", "ships.png"});
+  EXPECT_GT(bannerGold(runs.windowDir / "banner.png"), 200);
   RgbImage ships;
-  ASSERT_TRUE(readPng((dir / "ships.png").string(), ships));
+  ASSERT_TRUE(readPng((runs.windowDir / "ships.png").string(), ships)) << runs.window.output;
   int lit = 0;
   for (uint32_t p : ships.rgb) lit += p != 0;
   EXPECT_GT(lit, static_cast<int>(ships.rgb.size() / 2));
-  if (banner >= 0) keepForReview(dir / ("banner" + std::to_string(banner) + ".png"), "stage5-window-banner.png");
-  keepForReview(dir / "ships.png", "stage5-window-ships.png");
+  keepForReview(runs.windowDir / "banner.png", "stage5-window-banner.png");
+  keepForReview(runs.windowDir / "ships.png", "stage5-window-ships.png");
 }
 
 // The playfield under the HUD's rows, in a window picture of the game's own 256 × 200 pixels.
@@ -203,10 +189,10 @@ int castShadow(const Stage5Colours& colours, const RgbImage& a, const RgbImage& 
 // wave and the boss, nobody steering or firing, a frame period of one tick. In the level's
 // first waves, pictures a twentieth of a second apart: in one pair, with the ground moved on
 // between them, a flyer with its shadow (ground two entries darker, 30 pixels down and right of
-// it). From progress 7500 (about 13.5 s; later on a loaded machine, so the pictures run to
-// 24.5 s) the ground stands: in two pictures half a second apart the hover boss fills the upper
-// half and every ground pixel but a few that shots and shadows cross is the same. The pictures
-// go to the build's art folder for a reviewer.
+// it). From progress 7500 (about 13.5 s) the ground stands: in two pictures half a second apart
+// the hover boss fills the upper half and every ground pixel but a few that shots and shadows
+// cross is the same. Every picture is the headless run's. The pictures go to the build's art
+// folder for a reviewer.
 TEST(Sortie5Window, ShowsFlyersOverTheirShadowsAndTheBossOverTheStillGround) {
   if (!PELK_HAVE_SDL_HOST) GTEST_SKIP() << "built without SDL";
   if (std::system("command -v Xvfb >/dev/null 2>&1") != 0) GTEST_SKIP() << "Xvfb is not installed";
@@ -218,16 +204,17 @@ TEST(Sortie5Window, ShowsFlyersOverTheirShadowsAndTheBossOverTheStillGround) {
   for (int i = 0; i < kWaveShots; ++i) shots += std::to_string(2.0 + 0.05 * i) + ":" + name("wave", i) + ",";
   for (int i = 0; i < kBossShots; ++i) shots += std::to_string(15.0 + 0.5 * i) + ":" + name("boss", i) + ",";
   shots.pop_back();
-  const ProgramRun run = runInWindow(kSortie5 + " 1 200 127 ./",
-                                     {{"PELK_HOST", "sdl"},
-                                      {"PELK_SCALE", "1"},
-                                      {"PELK_ASPECT", "0"},
-                                      {"PELK_SCREENSHOTS", shots},
-                                      {"PELK_RUN_LIMIT", "25"}},
-                                     dir);
-  ASSERT_EQ(run.status, 91) << run.output;
-  const auto picture = [&dir](const std::string& file, RgbImage& image) {
-    return readPng((dir / file).string(), image) && image.width == 256 && image.height == 200;
+  const SteadyRuns runs = runHeadlessAndSteadyWindow(
+      kSortie5 + " 1 200 127 ./",
+      {{"PELK_SCALE", "1"}, {"PELK_ASPECT", "0"}, {"PELK_SCREENSHOTS", shots}, {"PELK_RUN_LIMIT", "25"}}, dir);
+  ASSERT_EQ(runs.headless.status, 91) << runs.headless.output;
+  std::vector<std::string> files;
+  for (int i = 0; i < kWaveShots; ++i) files.push_back(name("wave", i));
+  for (int i = 0; i < kBossShots; ++i) files.push_back(name("boss", i));
+  expectWindowShowsHeadless(runs, files);
+  const auto& shown = runs.windowDir;
+  const auto picture = [&shown](const std::string& file, RgbImage& image) {
+    return readPng((shown / file).string(), image) && image.width == 256 && image.height == 200;
   };
 
   int mostShadow = 0, shadowShot = -1;
@@ -247,7 +234,7 @@ TEST(Sortie5Window, ShowsFlyersOverTheirShadowsAndTheBossOverTheStillGround) {
     havePrevious = have;
   }
   EXPECT_GE(mostShadow, 60) << "a flyer's shadow in the first waves";
-  if (shadowShot >= 0) keepForReview(dir / name("wave", shadowShot), "stage5-window-shadows.png");
+  if (shadowShot >= 0) keepForReview(shown / name("wave", shadowShot), "stage5-window-shadows.png");
 
   int stillPair = -1;
   double stillest = 0;
@@ -270,7 +257,7 @@ TEST(Sortie5Window, ShowsFlyersOverTheirShadowsAndTheBossOverTheStillGround) {
     }
   }
   EXPECT_GT(stillest, 0.97) << "the boss over the ground standing still";
-  if (stillPair >= 0) keepForReview(dir / name("boss", stillPair), "stage5-window-boss.png");
+  if (stillPair >= 0) keepForReview(shown / name("boss", stillPair), "stage5-window-boss.png");
 }
 
 // The mid-boss's lilac hull: blue well above green, red above it too.
@@ -287,52 +274,60 @@ int lilacPixels(const RgbImage& shot) {
 // Stage 6 in the real window: the banner over both layers and the first waves of aimed shooters
 // swooping in; then, at a frame period of one tick, nobody firing and no script (no flyer in the
 // mid-boss's colours beside it), the mid-boss coming in under the upper layer at 6500 (about
-// 12 s) and standing in the hold at 7650 (from about 14 s) for good. The pictures go to the
-// build's art folder for a reviewer.
+// 12 s) and standing in the hold at 7650 (from about 14 s) for good; every picture the headless
+// run's. The pictures go to the build's art folder for a reviewer.
 TEST(Sortie6Window, ShowsTheBannerTheMidBossComingInAndTheBossInItsHold) {
   if (!PELK_HAVE_SDL_HOST) GTEST_SKIP() << "built without SDL";
   if (std::system("command -v Xvfb >/dev/null 2>&1") != 0) GTEST_SKIP() << "Xvfb is not installed";
   auto dir = windowGameFolder();
   // The first aimed shooters come due as the loop starts and swoop through the view in turn.
-  std::string waveShots = kBannerShots;
-  for (int i = 0; i < 8; ++i) waveShots += "," + std::to_string(5.5 + i * 0.5) + ":wave" + std::to_string(i) + ".png";
-  ProgramRun run = runInWindow(kSortie6 + " 15 200 127 ./",
-                               {{"PELK_HOST", "sdl"}, {"PELK_SCREENSHOTS", waveShots}, {"PELK_RUN_LIMIT", "10"}}, dir);
-  ASSERT_EQ(run.status, 91) << run.output;
-  int gold = 0;
-  const int banner = bestBanner(dir, 9, gold);
-  EXPECT_GT(gold, 200);
-  if (banner >= 0) keepForReview(dir / ("banner" + std::to_string(banner) + ".png"), "sortie6-banner.png");
+  std::string waveShots = kBannerShot;
+  std::vector<std::string> files = {"banner.png"};
+  for (int i = 0; i < 8; ++i) {
+    files.push_back("wave" + std::to_string(i) + ".png");
+    waveShots += "," + std::to_string(5.5 + i * 0.5) + ":" + files.back();
+  }
+  SteadyRuns runs = runHeadlessAndSteadyWindow(kSortie6 + " 15 200 127 ./",
+                                               {{"PELK_SCREENSHOTS", waveShots}, {"PELK_RUN_LIMIT", "10"}}, dir);
+  ASSERT_EQ(runs.headless.status, 91) << runs.headless.output;
+  expectWindowShowsHeadless(runs, files);
+  EXPECT_GT(bannerGold(runs.windowDir / "banner.png"), 200);
+  keepForReview(runs.windowDir / "banner.png", "sortie6-banner.png");
   // The shooters' violet hulls, in the picture that shows the most of them.
   int wave = -1, most = 0;
   for (int i = 0; i < 8; ++i) {
     RgbImage shot;
-    if (!readPng((dir / ("wave" + std::to_string(i) + ".png")).string(), shot)) continue;
+    if (!readPng((runs.windowDir / ("wave" + std::to_string(i) + ".png")).string(), shot)) continue;
     if (const int n = lilacPixels(shot); n > most) {
       most = n;
       wave = i;
     }
   }
   EXPECT_GT(most, 100) << "an aimed shooter of the first waves in view";
-  if (wave >= 0) keepForReview(dir / ("wave" + std::to_string(wave) + ".png"), "sortie6-first-waves.png");
+  if (wave >= 0) keepForReview(runs.windowDir / ("wave" + std::to_string(wave) + ".png"), "sortie6-first-waves.png");
 
   // The mid-boss's orbs find a ship that stands still: lives enough to outlast the hold, or the
   // game-over fade would tint the picture.
   dir = windowGameFolder(99);
   useArchive(dir, kEmptyStage6Script);
-  // A loaded machine drops frames in the window host, so the boss comes in a little later in
-  // the PC's time than on a quiet one: the entry is looked for over a few seconds.
   // It comes into view within a few tenths of a second, so the shots are a tenth apart.
   constexpr int kEntryShots = 28;
   std::string shots;
-  for (int i = 0; i < kEntryShots; ++i)
-    shots += std::to_string(12.0 + 0.1 * i) + ":enter" + std::to_string(i) + ".png,";
+  files.clear();
+  for (int i = 0; i < kEntryShots; ++i) {
+    files.push_back("enter" + std::to_string(i) + ".png");
+    shots += std::to_string(12.0 + 0.1 * i) + ":" + files.back() + ",";
+  }
+  files.push_back("hold.png");
   shots += "17:hold.png";
-  run = runInWindow(kSortie6 + " 1 200 127 ./",
-                    {{"PELK_HOST", "sdl"}, {"PELK_SCREENSHOTS", shots}, {"PELK_RUN_LIMIT", "18"}}, dir);
-  ASSERT_EQ(run.status, 91) << run.output;
+  runs = runHeadlessAndSteadyWindow(kSortie6 + " 1 200 127 ./", {{"PELK_SCREENSHOTS", shots}, {"PELK_RUN_LIMIT", "18"}},
+                                    dir);
+  ASSERT_EQ(runs.headless.status, 91) << runs.headless.output;
+  // A frame every tick: the picture changes between retraces all the time.
+  expectWindowShowsHeadless(runs, files, false);
+  dir = runs.windowDir;
   RgbImage hold;
-  ASSERT_TRUE(readPng((dir / "hold.png").string(), hold)) << run.output;
+  ASSERT_TRUE(readPng((dir / "hold.png").string(), hold)) << runs.window.output;
   const int whole = lilacPixels(hold);
   // The boss drifts in its hold, at times half under the HUD: a fortieth of the window is its
   // lilac hull with room to spare.
@@ -361,17 +356,17 @@ const std::string kKey = KEY_PROGRAM;
 const std::string kCloseWindow = CLOSE_WINDOW;
 const std::string kMusicDemo = MUSIC_DEMO;
 
-// The real window under a virtual X server: the demo's picture must reach it.
+// The real window under a virtual X server: the demo's picture reaches it, scaled up, as the
+// headless run shows it.
 TEST(FadeDemoWindow, ShowsThePictureInAnSdlWindow) {
   if (!PELK_HAVE_SDL_HOST) GTEST_SKIP() << "built without SDL";
   if (std::system("command -v Xvfb >/dev/null 2>&1") != 0) GTEST_SKIP() << "Xvfb is not installed";
-  const auto dir = freshDirectory();
-  // Held for eight seconds after the fade-in, so a slow machine still shows the picture at 4 s.
-  const ProgramRun run =
-      runInWindow(kDemo + " 4500", {{"PELK_HOST", "sdl"}, {"PELK_SCREENSHOTS", "4:window.png"}}, dir);
-  ASSERT_EQ(run.status, 0) << run.output;
+  const SteadyRuns runs =
+      runHeadlessAndSteadyWindow(kDemo + " 4500", {{"PELK_SCREENSHOTS", "4:window.png"}}, freshDirectory());
+  ASSERT_EQ(runs.headless.status, 0) << runs.headless.output;
+  expectWindowShowsHeadless(runs, {"window.png"});
   RgbImage shot;
-  ASSERT_TRUE(readPng((dir / "window.png").string(), shot)) << run.output;
+  ASSERT_TRUE(readPng((runs.windowDir / "window.png").string(), shot)) << runs.window.output;
   EXPECT_GT(shot.width, fade_demo::kWidth) << "the screenshot must come from the scaled window";
   int lit = 0;
   for (uint32_t p : shot.rgb) lit += p != 0;
@@ -398,31 +393,26 @@ FadeTiming fadeTiming(const ProgramRun& run) {
   return f;
 }
 
-// A whole-palette fade waits on the input status for every colour. In the window it takes the
-// time it takes headless, at every window size, and sleeps through the waits instead of spinning;
-// it serves several of the timer's interrupts (561 a second) in one wake-up, not one each.
+// A whole-palette fade waits on the input status for every colour. In the window, paced
+// steadily, it takes the ticks and the PC's time it takes headless, at every window size, and
+// the host serves several of the timer's interrupts (561 a second) in one wake-up rather than
+// waking for each. How long it takes in real time, and the processor time its waits cost, are
+// the fade benchmark's figures (tests/bench/fade_window), which a busy machine changes.
 TEST(FadeDemoWindow, AFadeTakesItsTimeAsHeadlessWithoutSpinning) {
   if (!PELK_HAVE_SDL_HOST) GTEST_SKIP() << "built without SDL";
-  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  if (std::system("command -v Xvfb >/dev/null 2>&1") != 0) GTEST_SKIP() << "Xvfb is not installed";
   const ProgramRun headless = runProgram(kDemo + " 10", {{"PELK_HOST", "headless"}}, freshDirectory());
   ASSERT_EQ(headless.status, 0) << headless.output;
   const FadeTiming designed = fadeTiming(headless);
   ASSERT_GT(designed.ticks, 0) << headless.output;
   for (const char* scale : {"1", "0"}) {  // the smallest window and the default, the largest that fits
-    const ProgramRun run =
-        runProgram("xvfb-run -a -s '-screen 0 1280x1024x24' " + kDemo + " 10",
-                   {{"PELK_HOST", "sdl"}, {"PELK_SCALE", scale}, {"LSAN_OPTIONS", "suppressions=" LSAN_SUPPRESSIONS}},
-                   freshDirectory());
+    const ProgramRun run = runInWindow(
+        kDemo + " 10", {{"PELK_HOST", "sdl"}, {"PELK_PACE", "steady"}, {"PELK_SCALE", scale}}, freshDirectory());
     ASSERT_EQ(run.status, 0) << run.output;
     const FadeTiming window = fadeTiming(run);
     ASSERT_GT(window.ticks, 0) << run.output;
     EXPECT_EQ(window.ticks, designed.ticks) << "scale " << scale;
-    EXPECT_NEAR(window.pcSeconds, designed.pcSeconds, designed.pcSeconds * 0.01) << "scale " << scale;
-    // Real time never runs ahead of the PC's; behind, only as far as a busy machine can starve
-    // the window (the spinning waits took two and a half times the designed length).
-    EXPECT_GE(window.realSeconds, designed.pcSeconds * 0.95) << "scale " << scale;
-    EXPECT_LT(window.realSeconds, designed.pcSeconds * 1.5) << "scale " << scale;
-    EXPECT_LT(window.cpuSeconds, window.realSeconds / 2) << "scale " << scale << ": the waits spin";
+    EXPECT_EQ(window.pcSeconds, designed.pcSeconds) << "scale " << scale;
     EXPECT_LT(window.wakeUps, window.ticks) << "scale " << scale << ": the host wakes for each interrupt";
   }
 }
@@ -430,25 +420,19 @@ TEST(FadeDemoWindow, AFadeTakesItsTimeAsHeadlessWithoutSpinning) {
 TEST(KitDemoWindow, ShowsTheScreenAt640By480InAnSdlWindow) {
   if (!PELK_HAVE_SDL_HOST) GTEST_SKIP() << "built without SDL";
   if (std::system("command -v Xvfb >/dev/null 2>&1") != 0) GTEST_SKIP() << "Xvfb is not installed";
-  const auto dir = freshDirectory();
-  // The screen is held for four seconds; a loaded machine may show the window late, so one of
-  // four shots has to catch it.
-  const ProgramRun run = runInWindow(
-      kKitDemo + " 73",
-      {{"PELK_HOST", "sdl"}, {"PELK_SCREENSHOTS", "1:window0.png,1.8:window1.png,2.6:window2.png,3.4:window3.png"}},
-      dir);
-  ASSERT_EQ(run.status, 0) << run.output;
-  bool shown = false;
-  for (int i = 0; i < 4 && !shown; ++i) {
-    RgbImage shot;
-    ASSERT_TRUE(readPng((dir / ("window" + std::to_string(i) + ".png")).string(), shot)) << run.output;
-    // Square pixels at a whole scale: a 4:3 window, a multiple of 640 wide.
-    EXPECT_EQ(shot.width % 640, 0) << shot.width;
-    EXPECT_EQ(shot.width * 3, shot.height * 4) << shot.width << "x" << shot.height;
-    const int scale = shot.width / 640;
-    shown = shot.rgb[static_cast<size_t>(5 * scale * shot.width + 5 * scale)] == 0x5555FFu;
-  }
-  EXPECT_TRUE(shown) << "the setup screen's blue never reached the window";
+  // The setup screen is held for four seconds.
+  const SteadyRuns runs =
+      runHeadlessAndSteadyWindow(kKitDemo + " 73", {{"PELK_SCREENSHOTS", "2:window.png"}}, freshDirectory());
+  ASSERT_EQ(runs.headless.status, 0) << runs.headless.output;
+  expectWindowShowsHeadless(runs, {"window.png"});
+  RgbImage shot;
+  ASSERT_TRUE(readPng((runs.windowDir / "window.png").string(), shot)) << runs.window.output;
+  // Square pixels at a whole scale: a 4:3 window, a multiple of 640 wide.
+  EXPECT_EQ(shot.width % 640, 0) << shot.width;
+  EXPECT_EQ(shot.width * 3, shot.height * 4) << shot.width << "x" << shot.height;
+  const int scale = std::max(shot.width / 640, 1);
+  EXPECT_EQ(shot.rgb[static_cast<size_t>(5 * scale * shot.width + 5 * scale)], 0x5555FFu)
+      << "the setup screen's blue never reached the window";
 }
 
 // Keys typed into the real window by xdotool reach the BIOS and the game's handler as set-1
@@ -539,11 +523,13 @@ TEST(MusicDemoWindow, TheSongsAreHeardThroughTheAudioDevice) {
 }  // namespace
 
 // The title in the real window: the coloured picture over the grey stage, the menu, then the
-// options typed into it, and Exit leaving the choice 0 in pelk.cfg.
+// options typed into it, and Exit leaving the choice 0 in pelk.cfg. The keys are typed when the
+// pictures before them have been taken, so the menu's picture is the headless run's, and the
+// options show in some of the pictures between Enter and Esc, however late the keys arrive.
 TEST(OpenerWindow, ShowsTheMenuAndTheOptions) {
   if (!PELK_HAVE_SDL_HOST) GTEST_SKIP() << "built without SDL";
-  if (std::system("command -v xvfb-run >/dev/null 2>&1 && command -v xdotool >/dev/null 2>&1") != 0)
-    GTEST_SKIP() << "xvfb-run or xdotool is not installed";
+  if (std::system("command -v Xvfb >/dev/null 2>&1 && command -v xdotool >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "Xvfb or xdotool is not installed";
   const auto dir = freshDirectory();
   std::filesystem::create_symlink(PELK_ARCHIVE, dir / "tavrel.res");
   std::string config = std::string("\x01\x01", 2) + std::string(98, '\0');
@@ -552,17 +538,26 @@ TEST(OpenerWindow, ShowsTheMenuAndTheOptions) {
   config[38] = 127;
   config[42] = static_cast<char>(200);
   std::ofstream(dir / "pelk.cfg", std::ios::binary) << config;
+  const std::string title = std::string(OPENER) + " " + kTitleToken + " ./";
+  // The menu as the headless run shows it.
+  const SteadyRuns menuRuns =
+      runHeadlessAndSteadyWindow(title, {{"PELK_SCREENSHOTS", "3:menu.png"}, {"PELK_RUN_LIMIT", "3.5"}}, dir);
+  ASSERT_EQ(menuRuns.headless.status, 91) << menuRuns.headless.output;
+  expectWindowShowsHeadless(menuRuns, {"menu.png"});
+
+  // A picture every half second after the menu's; each key waits for the pictures before it.
+  std::string shots = "3:menu.png";
+  for (int i = 0; i < 50; ++i) shots += "," + std::to_string(3.5 + 0.5 * i) + ":options" + std::to_string(i) + ".png";
   const std::string typing =
-      "xdotool search --sync --name Pelk windowfocus --sync; sleep 4; xdotool key Down Down Return; sleep 6; "
-      "xdotool key Escape; sleep 2; xdotool key Down Return";
-  const ProgramRun run =
-      runProgram("xvfb-run -a -s '-screen 0 1280x1024x24' sh -c '" + std::string(OPENER) + " " + kTitleToken +
-                     " ./ & " + typing + "; wait'",
-                 {{"PELK_HOST", "sdl"},
-                  {"PELK_SCREENSHOTS", "3:menu.png,7.5:options-a.png,8:options-b.png,8.5:options-c.png"},
-                  {"PELK_RUN_LIMIT", "30"},
-                  {"LSAN_OPTIONS", "suppressions=" LSAN_SUPPRESSIONS}},
-                 dir);
+      "shots() { ls options*.png 2>/dev/null | wc -l; }; "
+      "after() { n=$(shots); until [ $(shots) -ge $((n + $1)) ] || ! kill -0 $title 2>/dev/null; do sleep 0.1; done; "
+      "}; "
+      "xdotool search --sync --name Pelk windowfocus --sync; "
+      "until [ -e menu.png ] || ! kill -0 $title 2>/dev/null; do sleep 0.1; done; "
+      "xdotool key Down Down Return; after 3; xdotool key Escape; after 2; xdotool key Down Return";
+  const ProgramRun run = runInWindow(
+      "sh -c '" + title + " & title=$!; " + typing + "; wait $title'",
+      {{"PELK_HOST", "sdl"}, {"PELK_PACE", "steady"}, {"PELK_SCREENSHOTS", shots}, {"PELK_RUN_LIMIT", "30"}}, dir);
   ASSERT_EQ(run.status, 0) << run.output;
   EXPECT_EQ(readBytes(dir / "pelk.cfg")[30], 0);
   RgbImage menu;
@@ -597,10 +592,10 @@ TEST(OpenerWindow, ShowsTheMenuAndTheOptions) {
   const int menuGold = goldBelowPicture(menu);
   EXPECT_GT(menuGold, menu.width * menu.height / 100);
   int leastGold = menuGold;
-  for (const char* name : {"options-a.png", "options-b.png", "options-c.png"}) {
+  for (int i = 0; i < 50; ++i) {
     RgbImage shot;
-    ASSERT_TRUE(readPng((dir / name).string(), shot));
-    leastGold = std::min(leastGold, goldBelowPicture(shot));
+    if (readPng((dir / ("options" + std::to_string(i) + ".png")).string(), shot))
+      leastGold = std::min(leastGold, goldBelowPicture(shot));
   }
   EXPECT_LT(leastGold, menuGold / 10);
 }
