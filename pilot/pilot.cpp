@@ -105,6 +105,7 @@ struct Loss {
   int64_t frame;
   int ship;
   std::string cause;
+  double seconds;  // of the game's clock
 };
 
 struct ShipState {
@@ -389,7 +390,7 @@ void recordLoss(int p, const Player& ship) {
         std::fprintf(stderr, "  listed: %s at %d,%d\n", typeid(*o).name(), o->x, o->y);
     }
   }
-  pilot().losses.push_back({stageProgress, pilot().frames, p + 1, causeName(cause)});
+  pilot().losses.push_back({stageProgress, pilot().frames, p + 1, causeName(cause), seconds()});
 }
 
 void frame() {
@@ -528,6 +529,11 @@ std::string report(int status) {
     out += "each loss (progress cause ship):";
     for (const Loss& l : pilot().losses) add(" %d %s %d,", l.progress, l.cause.c_str(), l.ship);
     out.back() = '\n';
+    const Loss& first = pilot().losses.front();
+    add("first loss: progress %d, frame %lld, %.1f s\n", first.progress, static_cast<long long>(first.frame),
+        first.seconds);
+  } else {
+    out += "first loss: never\n";
   }
   for (int p = 0; p < shipsFlown; ++p)
     add("ship %d: bombs used %d, continues %d, score %d\n", p + 1, pilot().ships[p].bombs, pilot().ships[p].continues,

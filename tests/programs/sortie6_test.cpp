@@ -203,8 +203,10 @@ TEST(Sortie6, TheHandedOverShipsSteerFromTheFirstFramesOfPlay) {
 }
 
 // The digitised song's first restart comes in the first frame past tick 37520, counted from the
-// timer's start (its handler's installation), and plays the song whatever id the bank gave it: without "null.mod" no
-// effect is loaded and the song is id 0.
+// timer's start (its handler's installation), and plays the song whatever id the bank gave it:
+// without "null.mod" no effect is loaded and the song is id 0. Each restart comes up to a frame
+// late and the next interval counts from there, so the song plays on past each of the first two
+// restarts: no silence between one start and the next.
 TEST(Sortie6, TheMusicRestartsFirstPastTick37520WithTheSongsOwnId) {
   for (const bool nullModule : {true, false}) {
     SCOPED_TRACE(nullModule ? "with null.mod" : "without null.mod");
@@ -212,19 +214,24 @@ TEST(Sortie6, TheMusicRestartsFirstPastTick37520WithTheSongsOwnId) {
     auto replaced = kEmptyStage6Script;
     if (!nullModule) replaced["null.mod"] = {};
     useArchive(dir, replaced);
-    const ProgramRun run = play("sortie6", dir, "", "15 200 127 ./", {{"PELK_RUN_LIMIT", "70"}});
+    const ProgramRun run = play("sortie6", dir, "", "15 200 127 ./", {{"PELK_RUN_LIMIT", "140"}});
     ASSERT_EQ(run.status, 91) << run.output;
     const std::string trace = readText(dir / "trace.txt");
     std::vector<SoundStart> song;
     for (const SoundStart& s : soundStarts(trace))
       if (s.voice == 0) song.push_back(s);
-    ASSERT_EQ(song.size(), 2u) << "the start and the first restart";
-    EXPECT_EQ(song[1].length, song[0].length);
-    EXPECT_EQ(song[0].length, 535073);
+    ASSERT_EQ(song.size(), 3u) << "the start and the first two restarts";
+    EXPECT_EQ(song[0].length, 546458);
     const double timerStart = traceTime(trace, "vector 08h set");
     ASSERT_GT(timerStart, 0);
     EXPECT_GT(song[1].at, timerStart + 37520 * kTick);
     EXPECT_LT(song[1].at, timerStart + 37520 * kTick + kPeriod + kTick);
+    for (size_t i = 1; i < song.size(); ++i) {
+      EXPECT_EQ(song[i].length, song[0].length);
+      EXPECT_GT(song[i].at - song[i - 1].at, 37520 * kTick) << "restart " << i;
+      EXPECT_GE(song[i - 1].length * 447 / 3579364.0, song[i].at - song[i - 1].at)
+          << "the song ran out before restart " << i;
+    }
   }
 }
 

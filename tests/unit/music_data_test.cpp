@@ -257,7 +257,8 @@ TEST_F(MusicData, TheProfessionalArrangementPlaysTheSameNotes) {
 // each restart on the first downbeat. Its first pass also covers the program's start-up, with
 // more of the song's bars: sortie2's at the slowest frame period (2020 ticks), and the title's
 // slides, during which it does not look (600). sortie6 counts its first interval from the timer's
-// start, so its song is one interval long, its 47 bars pressed by 0.2 %.
+// start, but each restart can come a frame late and the next interval counts from there: its
+// song covers 50 ticks past the interval, its 47 bars pressed by 0.2 %.
 TEST_F(MusicData, TheDigitisedSongFillsTheTimeBetweenItsRestarts) {
   struct Free {
     void operator()(ModSample* s) const { freeSample(s); }
@@ -272,7 +273,7 @@ TEST_F(MusicData, TheDigitisedSongFillsTheTimeBetweenItsRestarts) {
   } cases[] = {
       {"st2_8k.wav", "st2.mid", 32480, 2020, 463198, 497509, 1.0, 1.01, kThreeTicks},     // and two bars of 27
       {"title8k.wav", "title.mid", 21280, 600, 303475, 322442, 0.985, 1.0, kThreeTicks},  // and one bar of 16
-      {"st6_8k.wav", "st6.mid", 37520, 0, 535073, 535073, 0.995, 1.0, kTwoTicks},
+      {"st6_8k.wav", "st6.mid", 37520, 50, 535073, 546458, 0.995, 1.0, kTwoTicks},        // and one bar of 47
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.sample);

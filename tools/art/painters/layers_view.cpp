@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "formats/little_endian.h"
 #include "formats/tile_map_check.h"
 #include "tools/art/kit/picture.h"
+#include "tools/art/kit/two_layers.h"
 #include "tools/files/output_file.h"
 
 namespace {
@@ -21,46 +21,9 @@ constexpr int kScreenW = 256, kScreenH = 200, kCamera = 32;
 constexpr int kColumns = 3, kLabel = 14, kGap = 10;
 constexpr uint32_t kPaper = 0x181C20, kInk = 0xE8E8E0, kCheckA = 0x303038, kCheckB = 0x24242A;
 
-struct Layer {
-  int width = 0, height = 0;
-  std::vector<int32_t> cells;
-
-  // The palette entry at map pixel row `line` (from the map's top), column x.
-  uint8_t pixel(const std::vector<uint8_t>& tiles, int line, int x) const {
-    const int row = line / kTile, tileLine = line % kTile;
-    const int32_t tile = cells[static_cast<size_t>(row * width + x / kTile)];
-    return tiles[static_cast<size_t>(tile) * 256 + static_cast<size_t>(tileLine * kTile + x % kTile)];
-  }
-};
-
-bool readLayer(const std::vector<uint8_t>& bytes, Layer& layer) {
-  layer.width = static_cast<int>(readLittle32(bytes.data()));
-  layer.height = static_cast<int>(readLittle32(bytes.data() + 4));
-  for (int i = 0; i < layer.width * layer.height; ++i)
-    layer.cells.push_back(static_cast<int32_t>(readLittle32(bytes.data() + 8 + 4 * i)));
-  return true;
-}
-
 int failed(const std::string& why) {
   std::fprintf(stderr, "layers_view: %s\n", why.c_str());
   return 1;
-}
-
-// The ground's map line at screen line y after `progress` lines: the first screen (200) shows
-// the bottom half of the last row at its foot; past row 1 the map loops to row height − 1.
-int groundLine(const Layer& g, int progress, int y) {
-  int line = g.height * kTile - 8 - progress + y;
-  const int period = (g.height - 1) * kTile;
-  while (line < kTile) line += period;
-  return line;
-}
-
-// The upper layer's map line: 200 lines at the first screen, two a frame after; its row 0
-// repeats once reached.
-int upperLine(const Layer& u, int progress, int y) {
-  int line = u.height * kTile - 16 - (2 * progress - 200) + y;
-  if (line < 0) line = ((line % kTile) + kTile) % kTile;
-  return line;
 }
 
 }  // namespace
@@ -79,9 +42,7 @@ int main(int argc, char** argv) {
                                             upperBytes.size(), argv[3], tiles.size());
   if (!fault.empty()) return failed(fault);
   if (palette.size() != 768) return failed(std::string(argv[4]) + " is not a palette of 768 bytes");
-  Layer ground, upper;
-  readLayer(groundBytes, ground);
-  readLayer(upperBytes, upper);
+  const TileLayer ground = readTileLayer(groundBytes), upper = readTileLayer(upperBytes);
   uint32_t colours[256];
   for (int i = 0; i < 256; ++i)
     colours[i] = rgbOf({static_cast<uint8_t>(palette[3 * i] & 63), static_cast<uint8_t>(palette[3 * i + 1] & 63),

@@ -179,8 +179,9 @@ std::string GroundCell::key() const {
 }
 
 std::string UpperCell::key() const {
-  return std::to_string(crag[0]) + std::to_string(crag[1]) + std::to_string(crag[2]) + std::to_string(crag[3]) + "g" +
-         std::to_string(girder) + "v" + std::to_string(variant);
+  return std::to_string(crag[0]) + std::to_string(crag[1]) + std::to_string(crag[2]) + std::to_string(crag[3]) + "p" +
+         std::to_string(piece) + "." + std::to_string(part) + "c" + std::to_string(column) + "l" +
+         std::to_string(line) + "v" + std::to_string(variant);
 }
 
 const std::vector<std::string>& stage6RampNames() {
@@ -216,6 +217,87 @@ GroundCanvas paintGroundCell(const GroundCell& cell, const GroundRamps& ramps, i
   return c;
 }
 
+namespace {
+
+// A girder span: two chords joined by a lattice, the light through it; bearing plates at its ends.
+void paintGirder(GroundCanvas& c, const UpperCell& cell) {
+  for (int j = 0; j < kTile; ++j)
+    for (int i = 0; i < kTile; ++i) {
+      double tone = -1.0;
+      if (j == 3 || j == 11) tone = 0.85;
+      if (j == 4 || j == 12) tone = 0.22;
+      if (j >= 5 && j <= 10 && ((i + j) % 8 == 0 || (i - j + 16) % 8 == 0)) tone = 0.45;
+      if (j >= 5 && j <= 10 && ((i + j) % 8 == 1 || (i - j + 16) % 8 == 1)) tone = 0.2;
+      if (j == 3 && i % 4 == 1) tone = 0.95;
+      const bool bearing = (cell.part == 1 && i <= 3) || (cell.part == 2 && i >= 12);
+      if (bearing && j >= 2 && j <= 13) tone = (i == 0 || i == 12 || j == 2) ? 0.8 : (j == 13 ? 0.1 : 0.4);
+      if (tone >= 0) c.shade(i, j, kPlatingRamp, tone);
+    }
+}
+
+// A bridge deck: plates between kerbs, rails with their posts along both edges, its abutments at
+// the ends; ten pixels wide where it is solid.
+void paintDeck(GroundCanvas& c, const UpperCell& cell) {
+  for (int j = 3; j <= 12; ++j)
+    for (int i = 0; i < kTile; ++i) {
+      const double grain = tileNoise(i * 3.0, j * 3.0, 151) - 0.5;
+      double tone = 0.5 + grain * 0.15;
+      if (j == 3) tone = 0.9;
+      if (j == 4) tone = i % 4 == 0 ? 0.95 : 0.3;  // the rail and its posts
+      if (j == 11) tone = i % 4 == 0 ? 0.7 : 0.25;
+      if (j == 12) tone = 0.08;
+      if (j >= 5 && j <= 10 && i % 8 == 7) tone = 0.26;  // the plates' seams
+      if (j >= 5 && j <= 10 && i % 8 == 0) tone = 0.7;
+      c.shade(i, j, kPlatingRamp, tone);
+      if (j >= 6 && j <= 9 && (i % 8 == 3 || i % 8 == 4) && j % 3 == 0) c.shade(i, j, kHazardRamp, 0.6);
+    }
+  if (cell.part == 0) return;
+  // The abutment: a block of masonry the deck rests on.
+  for (int j = 1; j <= 14; ++j)
+    for (int i = 0; i < 6; ++i) {
+      const int x = cell.part == 1 ? i : kTile - 1 - i;
+      const bool lit = j == 1 || (cell.part == 1 ? i == 0 : i == 5);
+      const bool dark = j == 14 || (cell.part == 1 ? i == 5 : i == 0);
+      c.shade(x, j, kBasaltRamp, lit ? 0.8 : dark ? 0.05 : 0.35 + (tileNoise(x * 3.0, j * 3.0, 157) - 0.5) * 0.3);
+    }
+}
+
+// A stone arch over the rift, seen from above: a band eight pixels wide curving from both sides
+// of the screen up to its crown. `column` and `line` place the cell inside the three rows.
+void paintArch(GroundCanvas& c, const UpperCell& cell) {
+  for (int j = 0; j < kTile; ++j)
+    for (int i = 0; i < kTile; ++i) {
+      const double x = cell.column * kTile + i, y = cell.line * kTile + j;
+      const double u = (x - 160.0) / 150.0;
+      const double middle = 8.0 + 34.0 * u * u;
+      const double d = y - middle;
+      if (std::fabs(u) > 1.06 || d < -4.0 || d > 4.0) continue;
+      const double grain = tileNoise(i * 3.0, j * 3.0, 163) - 0.5;
+      // Voussoirs: joints across the band every 12 pixels along it.
+      const bool joint = static_cast<int>(std::floor(x + 2.0 * d)) % 12 == 0;
+      double tone = d < -3.0 ? 0.85 : d > 3.0 ? 0.08 : 0.45 - d * 0.05 + grain * 0.25;
+      if (joint && std::fabs(d) <= 3.0) tone = 0.18;
+      c.shade(i, j, kOchreRamp, tone);
+    }
+}
+
+// A drift of smoke or steam: every other pixel of a ragged puff, so what is under it shows
+// through. `column` and `line` place the cell in its puff of 6 × 3 cells.
+void paintSmoke(GroundCanvas& c, const UpperCell& cell) {
+  for (int j = 0; j < kTile; ++j)
+    for (int i = 0; i < kTile; ++i) {
+      if ((i + j) % 2 != 0) continue;
+      const double x = cell.column * kTile + i, y = cell.line * kTile + j;
+      const double dx = (x - 48.0) / 46.0, dy = (y - 24.0) / 20.0;
+      const double ragged = tiledFractalNoise(x / 16.0, y / 16.0, 8, 3, 171u + cell.variant) - 0.5;
+      const double r = dx * dx + dy * dy + ragged * 0.8;
+      if (r > 1.0) continue;
+      c.shade(i, j, kAshRamp, 0.95 - r * 0.35 - dy * 0.1);
+    }
+}
+
+}  // namespace
+
 GroundCanvas paintUpperCell(const UpperCell& cell, const GroundRamps& ramps) {
   (void)ramps;
   GroundCanvas c(kTile, kTile);
@@ -227,7 +309,7 @@ GroundCanvas paintUpperCell(const UpperCell& cell, const GroundRamps& ramps) {
       if (!rock(i, j)) continue;
       const double light = std::clamp(lightAt(flags, cell.variant, i, j), -1.0, 1.0);
       const double grain = tileNoise(i * 3.0, j * 3.0, 131) - 0.5;
-      // The overhangs are near and in shade; their upper-left rims catch the light.
+      // The lip is near and in shade; its upper-left rim catches the light.
       if (!rock(i - 1, j - 1) || !rock(i - 1, j) || !rock(i, j - 1))
         c.shade(i, j, kOchreRamp, 0.62 + grain * 0.3);
       else if (!rock(i + 1, j + 1))
@@ -235,19 +317,21 @@ GroundCanvas paintUpperCell(const UpperCell& cell, const GroundRamps& ramps) {
       else
         c.shade(i, j, kBasaltRamp, 0.3 + light * 1.2 + grain * 0.4);
     }
-  if (cell.girder) {
-    for (int j = 0; j < kTile; ++j)
-      for (int i = 0; i < kTile; ++i) {
-        double tone = -1.0;
-        if (j == 2 || j == 11) tone = 0.85;
-        if (j == 3 || j == 12) tone = 0.6;
-        if (j == 4 || j == 13) tone = 0.22;
-        if (j >= 5 && j <= 10 && ((i + j) % 8 == 0 || (i - j + 16) % 8 == 0)) tone = 0.45;
-        if (j >= 5 && j <= 10 && ((i + j) % 8 == 1 || (i - j + 16) % 8 == 1)) tone = 0.2;
-        if ((j == 3 || j == 12) && i % 4 == 1) tone = 0.95;
-        if (cell.girder == 2 && j >= 1 && j <= 14 && (i <= 1 || i >= 14)) tone = i <= 1 ? 0.7 : 0.15;
-        if (tone >= 0) c.shade(i, j, kPlatingRamp, tone);
-      }
+  switch (cell.piece) {
+    case kGirder:
+      paintGirder(c, cell);
+      break;
+    case kDeck:
+      paintDeck(c, cell);
+      break;
+    case kArch:
+      paintArch(c, cell);
+      break;
+    case kSmoke:
+      paintSmoke(c, cell);
+      break;
+    default:
+      break;
   }
   return c;
 }
@@ -270,6 +354,9 @@ Stage6Layout layoutStage6(int height, const std::vector<int>& clearUpperRows, co
       double wall = 0.0;
       if (up >= 70 && up < 215) wall = 3.5 + 2.5 * std::sin((up - 70) / 145.0 * kPi) + 1.5 * (n - 0.5);
       if (up >= 330 && up < 425) riverWidth = 3.0 + 5.0 * std::sin((up - 330) / 95.0 * kPi);
+      // Basalt and ochre cliffs stand at the rift's edges on the plains and round the lake.
+      if (up < 70 || (up >= 330 && up < 425))
+        wall = std::max(wall, 2.3 + 1.2 * std::sin(up / 11.0 + 0.7) + 1.4 * (n - 0.5));
       const double d = std::fabs(x - centre);
       if (up < 70 && n > 0.68)
         c.level = kHighland;
@@ -355,46 +442,85 @@ Stage6Layout layoutStage6(int height, const std::vector<int>& clearUpperRows, co
       }
     }
 
-  // The upper layer: crags overhanging the rims in stretches, and girders spanning the rift
-  // between crags now and then. Row 0 and the holds' rows stay clear.
-  std::vector<uint8_t> crag(static_cast<size_t>((w + 1) * (height + 1)), 0);
-  auto cragAt = [&](int x, int row) -> uint8_t& { return crag[static_cast<size_t>(row * (w + 1) + x)]; };
-  std::vector<bool> girderRow(static_cast<size_t>(height), false);
-  for (int row = 0; row <= height; ++row) {
-    const double up = height - row;
-    const double stretch = std::sin(up / 19.0) + 0.6 * std::sin(up / 7.3 + 2.0);
-    const bool girder = static_cast<int>(up) % 47 == 20;
-    if (row < height && girder) girderRow[static_cast<size_t>(row)] = true;
-    for (int x = 0; x <= w; ++x) {
-      const double n = fractalNoise(x * 0.4, up * 0.35, 2, 17);
-      double reach = stretch > 0.4 ? 2.6 + 2.8 * (stretch - 0.4) + 2.0 * (n - 0.5) : 0.0;
-      // A girder rests on a crag at each end.
-      const int girderDistance = static_cast<int>(up) % 47 - 20;
-      if (girderDistance >= -1 && girderDistance <= 2) reach = std::max(reach, 3.4);
-      const bool left = x<reach, right = x> w - reach;
-      cragAt(x, row) = (left || right) ? 1 : 0;
+  // The upper layer: one overpass at a time, every 450 lines of the stage or so, each placed by
+  // the progress at which its lowest row enters the top of the screen. Row 0 and the holds' rows
+  // stay clear.
+  layout.upper.resize(static_cast<size_t>(w * height));
+  auto upperCell = [&](int x, int row) -> UpperCell* {
+    if (x < 0 || x >= w || row < 0 || row >= height) return nullptr;
+    return &layout.upper[static_cast<size_t>(row * w + x)];
+  };
+  auto lowestRowAt = [&](int progress) { return (height * kTile - 16 - (2 * progress - 200)) / kTile; };
+  struct Overpass {
+    int progress;
+    UpperPiece piece;
+    int where;  // smoke: the puff's first column; lip: 0 the left corner, 1 the right
+  };
+  static constexpr Overpass kOverpasses[] = {
+      {430, kGirder, 0},  {880, kSmoke, 1}, {1330, kLip, 0},   {1780, kDeck, 0},   {2230, kArch, 0}, {2680, kSmoke, 13},
+      {3130, kGirder, 0}, {3580, kLip, 1},  {4030, kDeck, 0},  {4480, kSmoke, 7},  {4930, kArch, 0}, {5380, kGirder, 0},
+      {5830, kLip, 0},    {6280, kDeck, 0}, {6730, kSmoke, 3}, {7180, kGirder, 0}, {8150, kDeck, 0},
+  };
+  for (const Overpass& o : kOverpasses) {
+    const int low = lowestRowAt(o.progress);
+    switch (o.piece) {
+      case kGirder:
+      case kDeck:
+        for (int x = 0; x < w; ++x)
+          if (UpperCell* cell = upperCell(x, low)) {
+            cell->piece = o.piece;
+            cell->part = static_cast<uint8_t>(x == 0 ? 1 : x == w - 1 ? 2 : 0);
+          }
+        break;
+      case kArch:
+        for (int line = 0; line < 3; ++line)
+          for (int x = 0; x < w; ++x)
+            if (UpperCell* cell = upperCell(x, low - 2 + line)) {
+              cell->piece = kArch;
+              cell->column = static_cast<uint8_t>(x);
+              cell->line = static_cast<uint8_t>(line);
+            }
+        break;
+      case kSmoke:
+        for (int line = 0; line < 3; ++line)
+          for (int k = 0; k < 6; ++k)
+            if (UpperCell* cell = upperCell(o.where + k, low - 2 + line)) {
+              cell->piece = kSmoke;
+              cell->column = static_cast<uint8_t>(k);
+              cell->line = static_cast<uint8_t>(line);
+              cell->variant = static_cast<uint8_t>(o.progress % 7);
+            }
+        break;
+      case kLip: {
+        // The rock reaches three cells and a half in at its middle, a row thick: it
+        // shows at every camera, over the screen's corner, and is nowhere as tall as a ship.
+        const int edge = o.where == 0 ? 0 : w;
+        const int inward = o.where == 0 ? 1 : -1;
+        // A corner of the grid is the top left of the cell below right of it, and so on round.
+        auto flag = [&](int x, int row) {
+          if (UpperCell* cell = upperCell(x, row)) cell->crag[0] = 1;
+          if (UpperCell* cell = upperCell(x - 1, row)) cell->crag[1] = 1;
+          if (UpperCell* cell = upperCell(x, row - 1)) cell->crag[2] = 1;
+          if (UpperCell* cell = upperCell(x - 1, row - 1)) cell->crag[3] = 1;
+        };
+        for (int row = low; row <= low + 1; ++row)
+          for (int in = 0; in < 3; ++in) flag(edge + in * inward, row);
+        flag(edge + 3 * inward, low);
+        break;
+      }
+      default:
+        break;
     }
   }
-  for (int row : clearUpperRows) {
-    if (row < 0 || row >= height) continue;
-    girderRow[static_cast<size_t>(row)] = false;
-    for (int x = 0; x <= w; ++x) cragAt(x, row) = cragAt(x, row + 1) = 0;
-  }
-  layout.upper.resize(static_cast<size_t>(w * height));
   for (int row = 0; row < height; ++row)
     for (int x = 0; x < w; ++x) {
       UpperCell& cell = layout.upper[static_cast<size_t>(row * w + x)];
-      cell.crag[0] = cragAt(x, row);
-      cell.crag[1] = cragAt(x + 1, row);
-      cell.crag[2] = cragAt(x, row + 1);
-      cell.crag[3] = cragAt(x + 1, row + 1);
-      cell.variant = static_cast<uint8_t>(hashPoint(x, row, 2, 71) % 4);
-      if (girderRow[static_cast<size_t>(row)]) {
-        const bool inRock = cell.crag[0] && cell.crag[1] && cell.crag[2] && cell.crag[3];
-        cell.girder = inRock ? 0 : 1;
-      }
-      if (cell.clear()) cell.variant = 0;
+      if (cell.crag[0] || cell.crag[1] || cell.crag[2] || cell.crag[3])
+        cell.variant = static_cast<uint8_t>(hashPoint(x, row, 2, 71) % 4);
     }
+  for (int row : clearUpperRows)
+    if (row >= 0 && row < height)
+      for (int x = 0; x < w; ++x) layout.upper[static_cast<size_t>(row * w + x)] = UpperCell{};
   return layout;
 }
 

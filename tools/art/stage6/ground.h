@@ -1,7 +1,7 @@
-// Stage 6's two ground layers: a volcanic rift, ash plains cut by lava rivers, rising into
-// ochre canyon walls and the plated decks of a fortress built over the lava, with conduits of
-// molten metal running through the plating (the cycle at 224-227); and the nearer upper layer,
-// sparse, of crags overhanging the rift's rims and girder bridges spanning it.
+// Stage 6's two ground layers: a volcanic rift, ash plains cut by lava rivers between basalt
+// cliffs, rising into ochre canyon walls and the plated decks of a fortress built over the lava,
+// with conduits of molten metal running through the plating (the cycle at 224-227); and the
+// nearer upper layer, sparse, of overpasses that cross the screen now and then.
 //
 // Both are planned on a grid of tile corners: a cell is painted from its four corners, so two
 // cells that share an edge share the corners that shape it, and everything inside a tile repeats
@@ -35,13 +35,21 @@ struct GroundCell {
   std::string key() const;
 };
 
-// The upper layer's pieces; a cell is clear, a slice of crag or a slice of girder.
+// The upper layer's pieces, things that pass over the fight and go: girder spans and bridge decks
+// across the rift, a stone arch, drifts of smoke and steam, and the lip of a cliff crossing a
+// corner. None is thicker than a ship is tall where it is solid, so a ship under one still shows
+// beside it; walls and cliff faces stand on the ground, under the ships and the HUD.
+enum UpperPiece : uint8_t { kNoPiece, kLip, kGirder, kDeck, kArch, kSmoke };
+
 struct UpperCell {
-  uint8_t crag[4] = {0, 0, 0, 0};  // corner flags: rock overhangs where they meet
-  uint8_t girder = 0;              // 1: a girder span crosses the cell, 2: its bearing on a crag
+  uint8_t crag[4] = {0, 0, 0, 0};  // corner flags of a cliff lip: rock overhangs where they meet
+  uint8_t piece = kNoPiece;        // the span, deck, arch or smoke over the cell (a lip is its crag)
+  uint8_t part = 0;                // deck and girder: 0 middle, 1 left end, 2 right end
+  uint8_t column = 0;              // arch: the cell's column; smoke: its puff
+  uint8_t line = 0;                // arch and smoke: the cell's row inside the piece, from its top
   uint8_t variant = 0;
 
-  bool clear() const { return !crag[0] && !crag[1] && !crag[2] && !crag[3] && !girder; }
+  bool clear() const { return !crag[0] && !crag[1] && !crag[2] && !crag[3] && piece == kNoPiece; }
   std::string key() const;
 };
 
