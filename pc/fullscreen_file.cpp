@@ -21,13 +21,24 @@ void readFullscreenFile(HostOptions& options) {
                    fileErrorText(error).c_str());
     return;
   }
+  bool fullscreen = false;
+  std::string why;
+  if (fullscreenChoice(text, fullscreen, why))
+    options.fullscreen = fullscreen;
+  else
+    std::fprintf(stderr, "pelk: the fullscreen file %s holds no fullscreen choice (%s); left out\n", path.c_str(),
+                 why.c_str());
+}
+
+bool fullscreenChoice(const std::string& text, bool& fullscreen, std::string& why) {
   try {
     const HostOptions held = parseHostOptions({}, text);
     if (held.raw.size() != 1 || !held.raw.count("PELK_FULLSCREEN")) throw std::runtime_error("not one fullscreen line");
-    options.fullscreen = held.fullscreen;
+    fullscreen = held.fullscreen;
+    return true;
   } catch (const std::runtime_error& e) {
-    std::fprintf(stderr, "pelk: the fullscreen file %s holds no fullscreen choice (%s); left out\n", path.c_str(),
-                 e.what());
+    why = e.what();
+    return false;
   }
 }
 

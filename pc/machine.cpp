@@ -14,6 +14,7 @@
 #include "pc/audio_output.h"
 #include "pc/devices.h"
 #include "pc/files.h"
+#include "pc/folder_lock.h"
 #include "pc/fullscreen_file.h"
 #include "pc/host.h"
 #include "pc/interrupts.h"
@@ -169,6 +170,8 @@ void powerOn() {
     const auto env = environmentMap();
     m.options = parseHostOptions(env, settingsText(env));
     placeRunFiles(m.options);
+    checkOutputFiles(m.options);
+    keepInheritedFilesToThisProgram();
     readFullscreenFile(m.options);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "pelk: %s\n", e.what());
