@@ -1,5 +1,6 @@
 #include "engine/back_buffer.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cstddef>
 #include <cstring>
@@ -74,16 +75,19 @@ void drawShadowSpans(int32_t x, int32_t y, const ShadowSpanList* spans) {
     const ShadowSpan& span = spans->spans[i];
     destination += span.destSkip;
     source += span.sourceSkip;
-    for (int32_t k = 0; k < span.length; ++k) {
-      const int64_t d = destination + k, s = source + k;
-      int64_t rows = (d - s) / kLineDifference;
-      if ((d - s) % kLineDifference < 0) --rows;  // floor, for spans above the origin
-      const int64_t vLine = viewLine + rows, vColumn = viewColumn + d - rows * kViewLineBytes;
-      const int64_t gLine = groundLine + rows, gColumn = groundColumn + s - rows * kPlayfieldWidth;
-      if (vLine < 0 || vLine >= kViewLines || vColumn < 0 || vColumn >= kViewLineBytes) continue;
-      if (gLine < 0 || gLine >= kRingPositions || gColumn < 0 || gColumn >= kPlayfieldWidth) continue;
-      viewRing[vLine * kViewLineBytes + vColumn] =
-          static_cast<uint8_t>(backgroundRing[gLine * kPlayfieldWidth + gColumn] + 2);
+    // Both offsets step together along a span, so its pixels share one row and their columns
+    // step by one in each ring: the span is cut once to the part inside both lines.
+    const int64_t difference = destination - source;
+    int64_t rows = difference / kLineDifference;
+    if (difference % kLineDifference < 0) --rows;  // floor, for spans above the origin
+    const int64_t vLine = viewLine + rows, vColumn = viewColumn + destination - rows * kViewLineBytes;
+    const int64_t gLine = groundLine + rows, gColumn = groundColumn + source - rows * kPlayfieldWidth;
+    if (vLine >= 0 && vLine < kViewLines && gLine >= 0 && gLine < kRingPositions) {
+      const int64_t first = std::max({int64_t{0}, -vColumn, -gColumn});
+      const int64_t last = std::min({int64_t{span.length}, kViewLineBytes - vColumn, kPlayfieldWidth - gColumn});
+      uint8_t* out = viewRing + vLine * kViewLineBytes + vColumn;
+      const uint8_t* ground = backgroundRing + gLine * kPlayfieldWidth + gColumn;
+      for (int64_t k = first; k < last; ++k) out[k] = static_cast<uint8_t>(ground[k] + 2);
     }
     destination += span.length;
     source += span.length;

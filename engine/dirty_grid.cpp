@@ -68,15 +68,22 @@ void restoreBackground(uint8_t* view, const uint8_t* background, DirtyGrid& grid
   // Lines from here on lie past the ring's last position.
   const int64_t lastRow = kRingPositions - 1 - (background - backgroundRing) / kPlayfieldWidth;
   for (int32_t row = kFirstRestoredRow; row < kDirtyRows; ++row) {
-    for (int32_t column = 0; column < kDirtyColumns; ++column) {
-      if (!grid.cells[row][column]) continue;
-      grid.cells[row][column] = 0;
+    uint8_t* cells = grid.cells[row];
+    // Neighbouring marked cells of a row are restored as one run, line by line.
+    for (int32_t column = 0; column < kDirtyColumns;) {
+      if (!cells[column]) {
+        ++column;
+        continue;
+      }
+      const int32_t first = column;
+      while (column < kDirtyColumns && cells[column]) cells[column++] = 0;
+      const int32_t x = kDirtyCell * first;
+      const size_t width = size_t{kDirtyCell} * static_cast<size_t>(column - first);
       for (int32_t i = 0; i < kDirtyCell; ++i) {
         const int32_t viewRow = kDirtyCell * row + i;
         if (viewRow > lastRow) break;
-        const int32_t x = kDirtyCell * column;
         std::memcpy(viewCorner + ptrdiff_t{viewRow} * kViewLineBytes + x,
-                    background + ptrdiff_t{viewRow} * kPlayfieldWidth + x, kDirtyCell);
+                    background + ptrdiff_t{viewRow} * kPlayfieldWidth + x, width);
       }
     }
   }

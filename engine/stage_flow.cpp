@@ -58,6 +58,16 @@ bool readStagePalette(const char* name) {
   return true;
 }
 
+bool requireStagePalette(const char* name, const char* archive, std::string& why) {
+  constexpr uint32_t kComponents = 768;
+  const int32_t entry = openArchiveEntry(name);
+  const uint32_t size = entry < 0 ? 0 : archiveEntrySize(entry);
+  if (size >= kComponents) return true;
+  why = std::string("The stage palette ") + name +
+        (entry < 0 ? " is missing from " : " holds " + std::to_string(size) + " of its 768 bytes in ") + archive;
+  return false;
+}
+
 void loadStagePalette(const char* name, bool darkBlue) {
   if (!readStagePalette(name)) return;
   palette.setTarget(stagePalettes[0]);

@@ -38,6 +38,9 @@ void seedRandomFromClock();
 void loadStagePalette(const char* name, bool darkBlue);
 // Only the reading: the entry into stagePalettes; false, changing nothing, when it is missing.
 bool readStagePalette(const char* name);
+// The stage palette is required: a missing or short entry would play the whole stage black.
+// False, with `why` naming the entry and the archive, unless it holds all 768 components.
+bool requireStagePalette(const char* name, const char* archive, std::string& why);
 
 // The colours the screen shows, read back through the video BIOS, fade to black at once.
 void fadeShownColoursToBlack();

@@ -3,6 +3,7 @@
 // walks the records and hands each one over.
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "formats/stage_script.h"
@@ -16,6 +17,9 @@ struct StageScript {
   // spawns: the stage still scrolls and the boss still comes); a damaged one loads what it
   // holds whole, with a warning on stderr that names the entry.
   void load(const char* name);
+  // The same for a script the stage needs: false, loading nothing, with `why` naming the entry
+  // and the archive, when the entry is missing or too short for its record count.
+  bool loadRequired(const char* name, const char* archive, std::string& why);
   // Hands every record that has come due at this progress to `create`, in record order, and
   // moves past it, also when its type creates nothing. Stops at the first record not yet due.
   // A record comes due `lead` lines ahead of the view (each program has its own), so its

@@ -3,6 +3,32 @@
 #include <algorithm>
 #include <cstring>
 
+namespace {
+
+template <size_t N>
+void copyFixed(uint8_t* out, const uint8_t* in) {
+  std::memcpy(out, in, N);
+}
+
+// A run's pixels, in fixed-size moves the compiler keeps inline: runs are short, and a call per
+// run cost more than its bytes. The last move may overlap the one before, storing the same bytes.
+void copyRun(uint8_t* out, const uint8_t* in, size_t length) {
+  if (length >= 8) {
+    for (size_t i = 0; i + 8 <= length; i += 8) copyFixed<8>(out + i, in + i);
+    copyFixed<8>(out + length - 8, in + length - 8);
+  } else if (length >= 4) {
+    copyFixed<4>(out, in);
+    copyFixed<4>(out + length - 4, in + length - 4);
+  } else if (length >= 2) {
+    copyFixed<2>(out, in);
+    copyFixed<2>(out + length - 2, in + length - 2);
+  } else if (length == 1) {
+    *out = *in;
+  }
+}
+
+}  // namespace
+
 void replaySprite(const CompiledSprite& sprite, const SpriteTarget& target, int64_t destination) {
   const int64_t corner = destination - kSpriteBias;
   // Floor division, so a corner just before the target still names the line above it.
@@ -24,8 +50,8 @@ void replaySpriteAt(const CompiledSprite& sprite, const SpriteTarget& target, in
     const int64_t begin = std::max<int64_t>(first, 0);
     const int64_t end = std::min<int64_t>(first + run.length, kSpriteLineBytes);
     if (begin >= end) continue;
-    std::memcpy(target.pixels + runLine * kSpriteLineBytes + begin, sprite.pixels + run.first + (begin - first),
-                static_cast<size_t>(end - begin));
+    copyRun(target.pixels + runLine * kSpriteLineBytes + begin, sprite.pixels + run.first + (begin - first),
+            static_cast<size_t>(end - begin));
   }
 }
 

@@ -14,7 +14,8 @@
 //
 // The game folder is the one that holds tavrel.res: the folder above the launcher's own (the
 // build tree) unless PELK_GAME_DIR names another. pelk.cfg and the hand-over files live there
-// too, or in the folder --files names; the launcher holds that folder's lock while it runs.
+// too, or in the folder --files names; the launcher holds that folder's lock while it runs, and
+// so does each program it runs, even one that outlives it.
 //
 // SIGTERM, SIGINT and SIGHUP are passed on to the program running; once it has ended the
 // launcher ends too, with status 128 + the signal's number.
@@ -36,6 +37,7 @@
 #include "engine/config.h"
 #include "engine/game_handover.h"
 #include "engine/title_token.h"
+#include "launcher/launcher_arguments.h"
 #include "launcher/new_game.h"
 #include "pc/file_messages.h"
 #include "pc/files.h"
@@ -132,27 +134,17 @@ Options parse(int argc, char** argv) {
   // option of theirs and refuse one they do not know.
   ::unsetenv("PELK_GAME_DIR");
   makeHostPathsAbsolute();
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (arg == "--help" || arg == "-h") {
-      std::fputs(kUsage, stdout);
-      std::exit(0);
-    }
-    if ((arg == "--players" || arg == "--files") && i + 1 == argc) usage((arg + " needs a value").c_str());
-    if (arg == "--setup") {
-      options.setup = true;
-    } else if (arg == "--players") {
-      const std::string value = argv[++i];
-      if (value != "1" && value != "2") usage("--players takes 1 or 2");
-      options.players = value[0] - '0';
-    } else if (arg == "--files") {
-      options.files = argv[++i];
-      options.filesGiven = true;
-    } else {
-      usage(("unknown argument " + arg).c_str());
-    }
+  LauncherArguments arguments;
+  std::string why;
+  if (!parseLauncherArguments(argc, argv, arguments, why)) usage(why.c_str());
+  if (arguments.help) {
+    std::fputs(kUsage, stdout);
+    std::exit(0);
   }
-  if (options.setup && options.players != 0) usage("--setup and --players go apart");
+  options.setup = arguments.setup;
+  options.players = arguments.players;
+  options.files = arguments.files;
+  options.filesGiven = arguments.filesGiven;
   options.files = withSlash(options.files.empty() ? options.game.string() : options.files);
   options.programFiles = folderForPrograms(options.game, options.files);
   return options;
@@ -429,6 +421,8 @@ int main(int argc, char** argv) {
   if (options.setup) return setup(options);
   pc::FolderLock lock;
   if (!lockFiles(options, lock)) return 1;
+  lock.shareWithPrograms();
+  pc::tidyLockedFolder("pelk", options.files);
   catchStopSignals();
   const FullscreenCarry fullscreen(options);
   Config config;

@@ -85,6 +85,7 @@ int64_t StreamClock::next(int frames, int rate, int64_t nowNs) {
   }
   int64_t at = base_ + static_cast<int64_t>(static_cast<Wide>(frames_) * kNsPerSecond / rate_);
   const int64_t error = nowNs - at;
+  late_ = error;
   if (error > kResyncNs || error < -kResyncNs) {
     base_ += error;
     at = nowNs;

@@ -14,6 +14,12 @@ class AudioOutput {
   // Frames a second, and frames in one callback (the device's buffer).
   virtual int rate() const = 0;
   virtual int bufferFrames() const = 0;
+  // What the output holds ahead of the frame being mixed, in ns: a frame mixed at PC time t is
+  // heard at t plus this. 0 for outputs that are not heard on a clock.
+  virtual int64_t queuedNs() const { return 0; }
+  // Callbacks that came after their buffer's deadline, so the device ran dry: counted by the
+  // output on the real clock, 0 for outputs that are not.
+  virtual int64_t underruns() const { return 0; }
   // Held while the game thread changes what is playing. The SDL output takes the device's
   // lock (its callback runs on another thread); the headless one first renders up to the
   // present, so the change lands at its own moment of virtual time.
@@ -47,12 +53,15 @@ class StreamClock {
  public:
   static constexpr int64_t kResyncNs = 50'000'000;
   int64_t next(int frames, int rate, int64_t nowNs);
+  // How much later than its place in the stream the last call came (ns; negative: earlier).
+  int64_t lastLateness() const { return late_; }
 
  private:
   bool started_ = false;
   int rate_ = 0;
   int64_t base_ = 0;    // PC time of frame 0
   int64_t frames_ = 0;  // frames handed out since
+  int64_t late_ = 0;
 };
 
 class AudioLock {

@@ -1,6 +1,8 @@
 #include "pc/files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -77,14 +79,6 @@ int regularFileError(const struct stat& info) {
   return S_ISDIR(info.st_mode) ? EISDIR : kNotARegularFile;
 }
 
-// What `path` is now: 0 for a regular file or nothing, else the reason a save may not replace it.
-// A link is refused too, whatever it points at: the rename would replace the link.
-int saveTargetError(const std::string& path) {
-  struct stat info {};
-  if (::lstat(path.c_str(), &info) != 0) return errno == ENOENT ? 0 : errno;
-  return regularFileError(info);
-}
-
 std::string folderOf(const std::string& path) {
   const size_t slash = path.rfind('/');
   if (slash == std::string::npos) return ".";
@@ -121,6 +115,21 @@ int syncFolder(const std::string& path) {
   return error;
 }
 
+// The writer's process id in a temporary's name ("<file>.tmp<pid>-<n>", as makeTemporary makes
+// it), or 0 for any other name.
+pid_t temporaryWriter(const std::string& name) {
+  const size_t mark = name.rfind(".tmp");
+  if (mark == std::string::npos || mark == 0) return 0;
+  const size_t dash = name.find('-', mark);
+  const auto digits = [&](size_t from, size_t to) {
+    return to > from && to - from <= 9 &&
+           std::all_of(name.begin() + static_cast<ptrdiff_t>(from), name.begin() + static_cast<ptrdiff_t>(to),
+                       [](char c) { return c >= '0' && c <= '9'; });
+  };
+  if (dash == std::string::npos || !digits(mark + 4, dash) || !digits(dash + 1, name.size())) return 0;
+  return static_cast<pid_t>(std::stol(name.substr(mark + 4, dash - mark - 4)));
+}
+
 int save(const std::string& path, std::span<const uint8_t> bytes) {
   std::string temporary;
   const int fd = makeSaveTemporary(path, temporary);
@@ -133,6 +142,12 @@ int save(const std::string& path, std::span<const uint8_t> bytes) {
 }
 
 }  // namespace
+
+int saveTargetError(const std::string& path) {
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) != 0) return errno == ENOENT ? 0 : errno;
+  return regularFileError(info);
+}
 
 int makeSaveTemporary(const std::string& path, std::string& temporary) {
   if (const int error = saveTargetError(path); error != 0) {
@@ -207,6 +222,24 @@ int saveFileAtomically(const std::string& path, std::span<const uint8_t> bytes) 
   const int error = save(path, bytes);
   if (tracing()) traceLine("file written " + path + (error ? " failed" : ""));
   return error;
+}
+
+std::vector<std::string> removeStaleTemporaries(const std::string& folder) {
+  std::vector<std::string> removed;
+  DIR* listing = ::opendir(folder.c_str());
+  if (listing == nullptr) return removed;
+  const std::string prefix = folder.empty() || folder.back() == '/' ? folder : folder + "/";
+  while (const dirent* entry = ::readdir(listing)) {
+    const pid_t writer = temporaryWriter(entry->d_name);
+    if (writer <= 0 || ::kill(writer, 0) == 0 || errno == EPERM) continue;  // a writer still running
+    const std::string path = prefix + entry->d_name;
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
+    if (::unlink(path.c_str()) == 0) removed.push_back(path);
+  }
+  ::closedir(listing);
+  std::sort(removed.begin(), removed.end());
+  return removed;
 }
 
 int deleteFile(const std::string& path) {

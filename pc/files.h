@@ -71,6 +71,10 @@ int readWholeFile(const std::string& path, std::string& text, size_t limit);
 // file at `path` is as it was. Two saves at once leave one of the two whole.
 int saveFileAtomically(const std::string& path, std::span<const uint8_t> bytes);
 
+// What `path` is now: 0 for a regular file or nothing, else the reason a save may not replace it
+// (a link is refused too, whatever it points at: the rename would replace the link).
+int saveTargetError(const std::string& path);
+
 // The two ends of saveFileAtomically, for a file written piece by piece (the audio capture).
 // makeSaveTemporary refuses what saveFileAtomically refuses at `path` and makes the temporary
 // file beside it: its descriptor, or -1 with errno. Once every write, the sync and the close of
@@ -79,6 +83,11 @@ int saveFileAtomically(const std::string& path, std::span<const uint8_t> bytes);
 // unlinks the temporary file itself.
 int makeSaveTemporary(const std::string& path, std::string& temporary);
 int replaceWithTemporary(const std::string& temporary, const std::string& path);
+
+// The temporaries that saves into `folder` left when they were killed before the rename: regular
+// files named "<file>.tmp<pid>-<n>" whose writer, process <pid>, no longer runs. A live writer's
+// are left alone. Removes them and returns their paths.
+std::vector<std::string> removeStaleTemporaries(const std::string& folder);
 
 // Deletes the file, as DOS does after clearing a read-only attribute: our files carry none, so
 // this is an unlink. Returns 0, or the errno (ENOENT for a missing file).

@@ -20,12 +20,23 @@ void readFullscreenFile(HostOptions& options) {
     if (error != ENOENT) sayProblem(fileMessage(path, "read", error) + "; the fullscreen choice in it is left out");
     return;
   }
+  bool fullscreen = false;
+  std::string why;
+  if (fullscreenChoice(text, fullscreen, why))
+    options.fullscreen = fullscreen;
+  else
+    sayProblem(fullPath(path) + " holds no fullscreen choice (" + why + "); left out");
+}
+
+bool fullscreenChoice(const std::string& text, bool& fullscreen, std::string& why) {
   try {
     const HostOptions held = parseHostOptions({}, text);
     if (held.raw.size() != 1 || !held.raw.count("PELK_FULLSCREEN")) throw std::runtime_error("not one fullscreen line");
-    options.fullscreen = held.fullscreen;
+    fullscreen = held.fullscreen;
+    return true;
   } catch (const std::runtime_error& e) {
-    sayProblem(fullPath(path) + " holds no fullscreen choice (" + e.what() + "); left out");
+    why = e.what();
+    return false;
   }
 }
 

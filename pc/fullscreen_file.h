@@ -13,6 +13,10 @@ namespace pc {
 // file that cannot be read or holds anything else is named on stderr and left out.
 void readFullscreenFile(HostOptions& options);
 
+// The one-line check of the file's text: true with the choice when the text holds exactly one
+// setting, the fullscreen one; else false and the reason in `why`.
+bool fullscreenChoice(const std::string& text, bool& fullscreen, std::string& why);
+
 // Saves the choice into the file the options name (whole or not at all); a save that fails is
 // named on stderr and the program goes on. Nothing without a file named.
 void saveFullscreenChoice(const HostOptions& options, bool fullscreen);

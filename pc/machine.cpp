@@ -15,6 +15,7 @@
 #include "pc/devices.h"
 #include "pc/file_messages.h"
 #include "pc/files.h"
+#include "pc/folder_lock.h"
 #include "pc/fullscreen_file.h"
 #include "pc/host.h"
 #include "pc/interrupts.h"
@@ -176,6 +177,8 @@ void powerOn() {
     const Settings settings = readSettings(env);
     m.options = parseHostOptions(env, settings.text, settings.path);
     placeRunFiles(m.options);
+    checkOutputFiles(m.options);
+    keepInheritedFilesToThisProgram();
     readFullscreenFile(m.options);
   } catch (const std::exception& e) {
     sayProblem(e.what());

@@ -17,4 +17,9 @@ std::string runFileName(int run);
 // to refuse.
 void placeRunFiles(HostOptions& options);
 
+// The files a run writes (the trace, the screenshots, the MIDI recording, the audio capture) must
+// each be a regular file or nothing: a FIFO would hold the run up until someone reads it, a folder
+// or a device can never take the file. Throws std::runtime_error naming the option and the path.
+void checkOutputFiles(const HostOptions& options);
+
 }  // namespace pc

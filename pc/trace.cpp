@@ -1,10 +1,15 @@
 #include "pc/trace.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "pc/files.h"
 #include "pc/machine.h"
 
 namespace pc {
@@ -20,6 +25,22 @@ std::string tracePath;
   std::fprintf(stderr, "pelk: the trace file %s cannot be written (%s)\n", tracePath.c_str(), std::strerror(error));
   endProgram(kExitBadHostOption);
 }
+// Opened without waiting: a FIFO put in the file's place meanwhile is refused, never waited on
+// until a reader comes, as is anything else that is not a regular file.
+std::FILE* openTraceFile(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+  if (fd < 0) return nullptr;
+  struct stat info {};
+  int error = ::fstat(fd, &info) != 0 ? errno : S_ISREG(info.st_mode) ? 0 : kNotARegularFile;
+  if (error == 0 && ::fcntl(fd, F_SETFL, 0) != 0) error = errno;
+  std::FILE* file = error == 0 ? ::fdopen(fd, "w") : nullptr;
+  if (file == nullptr) {
+    if (error == 0) error = errno;
+    ::close(fd);
+    errno = error;
+  }
+  return file;
+}
 }  // namespace
 
 bool tracing() { return traceFile != nullptr; }
@@ -34,9 +55,10 @@ void traceLine(const std::string& text) {
 
 void openTrace(const std::string& path) {
   closeTrace();
-  traceFile = std::fopen(path.c_str(), "w");
+  traceFile = openTraceFile(path);
   if (!traceFile) {
-    std::fprintf(stderr, "pelk: the trace file %s cannot be written\n", path.c_str());
+    std::fprintf(stderr, "pelk: the trace file %s cannot be written (%s)\n", path.c_str(),
+                 fileErrorText(errno).c_str());
     std::exit(kExitBadHostOption);
   }
   tracePath = path;

@@ -2,7 +2,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/config.h"
 #include "pc/file_messages.h"
+#include "pc/files.h"
 #include "pc/folder_lock.h"
 #include "pc/machine.h"
 #include "setup/setup.h"
@@ -13,6 +15,7 @@ int programMain(int argc, char** argv) {
   pc::FolderLock lock;
   switch (lock.take(".")) {
     case pc::FolderLock::Result::taken:
+      pc::tidyLockedFolder("key", ".");
       break;
     case pc::FolderLock::Result::busy:
       std::fprintf(stderr,
@@ -25,9 +28,14 @@ int programMain(int argc, char** argv) {
   // Closing the window is the same as leaving by "Exit": the menus unwind and nothing is saved.
   takeCloseRequests();
   setGraphicsMode();
-  // A file that is there but cannot be read is replaced by the next save: say so before then.
-  if (const std::string problem = readConfigFile("", setup::config); !problem.empty())
-    pc::sayProblem(problem + "; starting from the defaults, and Save replaces it");
+  // A file that is there but cannot be read is replaced by the next save, unless it is something
+  // a save never replaces (a folder, a FIFO, a link): say which before then.
+  if (const std::string problem = readConfigFile("", setup::config); !problem.empty()) {
+    const int refused = pc::saveTargetError(configPath(""));
+    pc::sayProblem(problem + "; starting from the defaults, and " +
+                   (refused == 0 ? std::string("Save replaces it")
+                                 : "Save cannot replace it (" + pc::fileErrorText(refused) + "): remove it to save"));
+  }
   setup::drawSetupScreen();
   setup::drawStatusPanel();
   setup::runMainMenu(argc > 0 ? argv[0] : "");

@@ -4,6 +4,7 @@
 #include "frames/hud.h"
 #include "frames/stageflow.h"
 #include "player/player_tail.h"
+#include "sortie6/distance_director.h"
 #include "sortie6/stage6.h"
 #include "sortie6/stage6_art.h"
 #include "sortie6/stage6_spawner.h"
@@ -55,5 +56,8 @@ constinit const StageProgram kStage6Program{
     // The tints cover every entry; each fade pass waits a tick.
     .fades = {.tintFirst = 0, .tintEnd = 256, .fadeWait = 1},
     .handover = {.rule = HandoverRule::livesOrCreditsLeft, .stageDigit = '6'},
-    .spawning = {.create = spawnStage6Object, .lead = kStage6SpawnLead},
+    .spawning = {.create = spawnStage6Object,
+                 .lead = kStage6SpawnLead,
+                 .bossType = kFinalBossRecord,
+                 .bossHold = kFinalBossHold},
 };

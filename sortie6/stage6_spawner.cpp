@@ -55,7 +55,7 @@ void spawnStage6Object(const SpawnRecord& record) {
     case 11:
       spawn<SixPointBunker>(record.x, kEntryY);
       break;
-    case 12:
+    case kFinalBossRecord:
       tryFinalBoss();
       break;
     default:  // 9 and anything outside the table

@@ -123,6 +123,11 @@ struct HandoverWrite {
 struct StageSpawning {
   void (*create)(const SpawnRecord& record);
   int32_t lead;
+  // For a stage whose end waits on a boss that only a script record makes: the record's type,
+  // and the scroll progress at which the stage holds until the boss is beaten. A bossHold of 0
+  // (the default) for a stage whose boss comes without one.
+  int32_t bossType = 0;
+  int32_t bossHold = 0;
 };
 
 struct StageProgram {

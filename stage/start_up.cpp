@@ -1,6 +1,7 @@
 #include "stage/start_up.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "engine/archive.h"
@@ -14,11 +15,14 @@
 #include "engine/stage_script.h"
 #include "engine/tile_map.h"
 #include "pc/files.h"
+#include "pc/folder_lock.h"
 #include "pc/machine.h"
 #include "player/player.h"
 #include "stage/joins.h"
 
 namespace {
+
+constexpr const char* kArchiveName = "tavrel.res";
 
 bool mouseConfigured(const Config& config) { return config.controllers[0] == 1 || config.controllers[1] == 1; }
 
@@ -32,6 +36,16 @@ Player* shipFromHandover(const StageRun& run, int p) {
   ship->loadState(run.arguments.directory + (p == 1 ? kPlayer1HandoverName : kPlayer2HandoverName));
   setLifeIcon(p, ship->variant);
   return ship;
+}
+
+// A script the stage's boss is missing from is allowed (a stage to look at), but the scroll then
+// holds where the boss should come for good: the player is told before it starts.
+void warnOfAMissingBoss(const StageSpawning& spawning, const char* script) {
+  if (spawning.bossHold == 0) return;
+  for (const SpawnRecord& record : stageScript.records)
+    if (record.type == spawning.bossType) return;
+  std::fprintf(stderr, "The stage script %s holds no boss (type %d): the stage will hold at %d and never end\n", script,
+               static_cast<int>(spawning.bossType), static_cast<int>(spawning.bossHold));
 }
 
 }  // namespace
@@ -52,10 +66,13 @@ void startStage(StageRun& run, int argc, char** argv) {
   // The command line first: without it there is no directory to read anything from.
   if (!parseStageArguments(argc, argv, run.arguments, why)) failStartUp(why);
   const std::string& dir = run.arguments.directory;
+  // What killed saves left in the folder goes first (the launcher's programs find it done).
+  pc::tidyFolderIfFree(argc > 0 ? std::filesystem::path(argv[0]).filename().string() : "stage",
+                       dir.substr(0, dir.rfind('/') + 1));
 
   seedRandomFromClock();
   if (!readConfig(dir, run.config, why)) failStartUp(why);
-  if (!openArchive("tavrel.res")) failStartUp(archiveFailure());
+  if (!openArchive(kArchiveName)) failStartUp(archiveFailure());
   installHudArt(program.art.hud);
 
   GameHandover handover;
@@ -71,7 +88,10 @@ void startStage(StageRun& run, int argc, char** argv) {
 
   run.framePeriod = run.arguments.framePeriod;
   const StageEntries& entries = program.entries;
-  stageScript.load(player1 != nullptr && player2 != nullptr ? entries.twoPlayerScript : entries.onePlayerScript);
+  const char* script = player1 != nullptr && player2 != nullptr ? entries.twoPlayerScript : entries.onePlayerScript;
+  if (!stageScript.loadRequired(script, kArchiveName, why)) failStartUp(why);
+  warnOfAMissingBoss(program.spawning, script);
+  if (!requireStagePalette(entries.palette, kArchiveName, why)) failStartUp(why);
   if (!tileMap.tryLoadLayers(entries.map, entries.upperMap, entries.tiles, why)) failStartUp(why);
 
   // Sound, music and the one tick source; the screen the launcher left fades to black between

@@ -13,6 +13,7 @@
 #include "engine/stage_script.h"
 #include "engine/tile_map.h"
 #include "frames/hud.h"
+#include "pc/folder_lock.h"
 #include "pc/machine.h"
 #include "pc/soundkit.h"
 #include "title/attract_art.h"
@@ -34,6 +35,8 @@ void startTitle(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", why.c_str());
     endProgram(kStatusArguments);
   }
+  // What killed saves left in the folder goes first (run by the launcher, it finds it done).
+  pc::tidyFolderIfFree("opener", run.directory.substr(0, run.directory.rfind('/') + 1));
   // The file's values come checked: the delay within 0-25, the volumes within 0-255.
   if (!readTitleConfig(run.directory, run.config, why)) failStartUp(why);
   run.framePeriod = run.config.frameDelay;

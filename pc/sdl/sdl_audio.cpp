@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <atomic>
 #include <cstdio>
 
 #include "pc/machine.h"
@@ -32,19 +33,29 @@ class SdlAudio final : public AudioOutput {
   int bufferFrames() const override { return frames_; }
   void lock() override { SDL_LockAudioDevice(device_); }
   void unlock() override { SDL_UnlockAudioDevice(device_); }
+  // SDL plays one buffer while the callback fills the next, so a frame is heard one buffer after
+  // its place in the stream. SDL 2 reports nothing the device itself holds beyond that.
+  int64_t queuedNs() const override { return bufferNs(); }
+  int64_t underruns() const override { return underruns_.load(std::memory_order_relaxed); }
 
   static void callback(void* self, Uint8* stream, int bytes) {
     auto* audio = static_cast<SdlAudio*>(self);
     const int frames = bytes / 4;
-    renderAudio(reinterpret_cast<int16_t*>(stream), frames, audio->rate_,
-                audio->clock_.next(frames, audio->rate_, reachedNow()));
+    const int64_t first = audio->clock_.next(frames, audio->rate_, reachedNow());
+    // The buffer queued by the last callback has played out by the time this one is a buffer
+    // late: the device had nothing to play for a moment.
+    if (audio->clock_.lastLateness() > audio->bufferNs()) audio->underruns_.fetch_add(1, std::memory_order_relaxed);
+    renderAudio(reinterpret_cast<int16_t*>(stream), frames, audio->rate_, first);
   }
 
  private:
+  int64_t bufferNs() const { return rate_ > 0 ? int64_t{frames_} * kNsPerSecond / rate_ : 0; }
+
   SDL_AudioDeviceID device_ = 0;
   int rate_ = 0;
   int frames_ = 0;
   StreamClock clock_;  // only the callback uses it
+  std::atomic<int64_t> underruns_{0};
 };
 
 }  // namespace

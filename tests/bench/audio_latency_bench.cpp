@@ -1,8 +1,11 @@
 // How soon an effect is heard: the sound kit started on the host's audio device, a sample
 // started again and again at odd moments, and for each the time from `modPlaySample` to the
-// first audio callback that mixes it (a start made while the PC ran ahead of the host's clock
-// counts from its own moment). Prints the device's granted rate and buffer, and the delays;
-// exits 1 when the longest is over the limit (default 25 ms).
+// moment its first frame reaches the device: its place in the first callback that mixes it
+// (a start made while the PC ran ahead of the host's clock counts from its own moment), plus
+// what the output holds queued ahead of that callback's buffer. Prints the device's granted
+// rate and buffer, the delays to the mix and as heard, and the callbacks that came after their
+// buffer's deadline (underruns); exits 1 when the longest heard delay is over the limit
+// (default 25 ms) or the device ran dry.
 //
 //   audio_latency_bench [trials] [limit ms]
 #include <algorithm>
@@ -48,6 +51,7 @@ int programMain(int argc, char** argv) {
   sample.length = static_cast<uint32_t>(data.size());
   sample.data = data.data();
   modSetVoiceVolume(4, 8);  // quiet: it is a click train, not a sound to listen to
+  const int64_t underrunsBefore = output.underruns();
   std::vector<double> delays;
   for (int i = 0; i < trials; ++i) {
     waitTicks(20 + (i * 7) % 13);  // 36-57 ms: the starts fall all over the callback period
@@ -63,14 +67,21 @@ int programMain(int argc, char** argv) {
     }
     delays.push_back(static_cast<double>(probe.firstMixedAt - started) / 1e6);
   }
+  const int64_t underruns = output.underruns() - underrunsBefore;
+  const double queuedMs = static_cast<double>(output.queuedNs()) / 1e6;
   modStop();
   std::sort(delays.begin(), delays.end());
   double sum = 0;
   for (double d : delays) sum += d;
-  std::printf("modPlaySample to first callback carrying it, %d trials: median %.2f ms, mean %.2f ms, max %.2f ms\n",
-              trials, delays[delays.size() / 2], sum / static_cast<double>(delays.size()), delays.back());
-  const bool ok = delays.back() <= limitMs;
-  std::printf("%s: the longest delay is %s the %.0f ms limit\n", ok ? "ok" : "too slow", ok ? "within" : "over",
-              limitMs);
+  const double median = delays[delays.size() / 2], mean = sum / static_cast<double>(delays.size());
+  std::printf("modPlaySample to its place in the mix, %d trials: median %.2f ms, mean %.2f ms, max %.2f ms\n", trials,
+              median, mean, delays.back());
+  std::printf("as heard (plus %.2f ms queued ahead): median %.2f ms, mean %.2f ms, max %.2f ms; %lld underruns\n",
+              queuedMs, median + queuedMs, mean + queuedMs, delays.back() + queuedMs,
+              static_cast<long long>(underruns));
+  const bool ok = delays.back() + queuedMs <= limitMs && underruns == 0;
+  std::printf("%s: the longest heard delay is %s the %.0f ms limit, %s\n", ok ? "ok" : "too slow",
+              delays.back() + queuedMs <= limitMs ? "within" : "over", limitMs,
+              underruns == 0 ? "no underrun" : "the device ran dry");
   return ok ? 0 : 1;
 }

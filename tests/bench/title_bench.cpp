@@ -1,13 +1,13 @@
 // title_bench: opener headless from start-up to the attract stage's end (no key: 3800 frames of
 // the attract stage after the first screen, then the slide-out and the fade), timed by the wall
-// clock. Prints the game frames, the PC's seconds, the real seconds, frames per real second and
+// clock and by the processor time it used, the trace written as the attract-run test does.
+// Prints the game frames, the PC's seconds, the real seconds, frames per real second and
 // how many times faster than real time the title ran. Pin it to one core for figures that
 // compare:
 //
 //   taskset -c 7 title_bench
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/title_token.h"
+#include "tests/bench/timed_run.h"
 
 namespace fs = std::filesystem;
 
@@ -46,9 +47,9 @@ int main() {
   std::ofstream(dir / "pelk.cfg", std::ios::binary).write(config.data(), static_cast<std::streamsize>(config.size()));
   const std::string command = "cd '" + dir.string() + "' && env PELK_HOST=headless PELK_TRACE=trace.txt " +
                               "PELK_RUN_LIMIT=600 " + OPENER + " " + kTitleToken + " ./ >/dev/null 2>&1";
-  const auto start = std::chrono::steady_clock::now();
-  const int status = std::system(command.c_str());
-  const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const TimedRun run = timedRun(command);
+  const int status = run.status;
+  const double wall = run.wall;
   double pcSeconds = 0;
   std::ifstream trace(dir / "trace.txt");
   for (std::string line; std::getline(trace, line);)
@@ -58,7 +59,9 @@ int main() {
     std::fprintf(stderr, "title_bench: opener did not run to the attract stage's end (status %d)\n", status);
     return 1;
   }
-  std::printf("frames %ld, PC seconds %.1f, real seconds %.2f, %.0f frames/s, %.0fx real time\n", kGameFrames,
-              pcSeconds, wall, kGameFrames / wall, pcSeconds / wall);
+  std::printf(
+      "frames %ld, PC seconds %.1f, trace on, real seconds %.2f, %.0f frames/s, %.0fx real time; CPU seconds %.2f, "
+      "%.0f frames per CPU second\n",
+      kGameFrames, pcSeconds, wall, kGameFrames / wall, pcSeconds / wall, run.cpu, kGameFrames / run.cpu);
   return 0;
 }

@@ -1,8 +1,9 @@
 // stage2_bench and stage6_bench: sortie2 or sortie6 flown headless through the whole of its
 // stage, the bosses and the end sequence (the program tests' game: tests/programs/whole_stage_run.h),
-// timed by the wall clock, once writing the trace as the test does and once without it. Prints
-// the frames presented, the PC's seconds, the real seconds, frames per real second and how many
-// times faster than real time the stage ran. Pin it to one core for figures that compare:
+// timed by the wall clock and by the processor time it used, once writing the trace as the test
+// does and once without it. Prints the frames presented, the PC's seconds, the real seconds,
+// frames per real second, how many times faster than real time the stage ran, and the processor
+// seconds with frames per processor second. Pin it to one core for figures that compare:
 //
 //   taskset -c 7 stage2_bench [copy of the trace]
 //   taskset -c 7 stage6_bench [copy of the trace]
@@ -10,13 +11,13 @@
 // Built once for each program: STAGE_PROGRAM is its path, STAGE_NAME "2" or "6".
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "tests/bench/timed_run.h"
 #include "tests/programs/whole_stage_run.h"
 
 namespace fs = std::filesystem;
@@ -27,6 +28,7 @@ struct Run {
   int status = -1;
   bool cleared = false;
   double wall = 0;
+  double cpu = 0;
   long frames = 0;
   double pcSeconds = 0;
 };
@@ -41,9 +43,10 @@ Run flyStage(bool traced, const std::string& keepTrace) {
                               "PELK_INPUT=input.txt PELK_RUN_LIMIT=" + std::to_string(kWholeStageRunLimit) + " " +
                               STAGE_PROGRAM + " 15 200 127 ./ >/dev/null 2>&1";
   Run run;
-  const auto start = std::chrono::steady_clock::now();
-  run.status = std::system(command.c_str());
-  run.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const TimedRun timed = timedRun(command);
+  run.status = timed.status;
+  run.wall = timed.wall;
+  run.cpu = timed.cpu;
   std::ifstream trace(dir / "trace.txt");
   for (std::string line; std::getline(trace, line);) {
     if (line.find(" frame ") != std::string::npos) ++run.frames;
@@ -65,8 +68,11 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::printf("whole stage " STAGE_NAME ", headless: %ld frames, %.1f PC seconds\n", traced.frames, traced.pcSeconds);
-  std::printf("  trace on:  %.2f real seconds, %.0f frames per second, %.1f times real time\n", traced.wall,
-              static_cast<double>(traced.frames) / traced.wall, traced.pcSeconds / traced.wall);
+  std::printf(
+      "  trace on:  %.2f real seconds, %.0f frames per second, %.1f times real time; %.2f CPU seconds, %.0f frames per "
+      "CPU second\n",
+      traced.wall, static_cast<double>(traced.frames) / traced.wall, traced.pcSeconds / traced.wall, traced.cpu,
+      static_cast<double>(traced.frames) / traced.cpu);
   // The same game without the trace: the same frames, as the runs are deterministic.
   const Run bare = flyStage(false, "");
   if (bare.status != 0 || !bare.cleared || bare.wall <= 0) {
@@ -74,7 +80,10 @@ int main(int argc, char** argv) {
                  bare.status);
     return 1;
   }
-  std::printf("  trace off: %.2f real seconds, %.0f frames per second, %.1f times real time\n", bare.wall,
-              static_cast<double>(traced.frames) / bare.wall, traced.pcSeconds / bare.wall);
+  std::printf(
+      "  trace off: %.2f real seconds, %.0f frames per second, %.1f times real time; %.2f CPU seconds, %.0f frames per "
+      "CPU second\n",
+      bare.wall, static_cast<double>(traced.frames) / bare.wall, traced.pcSeconds / bare.wall, bare.cpu,
+      static_cast<double>(traced.frames) / bare.cpu);
   return 0;
 }

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -752,7 +754,8 @@ TEST(TitleFrames, EveryPictureHasItsSizeBoxHighlightAndShadow) {
   EXPECT_EQ(t::knob.drawOffsetX, -54);
   EXPECT_EQ(t::knob.shadowSpans->count, 0);
   const Bytes knob = replayedFrame(t::knob);
-  EXPECT_GE(std::count(knob.begin(), knob.end(), kHighlight), 40) << "the knob is not drawn in the highlight";
+  // The knob's gem is in the highlight; its steel keeps it in sight when the pulse is at black.
+  EXPECT_GE(std::count(knob.begin(), knob.end(), kHighlight), 20) << "the knob shows no gem in the highlight";
 }
 
 TEST(Stage2GroundFrames, EveryFrameHasItsSizeAndItsBoxes) {
@@ -1543,6 +1546,39 @@ TEST_F(Stage5Ground, TilesKeepToStage5sRampsAndEveryShadowIsDarker) {
     }
 }
 
+// CIE lightness (0 black … 100 white) of a 6-bit colour: equal steps look equally far apart,
+// in the dark as in the light.
+double lightness(const Rgb6& c) {
+  auto linear = [](uint8_t v) {
+    const double u = v / 63.0;
+    return u <= 0.04045 ? u / 12.92 : std::pow((u + 0.055) / 1.055, 2.4);
+  };
+  const double y = 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+  return y > 0.008856 ? 116 * std::cbrt(y) - 16 : 903.3 * y;
+}
+
+// A shadow shows on every ground: on every stage-5 ramp the entry two on, the shadow of each
+// entry, is at least 8 steps of lightness darker (the smallest step is 8.2, on the pines).
+TEST_F(Stage5Ground, EveryGroundEntrysShadowIsAClearStepDarker) {
+  std::array<const Rgb6*, 256> colour{};
+  const PlanBlock* block = plan_.block("stage5");
+  ASSERT_NE(block, nullptr);
+  for (const PlanRange& range : block->ranges)
+    for (size_t i = 0; i < range.indices.size(); ++i) colour[static_cast<size_t>(range.indices[i])] = &range.colours[i];
+  double smallest = 100;
+  for (const PlanRange& range : block->ranges) {
+    if (range.kind != RangeKind::ramp) continue;
+    for (int e : range.indices) {
+      const Rgb6* shadow = colour[static_cast<size_t>(e + 2)];
+      ASSERT_NE(shadow, nullptr) << range.name << " " << e;
+      const double step = lightness(*colour[static_cast<size_t>(e)]) - lightness(*shadow);
+      smallest = std::min(smallest, step);
+      EXPECT_GE(step, 8.0) << range.name << ": entry " << e << " and its shadow " << e + 2;
+    }
+  }
+  std::printf("stage 5's smallest shadow step: %.1f of 100\n", smallest);
+}
+
 TEST_F(Stage5Ground, TheMapLastsTheStageAndItsClearAndHoldsAnOpenFieldAtTheStill) {
   EXPECT_EQ(map_.width, 20);
   // From the first screen to the still stage at 7500, then the run-on, a long tally and the
@@ -1589,6 +1625,22 @@ TEST_F(BuiltData, StageFiveScriptsKeepTheStagesRules) {
     std::vector<SpawnRecord> again;
     EXPECT_TRUE(compileScriptText(decompileScript(records, *scriptStage(5)), *scriptStage(5), again, error))
         << name << ": " << error;
+  }
+}
+
+// The opening teaches: the loop starts at 362 and "READY" has gone by then; for 5 s after it
+// (187 frames, a line each) nothing comes due, and until 30 s of play (progress 1400) the enemies
+// come one at a time, each record at least 100 lines after the one before.
+TEST_F(BuiltData, StageFiveOpensWithSingleEnemiesAfterTheBanner) {
+  constexpr int32_t kLoopStart = 362, kQuietLines = 187, kSinglesEnd = 1400, kSpacing = 100;
+  for (const char* name : {"stage51.scr", "stage52.scr"}) {
+    std::string warning;
+    const std::vector<SpawnRecord> records = decodeStageScript(entry(name), warning);
+    ASSERT_FALSE(records.empty()) << name;
+    // A record comes due 20 lines ahead of its trigger.
+    EXPECT_GE(records.front().trigger - 20, kLoopStart + kQuietLines) << name;
+    for (size_t i = 1; i < records.size() && records[i].trigger < kSinglesEnd; ++i)
+      EXPECT_GE(records[i].trigger - records[i - 1].trigger, kSpacing) << name << " at " << records[i].trigger;
   }
 }
 

@@ -10,7 +10,9 @@
 #include "engine/archive.h"
 #include "formats/little_endian.h"
 #include "formats/tile_map_check.h"
+#include "frames/title.h"
 #include "palettes/title_palette.h"
+#include "tools/art/kit/contact_sheet.h"
 #include "tools/art/kit/palette_plan.h"
 #include "tools/art/stage1/ground_checks.h"
 
@@ -92,6 +94,59 @@ TEST_F(TitleData, TitleGraphicsHoldTheTopEntriesWithTheHighlightAt249) {
   ASSERT_NE(highlight, nullptr);
   ASSERT_EQ(highlight->indices.size(), 1u);
   EXPECT_EQ(highlight->indices[0], 249);
+}
+
+// The chosen item is its highlighted picture drawn over it. 249 is only the plate behind the
+// letters and the knob's gem: no letter or outline pixel of the plain word turns 249 (the plate
+// takes the place of the drop shadow), and at every blue the pulse
+// gives 249 (40 down to 0 in steps of 2) the letters' faces stay clearly lighter than the plate,
+// the ink outline round them and their drop shadow. The figure: the faces' mean grey is at least
+// 20 steps (of 63) above the lightest of those at every level, and nine face pixels in ten at
+// least 6 steps above it.
+TEST_F(TitleData, TheChosenItemReadsAtEveryStepOfThePulse) {
+  namespace t = frames::title;
+  const std::pair<const Frame*, const Frame*> words[] = {
+      {&t::item0, &t::item0Lit},   {&t::item1, &t::item1Lit},   {&t::item2, &t::item2Lit},   {&t::item3, &t::item3Lit},
+      {&t::label0, &t::label0Lit}, {&t::label1, &t::label1Lit}, {&t::label2, &t::label2Lit},
+  };
+  constexpr uint8_t kInk = 224, kDropShadow = 225, kHighlight = 249;
+  for (const auto& [plain, lit] : words) {
+    ASSERT_EQ(plain->width, lit->width);
+    ASSERT_EQ(plain->height, lit->height);
+    const std::vector<uint8_t> under = replayedFrame(*plain), over = replayedFrame(*lit);
+    int faces = 0, plates = 0;
+    for (size_t i = 0; i < over.size(); ++i) {
+      if (under[i] != 0 && under[i] != kDropShadow)
+        EXPECT_NE(over[i], kHighlight) << "a letter or outline pixel of a plain word turns 249 at " << i;
+      faces += over[i] != 0 && over[i] != kInk && over[i] != kDropShadow && over[i] != kHighlight;
+      plates += over[i] == kHighlight;
+    }
+    EXPECT_GT(faces, 0);
+    EXPECT_GT(plates, 0) << "the highlight shows no 249";
+    for (int level = 0; level <= 40; level += 2) {
+      const int plate = greyOf({0, 0, static_cast<uint8_t>(level)});
+      const int around = std::max({plate, greyOf(builtIn(kInk)), greyOf(builtIn(kDropShadow))});
+      long sum = 0;
+      int clear = 0;
+      for (uint8_t v : over) {
+        if (v == 0 || v == kInk || v == kDropShadow || v == kHighlight) continue;
+        sum += greyOf(builtIn(v));
+        clear += greyOf(builtIn(v)) >= around + 6;
+      }
+      EXPECT_GE(sum / faces - around, 20)
+          << "mean face grey " << sum / faces << " against " << around << " at blue " << level;
+      EXPECT_GE(clear * 10, faces * 9) << clear << " of " << faces << " face pixels stand out at blue " << level;
+    }
+  }
+  // The knob: steel with a gem of 249, so most of it stays in sight when the gem goes black.
+  const std::vector<uint8_t> knob = replayedFrame(t::knob);
+  int shown = 0, gem = 0;
+  for (uint8_t v : knob) {
+    shown += v != 0;
+    gem += v == kHighlight;
+  }
+  EXPECT_GT(gem, 0);
+  EXPECT_LE(gem * 3, shown) << "the knob is mostly 249";
 }
 
 class Stage1Ground : public TitleData {

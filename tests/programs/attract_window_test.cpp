@@ -36,8 +36,10 @@ TEST(OpenerWindow, ShowsTheLogoNearAndFarOverTheEnemies) {
       dir);
   ASSERT_EQ(runs.headless.status, 91) << runs.headless.output;
   expectWindowShowsHeadless(runs, {"title-logo-far.png", "title-logo-near.png", "title-attract.png"});
-  // The beads are steel with a sky glint: bluish, never grey like the greyed stage, and never the
-  // highlight's pure blue. Near, they spread over the screen below the picture.
+  // The beads are steel rings with a sky glint: bluish, never grey like the greyed stage, and
+  // never the highlight's pure blue. Near, they are larger and spread over the screen below the
+  // picture: open rings, fewer than the menu's letters would hide behind, they still cover at
+  // least twice what they cover far.
   const auto beadPixels = [](const RgbImage& shot) {
     int n = 0;
     for (int y = shot.height * 90 / 200; y < shot.height; ++y)
@@ -51,7 +53,7 @@ TEST(OpenerWindow, ShowsTheLogoNearAndFarOverTheEnemies) {
   RgbImage far, near;
   ASSERT_TRUE(readPng((runs.windowDir / "title-logo-far.png").string(), far)) << runs.window.output;
   ASSERT_TRUE(readPng((runs.windowDir / "title-logo-near.png").string(), near));
-  EXPECT_GT(beadPixels(near), 3 * beadPixels(far) + near.width * near.height / 200);
+  EXPECT_GT(beadPixels(near), 2 * beadPixels(far));
   std::filesystem::create_directories(PELK_ART_DIR);
   for (const char* name : {"title-logo-far.png", "title-logo-near.png", "title-attract.png"})
     std::filesystem::copy_file(runs.windowDir / name, std::filesystem::path(PELK_ART_DIR) / name,

@@ -1,6 +1,6 @@
 // sortie2 given things that are not files where it reads and writes its files: each is refused
-// with a message and a non-zero status before the game starts, and none hangs it. A thing that is
-// not a file where the audio capture goes is left as it is. The launcher's folders given relative
+// with a message and a non-zero status before the game starts, and none hangs it. A link where
+// the audio capture goes is left as it is. The launcher's folders given relative
 // to where it was started still reach the programs it runs in the game folder.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -109,34 +109,53 @@ TEST(HostileFiles, AReadOnlyGameFolderStopsTheStartUp) {
   EXPECT_EQ(readText(out / "trace.txt").find("mode 13h"), std::string::npos);
 }
 
-// The capture is saved whole when the run ends, renamed over what stood there: a link (and the
-// file it names), a FIFO or a folder in its place stays as it was, with a message, and the run
-// plays on without a capture.
-TEST(HostileFiles, AnAudioCaptureInPlaceOfALinkAFifoOrAFolderLeavesItAsItIs) {
+// A file the run writes (the trace, a screenshot, the MIDI recording, the audio capture) that
+// names a FIFO, a folder or a device is refused at start-up with a message naming the option and
+// the path, never waited on; what stands there stays as it was.
+TEST(HostileFiles, AFifoAFolderOrADeviceWhereARunWritesIsRefusedAtStartUp) {
   const struct {
-    const char* what;
-    void (*make)(const fs::path& at);
-    bool (*still)(const fs::path& at);
-  } cases[] = {
-      {"a link", [](const fs::path& at) { fs::create_symlink("kept.txt", at); },
-       [](const fs::path& at) { return fs::is_symlink(at) && readText(at.parent_path() / "kept.txt") == "kept"; }},
-      {"a FIFO", [](const fs::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); },
-       [](const fs::path& at) { return fs::is_fifo(at); }},
-      {"a folder", [](const fs::path& at) { fs::create_directories(at / "inside"); },
-       [](const fs::path& at) { return fs::is_directory(at / "inside"); }},
+    const char* option;
+    const char* value;  // "out" is the hostile thing
+  } outputs[] = {
+      {"PELK_TRACE", "out"},
+      {"PELK_SCREENSHOTS", "1:shot.png,2:out"},
+      {"PELK_MIDI_RECORD", "out"},
+      {"PELK_AUDIO_CAPTURE", "out"},
   };
-  for (const auto& c : cases) {
-    const fs::path dir = gameFolder();
-    std::ofstream(dir / "kept.txt") << "kept";
-    c.make(dir / "heard.wav");
-    const ProgramRun run = play("sortie2", dir, "", "15 200 127 ./",
-                                {{"PELK_AUDIO_CAPTURE", "heard.wav"}, {"PELK_RUN_LIMIT", "3"}}, kHangGuard);
-    EXPECT_EQ(run.status, 91) << c.what << "\n" << run.output;
-    EXPECT_NE(run.output.find("/heard.wav cannot be created: "), std::string::npos) << c.what << "\n" << run.output;
-    EXPECT_TRUE(c.still(dir / "heard.wav")) << c.what;
-    for (const fs::directory_entry& entry : fs::directory_iterator(dir))
-      EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << c.what << ": " << entry.path();
-  }
+  for (const auto& output : outputs)
+    for (const Hostile& hostile : kHostile) {
+      const std::string label = std::string(output.option) + " as " + hostile.what;
+      const fs::path dir = gameFolder();
+      hostile.make(dir / "out");
+      const ProgramRun run = play("sortie2", dir, "", "15 200 127 ./",
+                                  {{output.option, output.value}, {"PELK_RUN_LIMIT", "3"}}, kHangGuard);
+      EXPECT_EQ(run.status, 92) << label << "\n" << run.output;
+      EXPECT_NE(run.output.find(std::string(output.option) + ": " + (fs::canonical(dir) / "out").string() +
+                                " cannot be written: "),
+                std::string::npos)
+          << label << "\n"
+          << run.output;
+      EXPECT_FALSE(fs::exists(dir / "shot.png")) << label;
+      const fs::file_type kept = fs::symlink_status(dir / "out").type();
+      EXPECT_TRUE(kept == fs::file_type::fifo || kept == fs::file_type::directory || kept == fs::file_type::symlink)
+          << label;
+    }
+}
+
+// The capture is saved whole when the run ends, renamed over what stood there: a link in its
+// place, and the file it names, stay as they were, with a message, and the run plays on without a
+// capture.
+TEST(HostileFiles, AnAudioCaptureInPlaceOfALinkLeavesItAsItIs) {
+  const fs::path dir = gameFolder();
+  std::ofstream(dir / "kept.txt") << "kept";
+  fs::create_symlink("kept.txt", dir / "heard.wav");
+  const ProgramRun run = play("sortie2", dir, "", "15 200 127 ./",
+                              {{"PELK_AUDIO_CAPTURE", "heard.wav"}, {"PELK_RUN_LIMIT", "3"}}, kHangGuard);
+  EXPECT_EQ(run.status, 91) << run.output;
+  EXPECT_NE(run.output.find("/heard.wav cannot be created: "), std::string::npos) << run.output;
+  EXPECT_TRUE(fs::is_symlink(dir / "heard.wav") && readText(dir / "kept.txt") == "kept");
+  for (const fs::directory_entry& entry : fs::directory_iterator(dir))
+    EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
 }
 
 // The launcher runs each program in the game folder: a game folder and a files folder given
@@ -182,14 +201,14 @@ TEST(HostileFiles, ALauncherShipFileThatIsAFifoStopsTheNewGameWithAClearMessage)
   EXPECT_FALSE(fs::exists(dir / "trace.txt")) << "no stage ran";
 }
 
-// A trace on a full disk would silently lose its lines: the program stops with the host options'
-// status instead.
-TEST(HostileFiles, ATraceOnAFullDiskStopsTheProgram) {
+// A trace that cannot take more (here the file size limit, as a full disk would) would silently
+// lose its lines: the program stops with the host options' status instead.
+TEST(HostileFiles, ATraceThatCannotBeWrittenStopsTheProgram) {
   const fs::path dir = gameFolder();
-  const ProgramRun run =
-      play("sortie2", dir, "", "15 200 127 ./", {{"PELK_TRACE", "/dev/full"}, {"PELK_RUN_LIMIT", "5"}});
+  const ProgramRun run = play("sortie2", dir, "", "15 200 127 ./", {{"PELK_RUN_LIMIT", "5"}},
+                              "sh -c 'ulimit -f 8; trap \"\" XFSZ; exec \"$0\" \"$@\"' ");
   EXPECT_EQ(run.status, 92) << run.output;
-  EXPECT_NE(run.output.find("the trace file /dev/full cannot be written (No space left on device)"), std::string::npos)
+  EXPECT_NE(run.output.find("the trace file trace.txt cannot be written (File too large)"), std::string::npos)
       << run.output;
 }
 

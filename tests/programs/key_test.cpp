@@ -315,8 +315,8 @@ TEST(Key, NumLockOffStaysOff) {
 }
 
 // A pelk.cfg that is there but cannot be read: key starts from the defaults, as it always did,
-// and says which file and why, since Save will replace it. The first run, with no file, is
-// quiet.
+// and says which file and why, and whether Save will replace it: never a folder, a link or a
+// FIFO, which Save leaves as they are. The first run, with no file, is quiet.
 TEST(Key, AnUnreadableFileIsNamedAndTheDefaultsShown) {
   const struct {
     const char* name;
@@ -325,11 +325,14 @@ TEST(Key, AnUnreadableFileIsNamedAndTheDefaultsShown) {
   } cases[] = {
       {"missing", [](const std::filesystem::path&) {}, nullptr},
       {"folder", [](const std::filesystem::path& file) { std::filesystem::create_directory(file); },
-       "pelk.cfg cannot be read: Is a directory; starting from the defaults"},
+       "pelk.cfg cannot be read: Is a directory; starting from the defaults, and Save cannot replace it (Is a "
+       "directory): remove it to save"},
       {"link-loop", [](const std::filesystem::path& file) { std::filesystem::create_symlink("pelk.cfg", file); },
-       "pelk.cfg cannot be read: Too many levels of symbolic links; starting from the defaults"},
+       "pelk.cfg cannot be read: Too many levels of symbolic links; starting from the defaults, and Save cannot "
+       "replace it (not a regular file): remove it to save"},
       {"fifo", [](const std::filesystem::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); },
-       "pelk.cfg cannot be read: not a regular file; starting from the defaults"},
+       "pelk.cfg cannot be read: not a regular file; starting from the defaults, and Save cannot replace it (not "
+       "a regular file): remove it to save"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -48,7 +48,7 @@ case "$outcome" in
   wait) trap 'kill $!; echo TERM > "$dir/signalled"; exit 0' TERM
         trap 'kill $!; echo INT > "$dir/signalled"; exit 0' INT
         trap 'kill $!; echo HUP > "$dir/signalled"; exit 0' HUP
-        sleep 120 & echo waiting > "$dir/waiting"; wait; exit 4 ;;
+        sleep 120 & echo $$ > "$dir/stage.pid"; echo waiting > "$dir/waiting"; wait; exit 4 ;;
   *) rm -f "$dir/\$\$i.\$\$\$"; exit 0 ;;
 esac
 )";
@@ -648,6 +648,59 @@ TEST(Launcher, AnotherProgramInTheFilesFolderStopsItBeforeAnything) {
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.output.find("another game or setup program is running in files/"), std::string::npos) << run.output;
   EXPECT_TRUE(fs::is_empty(dir / "files"));
+}
+
+// A launcher killed outright cannot pass anything on: its stage plays on, and holds the folder
+// the launcher held. A second launcher there says another game is running and touches nothing;
+// once the orphaned stage has ended, the folder is free again.
+TEST(Launcher, AKilledLaunchersStageStillHoldsTheFolder) {
+  const fs::path dir = standInFolder({"2"});
+  const fs::path files = dir / "files";
+  const pid_t launcher = ::fork();
+  ASSERT_GE(launcher, 0);
+  if (launcher == 0) {
+    const int quiet = ::open("/dev/null", O_WRONLY);
+    ::dup2(quiet, 1);
+    ::dup2(quiet, 2);
+    if (::chdir(dir.c_str()) != 0) _exit(126);
+    ::setenv("PELK_GAME_DIR", dir.c_str(), 1);
+    ::setenv("OUTCOME_2", "wait", 1);
+    ::execl(PELK_LAUNCHER, PELK_LAUNCHER, "--players", "1", "--files", "files", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int status = 0;
+  bool ended = false;
+  for (int i = 0; i < 6000 && !fs::exists(files / "waiting") && !ended; ++i) {
+    ended = ::waitpid(launcher, &status, WNOHANG) == launcher;
+    ::usleep(10000);
+  }
+  ASSERT_FALSE(ended) << "the launcher ended before its stage waited";
+  ASSERT_EQ(::kill(launcher, SIGKILL), 0);
+  ASSERT_EQ(::waitpid(launcher, &status, 0), launcher);
+  const pid_t stage = std::stoi(readText(files / "stage.pid"));
+
+  std::map<std::string, std::string> before;
+  for (const fs::directory_entry& entry : fs::directory_iterator(files))
+    before[entry.path().filename().string()] = readText(entry.path());
+  const ProgramRun second =
+      runProgram(std::string(PELK_LAUNCHER) + " --players 1 --files files", {{"PELK_GAME_DIR", dir.string()}}, dir);
+  EXPECT_EQ(second.status, 1);
+  EXPECT_NE(second.output.find("another game or setup program is running in files/"), std::string::npos)
+      << second.output;
+  std::map<std::string, std::string> after;
+  for (const fs::directory_entry& entry : fs::directory_iterator(files))
+    after[entry.path().filename().string()] = readText(entry.path());
+  EXPECT_EQ(after, before);
+
+  ASSERT_EQ(::kill(stage, SIGTERM), 0);
+  pc::FolderLock lock;
+  pc::FolderLock::Result taken = pc::FolderLock::Result::busy;
+  for (int i = 0; i < 6000 && taken == pc::FolderLock::Result::busy; ++i) {
+    taken = lock.take(files.string());
+    if (taken == pc::FolderLock::Result::busy) ::usleep(10000);
+  }
+  EXPECT_EQ(taken, pc::FolderLock::Result::taken) << "the folder is free once the stage has ended";
+  EXPECT_EQ(readText(files / "signalled"), "TERM\n");
 }
 
 // SIGTERM, SIGINT or SIGHUP to the launcher reach the stage program running, which ends; the

@@ -224,15 +224,15 @@ TEST(Sortie2, TwoShipsShootTheBossDownAndTheClearHandsOver) {
 }
 
 // A clear whose hand-over cannot be written (a file size limit of 0 stands for a full disk, even
-// for root; the trace goes to the output, which it does not limit): a message, status 1, and no
+// for root; so no trace, which could not be written either): a message, status 1, and no
 // hand-over file left that the launcher could take for a clear.
 TEST(Sortie2, AHandOverThatCannotBeWrittenLeavesNoFilesAndFails) {
   const fs::path dir = gameFolder(9, 9, 9);
   const ProgramRun run =
-      clearStage(dir, {{"PELK_TRACE", "/dev/stdout"}}, "sh -c 'trap \"\" XFSZ; ulimit -f 0; exec \"$0\" \"$@\"' ");
+      clearStage(dir, {{"PELK_TRACE", ""}}, "sh -c 'trap \"\" XFSZ; ulimit -f 0; exec \"$0\" \"$@\"' ");
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.output.find("could not be written"), std::string::npos) << run.output;
-  EXPECT_NE(run.output.find("file written ./$$1.$$$ failed"), std::string::npos);
+  EXPECT_NE(run.output.find("$$1.$$$ cannot be saved: too large"), std::string::npos) << run.output;
   EXPECT_FALSE(handoverLeft(dir));
   std::vector<std::string> left;
   for (const auto& entry : fs::directory_iterator(dir))

@@ -25,7 +25,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::map<std::string, std::vector<uint8_t>> kNoStage5Script = {{"stage51.scr", {}}, {"stage52.scr", {}}};
+const std::map<std::string, std::vector<uint8_t>> kNoStage5Script = {{"stage51.scr", kNoRecords},
+                                                                     {"stage52.scr", kNoRecords}};
 
 bool handoverLeft(const fs::path& dir) {
   return fs::exists(dir / "$$i.$$$") || fs::exists(dir / "$$1.$$$") || fs::exists(dir / "$$2.$$$");
@@ -124,7 +125,7 @@ TEST(Sortie5StartUp, LongFoldersMissingShipFilesAndNoModuleStillPlay) {
   }
   {
     const fs::path dir = gameFolder();
-    useArchive(dir, {{"null.mod", {}}, {"stage51.scr", {}}, {"stage52.scr", {}}});
+    useArchive(dir, {{"null.mod", {}}, {"stage51.scr", kNoRecords}, {"stage52.scr", kNoRecords}});
     const ProgramRun run = play("sortie5", dir, "", "15 200 127 ./", {{"PELK_RUN_LIMIT", "72"}});
     ASSERT_EQ(run.status, 91) << run.output;
     std::vector<SoundStart> song;

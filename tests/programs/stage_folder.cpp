@@ -106,13 +106,17 @@ std::vector<uint8_t> archiveEntry(const fs::path& dir, const std::string& name) 
 
 // The game's own archive with entries replaced; an empty replacement leaves the entry out (an
 // empty stage script: nothing spawns, the boss still comes).
-void useArchive(const fs::path& dir, const std::map<std::string, std::vector<uint8_t>>& replacements) {
+void useArchive(const fs::path& dir, const std::map<std::string, std::vector<uint8_t>>& replacements,
+                const std::vector<std::string>& keptEmpty) {
   const auto entries = archiveEntries(PELK_ARCHIVE);
   ASSERT_FALSE(entries.empty()) << PELK_ARCHIVE;
   std::vector<ArchiveInput> inputs;
   for (auto [name, bytes] : entries) {
     if (const auto r = replacements.find(name); r != replacements.end()) bytes = r->second;
-    if (!bytes.empty()) inputs.push_back({name, bytes, name});
+    if (std::find(keptEmpty.begin(), keptEmpty.end(), name) != keptEmpty.end())
+      inputs.push_back({name, {}, name});
+    else if (!bytes.empty())
+      inputs.push_back({name, bytes, name});
   }
   std::vector<uint8_t> archive;
   std::string why;

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -24,13 +25,18 @@ void newGameFiles(const std::filesystem::path& dir, int32_t lives1, int32_t live
 std::filesystem::path gameFolder(int32_t lives1 = 3, int32_t lives2 = 0, int32_t credits = 3);
 // The bytes of entry `name` of the archive in `dir`; empty when it has none.
 std::vector<uint8_t> archiveEntry(const std::filesystem::path& dir, const std::string& name);
-// The game's own archive with entries replaced; an empty replacement leaves the entry out.
-void useArchive(const std::filesystem::path& dir, const std::map<std::string, std::vector<uint8_t>>& replacements);
-// No stage script: nothing spawns, the boss still comes.
-inline const std::map<std::string, std::vector<uint8_t>> kEmptyScript = {{"stage21.scr", {}}, {"stage22.scr", {}}};
+// The game's own archive with entries replaced; an empty replacement leaves the entry out, and
+// the entries `keptEmpty` names stay in with no bytes.
+void useArchive(const std::filesystem::path& dir, const std::map<std::string, std::vector<uint8_t>>& replacements,
+                const std::vector<std::string>& keptEmpty = {});
+// A stage script of no records.
+inline const std::vector<uint8_t> kNoRecords = {0, 0, 0, 0};
+// Scripts of no records: nothing spawns, the boss still comes.
+inline const std::map<std::string, std::vector<uint8_t>> kEmptyScript = {{"stage21.scr", kNoRecords},
+                                                                         {"stage22.scr", kNoRecords}};
 // The same for stage 6: nothing spawns, the final boss never comes.
-inline const std::map<std::string, std::vector<uint8_t>> kEmptyStage6Script = {{"sortie61.scr", {}},
-                                                                               {"sortie62.scr", {}}};
+inline const std::map<std::string, std::vector<uint8_t>> kEmptyStage6Script = {{"sortie61.scr", kNoRecords},
+                                                                               {"sortie62.scr", kNoRecords}};
 
 // The built program of that name ("sortie2"); fails the test for a name it does not know.
 std::string stageProgramPath(const std::string& program);
@@ -52,9 +58,9 @@ std::string typedKeys(std::initializer_list<std::string> names, double start = 1
 struct StartUpFailure {
   const char* name;
   const char* arguments;
-  void (*spoil)(const std::filesystem::path& dir);
+  std::function<void(const std::filesystem::path& dir)> spoil;
   std::map<std::string, std::string> settings;
-  const char* message;
+  std::string message;
 };
 // Each case in a fresh game folder: the program ends non-zero with its message, never sets a
 // video mode, and leaves "$$i.$$$" as it found it and "$$1.$$$" byte for byte.

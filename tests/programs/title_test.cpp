@@ -362,8 +362,7 @@ TEST(Opener, AFailedWriteBackKeepsTheOldFile) {
                            perms::others_read | perms::others_exec);
   const ProgramRun run = runProgram(
       user.prefix() + opener + " " + kTitleToken + " ./",
-      {{"PELK_HOST", "headless"}, {"PELK_TRACE", "/dev/null"}, {"PELK_INPUT", "input.txt"}, {"PELK_RUN_LIMIT", "300"}},
-      dir);
+      {{"PELK_HOST", "headless"}, {"PELK_TRACE", ""}, {"PELK_INPUT", "input.txt"}, {"PELK_RUN_LIMIT", "300"}}, dir);
   fs::permissions(dir, perms::owner_all);
   EXPECT_NE(run.status, 0);
   EXPECT_NE(run.output.find("pelk.cfg cannot be saved"), std::string::npos) << run.output;

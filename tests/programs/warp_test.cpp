@@ -183,8 +183,10 @@ TEST(Sortie2Warp, TheMapShipsColoursAndStarsFollowTheWarpFrameByFrame) {
   std::array<uint8_t, 768> stage{};
   Colours c{};
   ASSERT_NO_FATAL_FAILURE(stageColours(stage, c));
-  useArchive(dir,
-             {{"stage21.scr", {}}, {"stage22.scr", {}}, {"stage2.map", rulerMap()}, {"stage2.til", rulerTiles(c)}});
+  useArchive(dir, {{"stage21.scr", kNoRecords},
+                   {"stage22.scr", kNoRecords},
+                   {"stage2.map", rulerMap()},
+                   {"stage2.til", rulerTiles(c)}});
   writeBytes(dir / "pelk.cfg", config(0, 1));
 
   // A first run finds the warp's first frame; a second, identical one takes two pictures in
@@ -270,8 +272,10 @@ TEST(Sortie2Warp, AShipParkedInTheWarpAndContinuedAfterItCanBeSteered) {
   ASSERT_NO_FATAL_FAILURE(stageColours(stage, c));
   // Divers straight down the ship's column while the warp runs at full speed.
   const std::vector<uint8_t> divers = encodeStageScript({{0, 112, 4000}, {0, 112, 4400}, {0, 112, 4800}});
-  useArchive(dir,
-             {{"stage21.scr", divers}, {"stage22.scr", {}}, {"stage2.map", rulerMap()}, {"stage2.til", rulerTiles(c)}});
+  useArchive(dir, {{"stage21.scr", divers},
+                   {"stage22.scr", kNoRecords},
+                   {"stage2.map", rulerMap()},
+                   {"stage2.til", rulerTiles(c)}});
   writeBytes(dir / "pelk.cfg", config(0, 1));
   // Ctrl (the bomb key) continues at 9 s, after the hand-back; the ship reappears and stops
   // blinking about 3.2 s later, and Up is held from 12.6 s to 12.9 s.
@@ -310,8 +314,10 @@ TEST(Sortie2Warp, APauseThatStepsOverTheBossMarkStillBringsTheBoss) {
   std::array<uint8_t, 768> stage{};
   Colours c{};
   ASSERT_NO_FATAL_FAILURE(stageColours(stage, c));
-  useArchive(dir,
-             {{"stage21.scr", {}}, {"stage22.scr", {}}, {"stage2.map", rulerMap()}, {"stage2.til", rulerTiles(c)}});
+  useArchive(dir, {{"stage21.scr", kNoRecords},
+                   {"stage22.scr", kNoRecords},
+                   {"stage2.map", rulerMap()},
+                   {"stage2.til", rulerTiles(c)}});
   writeBytes(dir / "pelk.cfg", config(0, 0));
   // Frames of one tick; three identical runs: the first finds the progress every 0.1 s, the
   // second every half tick around 14499, the third pauses.

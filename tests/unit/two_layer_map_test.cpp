@@ -205,9 +205,9 @@ TEST_F(TwoLayerMapTest, TheUpperLayerPassesOverTheSprites) {
 }
 
 // The composer against the rule applied pixel by pixel, over upper lines with clear runs of
-// every length and alignment, among them a line clear but for its first pixel, so that the
-// word-wise test reaches the line's last three pixels on an odd step. Nothing past the
-// screen's 51,200 bytes is written.
+// every length and alignment, among them a line clear but for its first pixel, so that a merge
+// of several pixels at once meets drawn pixels at every offset, the line's last ones among them.
+// Nothing past the screen's 51,200 bytes is written.
 TEST_F(TwoLayerMapTest, TheComposerMatchesThePixelRuleAndStaysOnTheScreen) {
   std::mt19937 random(102);
   for (size_t i = 0; i < sizeof viewRing; ++i) viewRing[i] = static_cast<uint8_t>(1 + random() % 255);

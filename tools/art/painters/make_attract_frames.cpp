@@ -1,7 +1,7 @@
 // make_attract_frames: the frame sets `logo` and `attract`.
 //
 // `logo`: the rotating logo's six dots (15, 13, 11, 9, 7 and 5 pixels square, centred), steel
-// beads lit from the upper left with a sky-blue glint and an ink rim, in the title's own colours
+// rings open in the middle, lit from the upper left with a sky-blue glint and an ink rim, in the title's own colours
 // (224-255) so they show in colour over the greyed stage; and the spinner's 1×1 frame.
 //
 // `attract`: the attract stage's own enemies in the shared sprite block (the title greys it, so
@@ -52,16 +52,24 @@ double domeLight(double x, double y, double rx, double ry) {
   return std::clamp(0.15 + 0.85 * (-0.5 * u - 0.6 * v + 0.62 * z), 0.0, 1.0);
 }
 
-// The logo's bead: a steel ball with a glint, its rim in ink.
+// The logo's bead: a steel ring lit from the upper left with a sky glint, its outer rim in ink.
+// The logo turns over the menu, so its middle is open: the letters behind show through it.
 IndexedImage dot(int size, const std::vector<Material>& materials) {
-  const double r = size / 2.0;
+  const double r = size / 2.0 - 0.2;
+  const double hole = size >= 9 ? r * 0.5 : r * 0.42;
+  const double middle = (r + hole) / 2, half = (r - hole) / 2;
   return paint(
       size, size,
       [&](double x, double y) -> ShadePixel {
-        const double light = domeLight(x, y, r - 0.2, r - 0.2);
-        if (light < 0) return {};
-        if (std::hypot(x + r * 0.35, y + r * 0.35) < std::max(0.8, r * 0.28)) return {kTSky, 1.0, 1};
-        if (std::hypot(x, y) > r - 1.1) return {kTInk, 0.6, 0};
+        const double d = std::hypot(x, y);
+        if (d > r || d < hole) return {};
+        // The ring's tube, rounded across: its normal leans out at the outer edge, in at the inner.
+        const double t = std::clamp((d - middle) / half, -1.0, 1.0);
+        const double nx = d > 0 ? t * x / d : 0, ny = d > 0 ? t * y / d : 0, nz = std::sqrt(1 - t * t);
+        const double light = std::clamp(0.15 + 0.85 * (-0.5 * nx - 0.6 * ny + 0.62 * nz), 0.0, 1.0);
+        const double glintX = -middle * 0.7071, glintY = -middle * 0.7071;
+        if (std::hypot(x - glintX, y - glintY) < std::max(0.75, half * 0.6)) return {kTSky, 1.0, 1};
+        if (size >= 9 && d > r - 0.9) return {kTInk, 0.6, 0};
         return {kTSteel, light, 1};
       },
       materials, -1, 0.2);

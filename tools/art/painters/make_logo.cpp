@@ -1,8 +1,9 @@
-// make_logo: the logo's model "pelk.dot". The name in a 5 × 7 dot font, its letters laid on a
-// shallow bowl so the word has depth as it turns, written as the title reads it: x to the left
-// (the projection mirrors it), y the depth, +z up. Prints the point count and the radius, and
-// fails when the model breaks the title's limits (at most 90 points, every point within 97 of
-// the origin).
+// make_logo: the logo's model "pelk.dot". The name in a 3 × 5 dot font with wide gaps, its
+// letters laid on a shallow bowl so the word has depth as it turns, written as the title reads
+// it: x to the left (the projection mirrors it), y the depth, +z up. The logo turns over the
+// menu, so it keeps to few points set wide apart: the words show between its beads. Prints the
+// point count and the radius, and fails when the model breaks the title's limits (at most 90
+// points, every point within 97 of the origin).
 //
 //   make_logo <pelk.dot>
 #include <cmath>
@@ -15,16 +16,16 @@
 
 namespace {
 
-constexpr int kRows = 7, kColumns = 5;
+constexpr int kRows = 5, kColumns = 3;
 constexpr const char* kLetters[4][kRows] = {
-    {"####.", "#...#", "#...#", "####.", "#....", "#....", "#...."},  // P
-    {"#####", "#....", "#....", "####.", "#....", "#....", "#####"},  // E
-    {"#....", "#....", "#....", "#....", "#....", "#....", "#####"},  // L
-    {"#...#", "#..#.", "#.#..", "##...", "#.#..", "#..#.", "#...#"},  // K
+    {"##.", "#.#", "##.", "#..", "#.."},  // P
+    {"###", "#..", "##.", "#..", "###"},  // E
+    {"#..", "#..", "#..", "#..", "###"},  // L
+    {"#.#", "#.#", "##.", "#.#", "#.#"},  // K
 };
-constexpr int kPitch = 8;        // between neighbouring dots
-constexpr int kLetterStep = 6;   // columns from one letter's left edge to the next's
-constexpr double kBowl = 200.0;  // the depth grows by x² / kBowl toward the ends
+constexpr int kPitch = 12;       // between neighbouring dots
+constexpr int kLetterStep = 4;   // columns from one letter's left edge to the next's
+constexpr double kBowl = 260.0;  // the depth grows by x² / kBowl toward the ends
 
 std::vector<LogoPoint> model() {
   std::vector<LogoPoint> points;
@@ -36,7 +37,7 @@ std::vector<LogoPoint> model() {
         const int across = letter * kLetterStep + column;
         const int x = (lastColumn - 2 * across) * kPitch / 2;  // the first letter on the left
         const int z = (kRows / 2 - row) * kPitch;
-        const int y = static_cast<int>(std::lround(x * x / kBowl)) - 20;
+        const int y = static_cast<int>(std::lround(x * x / kBowl)) - 12;
         points.push_back({static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<int16_t>(z)});
       }
   return points;

@@ -1,6 +1,7 @@
-// make_stage5_air: stage 5's flyers (the swoop fighter, the side sweeper and its glowing
-// overlay, the tracking diver that the title shares) and their shots, painted as raised hulls lit
-// from the upper left, bright liveries over silver; the shots in the hazards' own colours.
+// make_stage5_air: stage 5's flyers (the swoop fighter, the side sweeper and its rotor ring, the
+// tracking diver that the title shares) and their shots. The crafts are relief models like stage
+// 2's, rendered straight down under the sprites' light from the upper left, bright liveries over
+// silver with glowing engines; the shots in the hazards' own colours.
 //
 //   make_stage5_air <palette plan> <output folder>
 //
@@ -14,7 +15,7 @@
 #include "tools/art/kit/frame_set_file.h"
 #include "tools/art/kit/hazard.h"
 #include "tools/art/kit/painter.h"
-#include "tools/art/kit/raised_parts.h"
+#include "tools/art/kit/relief.h"
 
 namespace {
 
@@ -24,50 +25,125 @@ constexpr const char* kRamps[kMaterialCount] = {"steel", "red",  "fire",   "teal
 constexpr QuantiseOptions kInked{.dither = 0.5, .outline = 1};
 constexpr double kPi = 3.14159265358979;
 
-// The swoop fighter, a forward-swept interceptor, in a w × h frame; `roll` 1 nose down the
-// screen, −1 turned over with its nose up, between them lying on its side.
-std::vector<Part> swoopFighter(int w, int h, double roll) {
-  const double s = w / 2.0 - 1.0, l = h / 2.0 - 1.0, nose = l * roll;
-  return {
-      {poly({{-s, -nose * 0.5}, {0, nose}, {s, -nose * 0.5}, {s * 0.7, -nose}, {-s * 0.7, -nose}}), kRed, 3.0},
-      {Shape::ellipse(0, 0, 4.0, l * 0.9), kSteel, 3.5},
-      {Shape::ellipse(0, nose * 0.35, 2.2, 3.0), kIce, 2.0, 0.2},
-      {Shape::ellipse(-s * 0.5, -nose * 0.8, 2.0, 2.0), kFire, 1.0, 0.35},
-      {Shape::ellipse(s * 0.5, -nose * 0.8, 2.0, 2.0), kFire, 1.0, 0.35},
-  };
+using Pt = Point;
+
+// A part of a relief model: its shape, material, foot, rise, edge and gloss.
+ReliefPart part(const Shape& shape, int material, double base, double height, double round,
+                EdgeProfile profile = EdgeProfile::round, double gloss = 0.3) {
+  ReliefPart p;
+  p.shape = shape;
+  p.material = material;
+  p.base = base;
+  p.height = height;
+  p.round = round;
+  p.profile = profile;
+  p.gloss = gloss;
+  return p;
 }
 
-// The side sweeper: a round armoured sled with two gun pods; `flash` lights it when hit.
-std::vector<Part> sideSweeper(double flash) {
-  return {
-      {Shape::ellipse(0, 0, 12.0, 13.0), kTeal, 4.0, flash},
-      {Shape::ellipse(-8, 4, 3.5, 6.5), kSteel, 3.0, flash},
-      {Shape::ellipse(8, 4, 3.5, 6.5), kSteel, 3.0, flash},
-      {Shape::ellipse(0, -2, 5.0, 5.0), kIce, 2.5, 0.1 + flash},
-  };
+// Renders the model into a centred w × h frame under the sprites' light, `lift` brightening it
+// (a hit), and quantises it with an ink outline.
+IndexedImage rendered(const ReliefModel& model, int w, int h, const std::vector<::Material>& materials,
+                      double roll = 0.0, double lift = 0.0) {
+  const ReliefRenderer renderer(model);
+  ReliefView view = centredView(w, h, roll);
+  view.rollHeight = 0.6;
+  ReliefLight light;
+  light.ambient += lift;
+  return quantise(renderer.render(view, light), materials, kInked);
 }
 
-// The sweeper's rotor ring turning over its hull: three glowing blades at `turn`.
-std::vector<Part> sweeperRing(double turn) {
-  std::vector<Part> parts;
-  for (int k = 0; k < 3; ++k) {
-    const double a = turn + k * 2.0 * kPi / 3.0;
-    parts.push_back(
-        {Shape::capsule({std::cos(a) * 6.0, std::sin(a) * 5.0}, {std::cos(a) * 16.5, std::sin(a) * 13.5}, 1.6), kGold,
-         1.0, 0.25});
+// The swoop fighter, a forward-swept interceptor, in a w × h frame; `pitch` 1 nose down the
+// screen, −1 turned over with its nose up, the frame's height showing how far it has turned.
+ReliefModel swoopFighter(int w, int h, double pitch) {
+  const double s = w / 2.0 - 1.5, l = h / 2.0 - 1.5, d = pitch >= 0 ? 1.0 : -1.0;
+  auto at = [&](double x, double y) { return Pt{x, y * d}; };
+  ReliefModel m;
+  // Forward-swept wings: their tips reach toward the nose.
+  const Shape wing = Shape::polygon({at(-2, -l * 0.55), at(-s, l * 0.02), at(-s, l * 0.28), at(-2, l * 0.3)});
+  m.add(part(wing, kRed, 0.4, 1.3, 1.1, EdgeProfile::chamfer, 0.25), true);
+  // Tailplanes and canards.
+  m.add(part(Shape::polygon({at(-2, -l * 0.95), at(-s * 0.45, -l * 0.98), at(-s * 0.45, -l * 0.78), at(-2, -l * 0.6)}),
+             kRed, 0.6, 1.0, 0.8, EdgeProfile::chamfer, 0.2),
+        true);
+  m.add(part(Shape::polygon({at(-2, l * 0.45), at(-s * 0.35, l * 0.42), at(-2, l * 0.62)}), kSteel, 1.0, 0.8, 0.6,
+             EdgeProfile::chamfer, 0.3),
+        true);
+  // The fuselage, the canopy near the nose and the two engines' glow at the tail.
+  const int body =
+      m.add(part(Shape::capsule(at(0, -l * 0.9), at(0, l * 0.85), 2.6), kSteel, 0, 3.2, 2.2, EdgeProfile::round, 0.5));
+  m.paint({Shape::capsule(at(0, l * 0.6), at(0, l * 0.9), 3.0), kRed, 0.0, {body}});  // the red nose
+  m.add(part(Shape::ellipse(0, l * 0.42 * d, 1.8, std::max(1.6, l * 0.16)), kIce, 2.8, 1.2, 1.0, EdgeProfile::round,
+             0.9));
+  for (double side : {-1.6, 1.6}) {
+    ReliefPart glow = part(Shape::ellipse(side, -l * 0.95 * d, 1.3, 1.3), kFire, 1.5, 1.0, 0.6);
+    glow.glow = 0.85;
+    m.add(glow);
   }
-  return parts;
+  // The livery: a silver band across the wings.
+  m.paint({Shape::polygon({at(-s, l * 0.1), at(-s * 0.55, l * 0.0), at(-s * 0.55, l * 0.1), at(-s, l * 0.2)}),
+           kSteel,
+           0.1,
+           {}},
+          true);
+  return m;
 }
 
-// The tracking diver, a slim dart banking into its curve: `bank` 0 straight down, 1 fully over.
-std::vector<Part> trackingDiver(int w, int h, double bank) {
-  const double s = w / 2.0 - 1.0, l = h / 2.0 - 1.0;
-  return {
-      {poly({{-s, -l * 0.3}, {0, l}, {s, -l * 0.3}, {s * 0.4, -l}, {-s * 0.4, -l}}), kViolet, 2.5},
-      {Shape::ellipse(s * 0.2 * bank, 0, 3.0 + bank, l * 0.85), kSteel, 3.0},
-      {Shape::ellipse(s * 0.2 * bank, l * 0.3, 1.6, 2.4), kIce, 1.5, 0.2},
-      {Shape::ellipse(0, -l * 0.85, 1.6, 1.4), kFire, 1.0, 0.4},
-  };
+// The side sweeper: a round armoured sled with two gun pods and a domed cupola; its rotor ring
+// turns over it as a separate object.
+ReliefModel sideSweeper() {
+  ReliefModel m;
+  m.add(part(Shape::ellipse(0, 0, 12.0, 13.0), kTeal, 0, 3.6, 3.0, EdgeProfile::round, 0.35));
+  // Armour plates: a darker ring round the cupola, a bright stripe down the nose.
+  m.paint({Shape::ellipse(0, -1, 8.0, 8.5), kSteel, -0.1, {0}});
+  m.paint({Shape::capsule({0, 6}, {0, 11}, 1.4), kGold, 0.1, {0}});
+  for (double side : {-8.5, 8.5})
+    m.add(part(Shape::capsule({side, -2}, {side, 9}, 2.8), kSteel, 2.0, 2.2, 1.8, EdgeProfile::round, 0.5));
+  for (double side : {-8.5, 8.5})
+    m.add(part(Shape::ellipse(side, 9.5, 1.2, 1.2), kSmoke, 4.0, 0.4, 0.4, EdgeProfile::round, 0.0));  // the muzzles
+  m.add(part(Shape::ellipse(0, -2, 5.0, 5.0), kIce, 3.4, 2.4, 2.4, EdgeProfile::round, 0.9));
+  return m;
+}
+
+// The sweeper's rotor ring: three blades at `turn`, each a lit vane with a glowing tip.
+ReliefModel sweeperRing(double turn) {
+  ReliefModel m;
+  for (int k = 0; k < 3; ++k) {
+    const double a = turn + k * 2.0 * kPi / 3.0, c = std::cos(a), s = std::sin(a);
+    m.add(part(Shape::capsule({c * 7.0, s * 6.0}, {c * 15.0, s * 12.5}, 1.7), kGold, 0, 1.2, 1.0, EdgeProfile::round,
+               0.6));
+    ReliefPart tip = part(Shape::ellipse(c * 16.0, s * 13.3, 1.3, 1.3), kFire, 0.5, 1.0, 0.6);
+    tip.glow = 0.9;
+    m.add(tip);
+  }
+  return m;
+}
+
+// The tracking diver, a slim dart with delta wings yawing into its curve: `bank` 0 straight
+// down, 1 turned its furthest.
+ReliefModel trackingDiver(int w, int h, double bank) {
+  const double l = std::min(h / 2.0 - 1.5, 18.5), span = 11.0;
+  const double a = bank * 0.5, c = std::cos(a), sn = std::sin(a);
+  auto at = [&](double x, double y) { return Pt{x * c - y * sn, x * sn + y * c}; };
+  (void)w;
+  ReliefModel m;
+  for (double side : {-1.0, 1.0}) {
+    m.add(part(Shape::polygon({at(side * 1.2, l * 0.5), at(side * span, -l * 0.3), at(side * span * 0.85, -l * 0.5),
+                               at(side * 1.2, -l * 0.55)}),
+               kViolet, 0.3, 1.2, 1.0, EdgeProfile::chamfer, 0.3));
+    m.add(part(Shape::capsule(at(side * span * 0.55, -l * 0.2), at(side * span * 0.55, -l * 0.55), 1.1), kSteel, 1.2,
+               0.9, 0.8));
+  }
+  const int body =
+      m.add(part(Shape::capsule(at(0, -l * 0.75), at(0, l * 0.9), 2.0), kSteel, 0, 3.0, 1.8, EdgeProfile::round, 0.5));
+  m.paint({Shape::capsule(at(0, l * 0.62), at(0, l * 0.95), 2.6), kViolet, 0.0, {body}});  // the painted nose
+  const Pt canopy = at(0, l * 0.35);
+  m.add(part(Shape::ellipse(canopy.x, canopy.y, 1.4, 2.4), kIce, 2.4, 1.0, 0.9, EdgeProfile::round, 0.9));
+  const Pt tail = at(0, -l * 0.78);
+  ReliefPart glow = part(Shape::ellipse(tail.x, tail.y, 1.5, 1.5), kFire, 1.0, 1.0, 0.6);
+  glow.glow = 0.9;
+  m.add(glow);
+  return m;
 }
 
 }  // namespace
@@ -76,9 +152,10 @@ int main(int argc, char** argv) {
   Painter painter;
   if (const int status = startPainter("make_stage5_air", argc, argv, kRamps, painter)) return status;
   std::vector<ArtFrame> frames;
-  auto add = [&](const std::string& name, int w, int h, const std::vector<Part>& parts) {
-    frames.push_back({name, quantise(paint(w, h, parts), painter.materials, kInked), centredBox(w, h, "box")});
+  auto add = [&](const std::string& name, int w, int h, const IndexedImage& image) {
+    frames.push_back({name, image, centredBox(w, h, "box")});
   };
+  const std::vector<::Material>& materials = painter.materials;
   const ::Material& danger = painter.materials[kDanger];
   auto hazard = [&](const std::string& name, const IndexedImage& image) {
     frames.push_back({name, image, centredBox(image.width, image.height, "box", true)});
@@ -88,13 +165,15 @@ int main(int argc, char** argv) {
   const int swoopW[7] = {34, 36, 36, 36, 36, 36, 34};
   const int swoopH[7] = {36, 34, 28, 28, 28, 33, 35};
   for (int k = 0; k < 7; ++k)
-    add("swoop" + std::to_string(k), swoopW[k], swoopH[k], swoopFighter(swoopW[k], swoopH[k], std::cos(k * kPi / 6.0)));
+    add("swoop" + std::to_string(k), swoopW[k], swoopH[k],
+        rendered(swoopFighter(swoopW[k], swoopH[k], std::cos(k * kPi / 6.0)), swoopW[k], swoopH[k], materials));
   hazard("swoopShotFlash", paintHazardOrb(32, 6, danger, 0, 0.0, 1.0));
   hazard("swoopShotTrail", paintHazardBeam(27, 3, danger));
 
-  add("sweeperBodyFrame", 27, 29, sideSweeper(0.0));
-  add("sweeperHit", 27, 29, sideSweeper(0.35));
-  for (int k = 0; k < 6; ++k) add("sweeperRing" + std::to_string(k), 37, 31, sweeperRing(k * 2.0 * kPi / 18.0));
+  add("sweeperBodyFrame", 27, 29, rendered(sideSweeper(), 27, 29, materials));
+  add("sweeperHit", 27, 29, rendered(sideSweeper(), 27, 29, materials, 0.0, 0.35));
+  for (int k = 0; k < 6; ++k)
+    add("sweeperRing" + std::to_string(k), 37, 31, rendered(sweeperRing(k * 2.0 * kPi / 18.0), 37, 31, materials));
   hazard("sweeperShotFlash", paintHazardOrb(12, 11, danger, 4, 0.0, 1.0));
   hazard("sweeperShotTrail", paintHazardBeam(3, 14, danger));
 
@@ -102,7 +181,8 @@ int main(int argc, char** argv) {
   const int diverW[8] = {25, 25, 26, 28, 31, 34, 37, 40};
   const int diverH[8] = {40, 40, 39, 37, 35, 33, 31, 29};
   for (int k = 0; k < 8; ++k)
-    add("diver" + std::to_string(k), diverW[k], diverH[k], trackingDiver(diverW[k], diverH[k], k / 7.0));
+    add("diver" + std::to_string(k), diverW[k], diverH[k],
+        rendered(trackingDiver(diverW[k], diverH[k], k / 7.0), diverW[k], diverH[k], materials));
 
   std::ostringstream a;
   a << "animation swoopFighter\nstep 0 0 swoop0 1001 0\n";

@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
   for (const Cell5& cell : layout.cells) {
     auto known = painted.find(cell.key());
     if (known == painted.end()) {
-      const std::vector<uint8_t> pixels = paintStage5Cell(cell).quantise(ramps, 0.6);
+      const std::vector<uint8_t> pixels = paintStage5Cell(cell).quantise(ramps, 0.4);
       for (uint8_t entry : pixels)
         if (!stage5Entries[entry] || !groundEntries[entry])
           return painter.fail("tile " + cell.key() + " uses palette entry " + std::to_string(entry) +

@@ -1,8 +1,9 @@
 // make_title_frames: the frame set `title`, the menu and options screen's pictures, drawn in the
 // title's own colours (224-255), which it shows in colour over the greyed stage. The words are
 // raised gold (the menu) and steel (the options) lettering, lit from the upper left, outlined in
-// ink with a drop shadow; each has a highlighted copy whose bars glow in 249, the entry the menu
-// pulses. The slider bar is a steel rail, the knob a ball in 249, and the title picture chrome
+// ink with a drop shadow; each has a highlighted copy, the word a shade brighter in its ink
+// outline on a plate in 249, the entry the menu pulses. The slider bar is a steel rail, the knob a steel ball with a
+// gem in 249, and the title picture chrome
 // lettering on a steel blade, the one picture that casts a shadow. Sizes and boxes are the
 // game's rules; every picture is centred on its object but the knob, which sits at the bar's
 // left end.
@@ -19,7 +20,7 @@
 namespace {
 
 enum TitleMaterial { kInk, kGold, kSteel, kCrimson, kHighlight, kSky };
-constexpr uint8_t kOutline = 224, kDropShadow = 225;
+constexpr uint8_t kOutline = 224, kDropShadow = 225, kHighlightEntry = 249;
 
 struct Words {
   const char* name;
@@ -41,17 +42,39 @@ ShadePixel lit(TitleMaterial m, const title::ReliefPoint& p) {
   return {m, 0.12 + 0.78 * p.light + 0.12 * (0.5 - p.y), p.height};
 }
 
+// The highlight's plate: every pixel the lettering leaves open, inside the frame with its corners
+// cut, in 249. The letters keep their own colours, outline and shadow over it, so the chosen item
+// reads whatever blue the pulse gives the plate, black included.
+void plate(IndexedImage& image) {
+  constexpr int kCorner = 2;
+  for (int y = 0; y < image.height; ++y)
+    for (int x = 0; x < image.width; ++x) {
+      const int fromSide = std::min(x, image.width - 1 - x), fromEnd = std::min(y, image.height - 1 - y);
+      if (fromSide + fromEnd < kCorner) continue;
+      uint8_t& pixel = image.pixels[static_cast<size_t>(y * image.width + x)];
+      if (pixel == 0) pixel = kHighlightEntry;
+    }
+}
+
 IndexedImage words(const Words& w, bool highlighted, const std::vector<Material>& materials) {
   ShadeImage image(w.width, w.height);
   title::drawLettering(image, w.text, title::frameArea(w.width, w.height, kWordBar), kWordBar,
                        [&](const title::ReliefPoint& p) {
-                         if (highlighted && p.height > 0.6) return ShadePixel{kHighlight, 1.0, p.height};
-                         return lit(w.face, p);
+                         ShadePixel face = lit(w.face, p);
+                         if (highlighted)
+                           face.tone = std::min(1.0, face.tone + 0.1);  // the chosen word a shade brighter
+                         return face;
                        });
   QuantiseOptions q;
   q.dither = 0.4;
   IndexedImage out = quantise(image, materials, q);
-  title::outlineWithShadow(out, kOutline, kDropShadow);
+  if (!highlighted) {
+    title::outlineWithShadow(out, kOutline, kDropShadow);
+    return out;
+  }
+  // The chosen word keeps its ink outline; the plate takes the place of its drop shadow.
+  outlineImage(out, kOutline, true);
+  plate(out);
   return out;
 }
 
@@ -80,7 +103,8 @@ IndexedImage bar(const std::vector<Material>& materials) {
   return out;
 }
 
-// The knob: a ball in the pulsing highlight with a steel rim and a glint.
+// The knob: a steel ball, lit from the upper left with a glint, set with a gem in the pulsing
+// highlight; the steel keeps it in sight when the pulse takes the gem down to black.
 IndexedImage knob(const std::vector<Material>& materials) {
   constexpr int kSize = 13;
   ShadeImage image(kSize, kSize);
@@ -89,12 +113,12 @@ IndexedImage knob(const std::vector<Material>& materials) {
       const double dx = x + 0.5 - 6.5, dy = y + 0.5 - 6.5, r = std::hypot(dx, dy);
       if (r > 5.6) continue;
       const double light = std::clamp((-dx - dy) / 5.6 * 0.7 + 0.4, 0.0, 1.0);
-      if (r > 4.3)
-        image.at(x, y) = {kSteel, 0.15 + 0.8 * light, 0};
-      else if (std::hypot(dx + 1.8, dy + 1.8) < 1.2)
+      if (std::hypot(dx + 2.2, dy + 2.2) < 1.2)
         image.at(x, y) = {kSteel, 1.0, 1};
-      else
+      else if (r < 2.6)
         image.at(x, y) = {kHighlight, 1.0, 1};
+      else
+        image.at(x, y) = {kSteel, 0.15 + 0.8 * light, r > 4.3 ? 0.0 : 1.0};
     }
   QuantiseOptions q;
   q.dither = 0.3;

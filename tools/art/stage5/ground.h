@@ -1,6 +1,8 @@
 // Stage 5's ground: a frozen borderland. Slate moor under lichen and drifted snow, pine stands
 // in the valleys, a glacier split by crevasses, and at the end the concrete aprons of an outpost
-// round the open landing field where the stage stands still for its boss.
+// and its landing field, where the stage stands still for its boss: a runway with its markings
+// and edge lights between two taxiways, hangars on the aprons, blast fences at the runway's
+// ends, the snow worn back where the field meets it.
 //
 // Planned on a grid of tile corners like the other grounds: a cell is painted from its four
 // corners, so two cells that share an edge share the corners that shape it, and the noise inside
@@ -26,7 +28,10 @@ struct Corner5 {
 struct Cell5 {
   Corner5 corners[4];   // top left, top right, bottom left, bottom right
   uint8_t variant = 0;  // 0-3: the details inside otherwise equal cells
-  uint8_t marking = 0;  // on a wholly paved cell: 1 a painted stripe, 2 a beacon, 3 the field's ring
+  uint8_t marking = 0;  // on a wholly paved cell: 1 a painted stripe, 2 a beacon
+  // In the landing field: the cell's column and its row counted up from the field's foot; the
+  // field is painted from one plan across its cells. −1 elsewhere.
+  int16_t fieldX = -1, fieldY = -1;
 
   std::string key() const;
 };
@@ -43,6 +48,8 @@ constexpr int kStage5MapHeight = 700;
 // The distances the stage's events are tied to: the boss comes, the map stops.
 constexpr int kHoverBossProgress = 6000;
 constexpr int kStillProgress = 7500;
+// The landing field's rows, counted up from the map's bottom edge.
+constexpr int kFieldFirstRow = 436, kFieldEndRow = 516;
 
 Stage5Layout layoutStage5(int height);
 

@@ -1,0 +1,48 @@
+// The launcher's command line on any arguments (the input split at NUL bytes): refused with a
+// reason, or help, or a player count of 0, 1 or 2 and the files folder as the last --files gave it.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "launcher/launcher_arguments.h"
+
+namespace {
+
+void check(bool ok) {
+  if (!ok) __builtin_trap();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  std::vector<std::string> words{"pelk"};
+  std::string word;
+  for (size_t i = 0; i < size; ++i) {
+    if (data[i] == 0) {
+      words.push_back(word);
+      word.clear();
+    } else {
+      word += static_cast<char>(data[i]);
+    }
+  }
+  if (size > 0) words.push_back(word);
+  std::vector<const char*> argv;
+  for (const std::string& w : words) argv.push_back(w.c_str());
+  LauncherArguments arguments;
+  std::string why;
+  if (!parseLauncherArguments(static_cast<int>(argv.size()), argv.data(), arguments, why)) {
+    check(!why.empty());
+    return 0;
+  }
+  if (arguments.help) return 0;
+  check(arguments.players >= 0 && arguments.players <= 2);
+  // Every word is an option or an option's value: the files folder is the value after a --files.
+  std::string files;
+  for (size_t i = 1; i < words.size(); ++i) {
+    check(words[i] == "--players" || words[i] == "--files");
+    if (words[i] == "--files") files = words[i + 1];
+    ++i;
+  }
+  check(arguments.files == files);
+  return 0;
+}
