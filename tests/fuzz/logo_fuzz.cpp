@@ -1,6 +1,6 @@
-// The title's logo model, "pelk.dot", on any entry: the decoder takes no more points than the
-// entry holds whole nor than the title shows, says what it cut, and what it keeps comes back the
-// same through the encoder. Every point it keeps, at every turn and distance the spinner reaches,
+// The title's logo model, "pelk.dot", on any entry: the decoder refuses an entry shorter than its
+// count, says when the count is negative, and what it keeps comes back the same through the
+// encoder. Every point it keeps, at every turn and distance the spinner reaches,
 // projects inside the view.
 #include <cstdint>
 #include <string>
@@ -22,7 +22,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<LogoPoint> points;
   std::string warning;
   if (!decodeLogoPoints(bytes, points, warning)) {
-    check(size < static_cast<size_t>(kLogoCountBytes) && points.empty());
+    // Refused only when too short for its count: under the count's bytes, or fewer whole points.
+    check(points.empty());
+    if (size < static_cast<size_t>(kLogoCountBytes)) return 0;
+    const auto stated = static_cast<int16_t>(data[0] | data[1] << 8);
+    check(stated > 0 && static_cast<size_t>(stated) > (size - kLogoCountBytes) / kLogoPointBytes);
     return 0;
   }
   const size_t room = (size - kLogoCountBytes) / kLogoPointBytes;
