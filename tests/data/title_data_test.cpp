@@ -116,8 +116,9 @@ TEST_F(TitleData, TheChosenItemReadsAtEveryStepOfThePulse) {
     const std::vector<uint8_t> under = replayedFrame(*plain), over = replayedFrame(*lit);
     int faces = 0, plates = 0;
     for (size_t i = 0; i < over.size(); ++i) {
-      if (under[i] != 0 && under[i] != kDropShadow)
+      if (under[i] != 0 && under[i] != kDropShadow) {
         EXPECT_NE(over[i], kHighlight) << "a letter or outline pixel of a plain word turns 249 at " << i;
+      }
       faces += over[i] != 0 && over[i] != kInk && over[i] != kDropShadow && over[i] != kHighlight;
       plates += over[i] == kHighlight;
     }
