@@ -1,5 +1,6 @@
 // The launcher's command line on any arguments (the input split at NUL bytes): refused with a
-// reason, or help, or a player count of 0, 1 or 2 and the files folder as the last --files gave it.
+// reason, or help, or a player count of 0, 1 or 2 (none with --setup) and the files folder as the
+// last --files gave it.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -36,13 +37,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   if (arguments.help) return 0;
   check(arguments.players >= 0 && arguments.players <= 2);
-  // Every word is an option or an option's value: the files folder is the value after a --files.
+  check(!(arguments.setup && arguments.players != 0));
+  // Every word is an option or an option's value: the files folder is the value after a --files;
+  // --setup alone takes none.
   std::string files;
+  bool setup = false, filesGiven = false;
   for (size_t i = 1; i < words.size(); ++i) {
+    if (words[i] == "--setup") {
+      setup = true;
+      continue;
+    }
     check(words[i] == "--players" || words[i] == "--files");
-    if (words[i] == "--files") files = words[i + 1];
+    if (words[i] == "--files") {
+      files = words[i + 1];
+      filesGiven = true;
+    }
     ++i;
   }
-  check(arguments.files == files);
+  check(arguments.files == files && arguments.filesGiven == filesGiven && arguments.setup == setup);
   return 0;
 }
