@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "launcher/launcher_arguments.h"
+#include "tests/fuzz/argument_words.h"
 
 namespace {
 
@@ -16,17 +17,7 @@ void check(bool ok) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  std::vector<std::string> words{"pelk"};
-  std::string word;
-  for (size_t i = 0; i < size; ++i) {
-    if (data[i] == 0) {
-      words.push_back(word);
-      word.clear();
-    } else {
-      word += static_cast<char>(data[i]);
-    }
-  }
-  if (size > 0) words.push_back(word);
+  std::vector<std::string> words = argumentWords("pelk", data, size);
   std::vector<const char*> argv;
   for (const std::string& w : words) argv.push_back(w.c_str());
   LauncherArguments arguments;

@@ -7,6 +7,7 @@
 
 #include "engine/config.h"
 #include "engine/stage_arguments.h"
+#include "tests/fuzz/argument_words.h"
 
 namespace {
 
@@ -17,17 +18,7 @@ void check(bool ok) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  std::vector<std::string> words{"sortie2"};
-  std::string word;
-  for (size_t i = 0; i < size; ++i) {
-    if (data[i] == 0) {
-      words.push_back(word);
-      word.clear();
-    } else {
-      word += static_cast<char>(data[i]);
-    }
-  }
-  words.push_back(word);
+  std::vector<std::string> words = argumentWords("sortie2", data, size, true);
   std::vector<const char*> argv;
   for (const std::string& w : words) argv.push_back(w.c_str());
   StageArguments arguments;

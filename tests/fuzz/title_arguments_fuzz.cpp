@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/title_token.h"
+#include "tests/fuzz/argument_words.h"
 #include "title/title.h"
 
 namespace {
@@ -17,17 +18,7 @@ void check(bool ok) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  std::vector<std::string> words{"opener"};
-  std::string word;
-  for (size_t i = 0; i < size; ++i) {
-    if (data[i] == 0) {
-      words.push_back(word);
-      word.clear();
-    } else {
-      word += static_cast<char>(data[i]);
-    }
-  }
-  if (size > 0) words.push_back(word);
+  std::vector<std::string> words = argumentWords("opener", data, size);
   std::vector<const char*> argv;
   for (const std::string& w : words) argv.push_back(w.c_str());
   std::string directory = "unchanged";
