@@ -650,14 +650,15 @@ TEST(Launcher, AnotherProgramInTheFilesFolderStopsItBeforeAnything) {
   EXPECT_TRUE(fs::is_empty(dir / "files"));
 }
 
-// A launcher killed outright cannot pass anything on: its stage plays on, and holds the folder
-// the launcher held. A second launcher there says another game is running and touches nothing;
-// once the orphaned stage has ended, the folder is free again.
-TEST(Launcher, AKilledLaunchersStageStillHoldsTheFolder) {
-  const fs::path dir = standInFolder({"2"});
-  const fs::path files = dir / "files";
+// Starts the launcher for one player in `dir`, its files in files/, whose stand-in stage 2 waits
+// for a signal; returns the launcher's pid once the stage waits. The stand-in notes when it is
+// waiting; a launcher that ended first has failed, and -1 comes back.
+pid_t startLauncherWithAWaitingStage(const fs::path& dir) {
   const pid_t launcher = ::fork();
-  ASSERT_GE(launcher, 0);
+  if (launcher < 0) {
+    ADD_FAILURE() << "fork failed";
+    return -1;
+  }
   if (launcher == 0) {
     const int quiet = ::open("/dev/null", O_WRONLY);
     ::dup2(quiet, 1);
@@ -669,12 +670,25 @@ TEST(Launcher, AKilledLaunchersStageStillHoldsTheFolder) {
     _exit(127);
   }
   int status = 0;
-  bool ended = false;
-  for (int i = 0; i < 6000 && !fs::exists(files / "waiting") && !ended; ++i) {
-    ended = ::waitpid(launcher, &status, WNOHANG) == launcher;
+  for (int i = 0; i < 6000 && !fs::exists(dir / "files" / "waiting"); ++i) {
+    if (::waitpid(launcher, &status, WNOHANG) == launcher) {
+      ADD_FAILURE() << "the launcher ended before its stage waited";
+      return -1;
+    }
     ::usleep(10000);
   }
-  ASSERT_FALSE(ended) << "the launcher ended before its stage waited";
+  return launcher;
+}
+
+// A launcher killed outright cannot pass anything on: its stage plays on, and holds the folder
+// the launcher held. A second launcher there says another game is running and touches nothing;
+// once the orphaned stage has ended, the folder is free again.
+TEST(Launcher, AKilledLaunchersStageStillHoldsTheFolder) {
+  const fs::path dir = standInFolder({"2"});
+  const fs::path files = dir / "files";
+  const pid_t launcher = startLauncherWithAWaitingStage(dir);
+  ASSERT_GT(launcher, 0);
+  int status = 0;
   ASSERT_EQ(::kill(launcher, SIGKILL), 0);
   ASSERT_EQ(::waitpid(launcher, &status, 0), launcher);
   const pid_t stage = std::stoi(readText(files / "stage.pid"));
@@ -714,26 +728,9 @@ TEST(Launcher, AStopSignalIsPassedToTheStageProgramAndEndsTheGame) {
     SCOPED_TRACE(c.name);
     const fs::path dir = standInFolder({"2", "5"});
     const fs::path files = dir / "files";
-    const pid_t launcher = ::fork();
-    ASSERT_GE(launcher, 0);
-    if (launcher == 0) {
-      const int quiet = ::open("/dev/null", O_WRONLY);
-      ::dup2(quiet, 1);
-      ::dup2(quiet, 2);
-      if (::chdir(dir.c_str()) != 0) _exit(126);
-      ::setenv("PELK_GAME_DIR", dir.c_str(), 1);
-      ::setenv("OUTCOME_2", "wait", 1);
-      ::execl(PELK_LAUNCHER, PELK_LAUNCHER, "--players", "1", "--files", "files", static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    // The stand-in notes when it is waiting; a launcher that ended first has failed.
+    const pid_t launcher = startLauncherWithAWaitingStage(dir);
+    ASSERT_GT(launcher, 0);
     int status = 0;
-    bool ended = false;
-    for (int i = 0; i < 6000 && !fs::exists(files / "waiting") && !ended; ++i) {
-      ended = ::waitpid(launcher, &status, WNOHANG) == launcher;
-      ::usleep(10000);
-    }
-    ASSERT_FALSE(ended) << "the launcher ended before its stage waited";
     ASSERT_TRUE(fs::exists(files / "waiting"));
     ASSERT_EQ(::kill(launcher, c.signal), 0);
     ASSERT_EQ(::waitpid(launcher, &status, 0), launcher);
