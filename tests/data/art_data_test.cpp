@@ -43,6 +43,7 @@
 #include "frames/stageflow.h"
 #include "frames/title.h"
 #include "frames/weapons.h"
+#include "tests/shell_word.h"
 #include "tests/test_root.h"
 #include "tools/art/kit/contact_sheet.h"
 #include "tools/art/kit/palette_plan.h"
@@ -1433,8 +1434,9 @@ TEST_F(BuiltData, EveryStageSixTurretStandsOnAGroundWork) {
   fs::remove_all(base);
   fs::create_directories(base / "out");
   const std::string missing = (base / "missing.txt").string();
-  const std::string command = std::string(MAKE_STAGE6_GROUND) + " " + PELK_PLAN + " " + (base / "out").string() + " " +
-                              missing + " 2> " + (base / "errors.txt").string();
+  const std::string command = shellWord(MAKE_STAGE6_GROUND) + " " + shellWord(PELK_PLAN) + " " +
+                              shellWord(base / "out") + " " + shellWord(missing) + " 2> " +
+                              shellWord(base / "errors.txt");
   const int result = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(result));
   EXPECT_EQ(WEXITSTATUS(result), 1);
@@ -1661,7 +1663,7 @@ TEST(ArtTools, TwoRunsWriteIdenticalFiles) {
       fs::create_directories(folder);
       const std::string out = std::string(t.arguments).empty() ? folder.string() : (folder / "pelk2.pal").string();
       const std::string command =
-          std::string(t.tool) + " " + PELK_PLAN + " " + t.arguments + " " + out + " > /dev/null";
+          shellWord(t.tool) + " " + shellWord(PELK_PLAN) + " " + t.arguments + " " + shellWord(out) + " > /dev/null";
       ASSERT_EQ(std::system(command.c_str()), 0) << command;
     }
   size_t files = 0;
@@ -1722,8 +1724,9 @@ TEST(ArtTools, PaintersRefuseABadStartAndWriteNothing) {
   };
   for (const auto& c : cases) {
     const fs::path errors = base / "errors.txt";
-    const std::string out = c.arguments.empty() ? "" : " " + (base / "out").string();
-    const std::string command = std::string(c.tool) + " " + c.arguments + out + " 2> " + errors.string();
+    const std::string out = c.arguments.empty() ? "" : " " + shellWord(base / "out");
+    const std::string command = shellWord(c.tool) + (c.arguments.empty() ? "" : " " + shellWord(c.arguments)) + out +
+                                " 2> " + shellWord(errors);
     const int result = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(result)) << command;
     EXPECT_EQ(WEXITSTATUS(result), c.status) << command;

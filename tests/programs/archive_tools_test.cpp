@@ -21,7 +21,7 @@ TEST(Reslist, ListsEveryRecordOfTheBuiltArchiveAsTheManifestGivesIt) {
   std::vector<ManifestLine> manifest;
   std::string why;
   ASSERT_TRUE(parseManifest(readText(PELK_MANIFEST), PELK_MANIFEST, manifest, why)) << why;
-  const ProgramRun run = runProgram(std::string(RESLIST) + " " + PELK_ARCHIVE, {}, freshDirectory());
+  const ProgramRun run = runProgram(shellWord(RESLIST) + " " + shellWord(PELK_ARCHIVE), {}, freshDirectory());
   ASSERT_EQ(run.status, 0) << run.output;
   const auto lines = linesOf(run.output);
   ASSERT_EQ(lines.size(), 110u) << run.output;
@@ -47,7 +47,7 @@ TEST(Reslist, RefusesFilesTheReaderRefuses) {
                {"missing.res", "missing.res cannot be opened"},
                {"short.res", "short.res is 100 bytes long"}};
   for (const auto& c : cases) {
-    const ProgramRun run = runProgram(std::string(RESLIST) + " " + c.file, {}, dir);
+    const ProgramRun run = runProgram(shellWord(RESLIST) + " " + c.file, {}, dir);
     EXPECT_EQ(run.status, 1) << c.file;
     EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
   }
@@ -61,14 +61,14 @@ TEST(Mkres, SameInputsGiveTheSameBytesAndListAsWritten) {
   std::ofstream(dir / "build" / "pelk2.pal") << std::string(768, '\x3F');
   std::ofstream(dir / "data" / "tavrel.manifest") << "# test\nsortie6up.map maps/up.map\npelk2.pal build:pelk2.pal\n";
   for (const char* out : {"one.res", "two.res"}) {
-    const ProgramRun run = runProgram(std::string(MKRES) + " data/tavrel.manifest data build " + out, {}, dir);
+    const ProgramRun run = runProgram(shellWord(MKRES) + " data/tavrel.manifest data build " + out, {}, dir);
     ASSERT_EQ(run.status, 0) << run.output;
   }
   const std::string one = readText(dir / "one.res");
   EXPECT_EQ(one.size(), 2310u + 11 + 768);
   EXPECT_EQ(one, readText(dir / "two.res"));
 
-  const ProgramRun list = runProgram(std::string(RESLIST) + " one.res", {}, dir);
+  const ProgramRun list = runProgram(shellWord(RESLIST) + " one.res", {}, dir);
   ASSERT_EQ(list.status, 0) << list.output;
   const auto lines = linesOf(list.output);
   ASSERT_EQ(lines.size(), 110u);
@@ -92,7 +92,7 @@ TEST(Mkres, RefusesAManifestNamingTheLine) {
   };
   for (const auto& c : cases) {
     std::ofstream(dir / "m") << c.manifest;
-    const ProgramRun run = runProgram(std::string(MKRES) + " m data build out.res", {}, dir);
+    const ProgramRun run = runProgram(shellWord(MKRES) + " m data build out.res", {}, dir);
     EXPECT_EQ(run.status, 1) << c.manifest;
     EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
     EXPECT_FALSE(std::filesystem::exists(dir / "out.res")) << "nothing is left behind";

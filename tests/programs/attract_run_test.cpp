@@ -48,7 +48,7 @@ TEST(OpenerAttract, AttractRunMatchesItsGoldenFrames) {
   for (std::string& picture : pictures) {
     const fs::path dir = attractFolder();
     writeBytes(dir / "input.txt", {});
-    const ProgramRun run = runProgram(std::string(OPENER) + " " + kTitleToken + " ./",
+    const ProgramRun run = runProgram(shellWord(OPENER) + " " + kTitleToken + " ./",
                                       {{"PELK_HOST", "headless"},
                                        {"PELK_TRACE", "trace.txt"},
                                        {"PELK_INPUT", "input.txt"},

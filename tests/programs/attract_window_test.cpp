@@ -30,7 +30,7 @@ TEST(OpenerWindow, ShowsTheLogoNearAndFarOverTheEnemies) {
   // 15 ticks a frame from the first screen at 0.6 s: the logo is farthest in frame 186 and
   // nearest in frame 411; the attract stage is well under way by frame 1100.
   const SteadyRuns runs = runHeadlessAndSteadyWindow(
-      std::string(OPENER) + " " + kTitleToken + " ./",
+      shellWord(OPENER) + " " + kTitleToken + " ./",
       {{"PELK_SCREENSHOTS", "5.57:title-logo-far.png,11.58:title-logo-near.png,30:title-attract.png"},
        {"PELK_RUN_LIMIT", "31"}},
       dir);

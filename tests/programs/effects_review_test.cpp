@@ -17,7 +17,7 @@ TEST(EffectsReview, TheCaptureHoldsEveryEffectAtItsMoment) {
   const auto dir = freshDirectory();
   std::filesystem::copy_file(PELK_ARCHIVE, dir / "tavrel.res");
   const ProgramRun run =
-      runProgram(EFFECTS_REVIEW,
+      runProgram(shellWord(EFFECTS_REVIEW),
                  {{"PELK_HOST", "headless"}, {"PELK_AUDIO_CAPTURE", "review.wav"}, {"PELK_TRACE", "trace.txt"}}, dir);
   ASSERT_EQ(run.status, 0) << run.output;
 

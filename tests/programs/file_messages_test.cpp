@@ -81,9 +81,9 @@ const Case kCases[] = {
 };
 
 std::string programPath(const std::string& program) {
-  if (program == "opener") return std::string(OPENER) + " " + kTitleToken;
-  if (program == "key") return KEY_PROGRAM;
-  return stageProgramPath(program);
+  if (program == "opener") return shellWord(OPENER) + " " + kTitleToken;
+  if (program == "key") return shellWord(KEY_PROGRAM);
+  return shellWord(stageProgramPath(program));
 }
 
 TEST(FileMessages, EachNamesTheProgramAndTheFullPath) {

@@ -167,7 +167,7 @@ TEST(HostileFiles, TheLaunchersRelativeFoldersReachTheProgramsItRuns) {
   fs::create_directories(dir / "traces");
   std::ofstream(dir / "scripts" / "sortie2.1") << "4 press esc\n";
   const fs::path game = fs::path(PELK_ARCHIVE).parent_path();
-  const ProgramRun run = runProgram(std::string(PELK_LAUNCHER) + " --players 1 --files files",
+  const ProgramRun run = runProgram(shellWord(PELK_LAUNCHER) + " --players 1 --files files",
                                     {{"PELK_GAME_DIR", fs::relative(game, dir).string()},
                                      {"PELK_HOST", "headless"},
                                      {"PELK_INPUT", (dir / "scripts/").string()},
@@ -186,7 +186,7 @@ TEST(HostileFiles, ALauncherShipFileThatIsAFifoStopsTheNewGameWithAClearMessage)
   const fs::path dir = freshDirectory();
   fs::create_directories(dir / "files");
   ASSERT_EQ(::mkfifo((dir / "files" / "$$1.$$$").c_str(), 0600), 0);
-  const ProgramRun run = runProgram(kHangGuard + PELK_LAUNCHER + " --players 1 --files files",
+  const ProgramRun run = runProgram(kHangGuard + shellWord(PELK_LAUNCHER) + " --players 1 --files files",
                                     {{"PELK_GAME_DIR", fs::path(PELK_ARCHIVE).parent_path().string()},
                                      {"PELK_HOST", "headless"},
                                      {"PELK_TRACE", (dir / "trace.txt").string()},

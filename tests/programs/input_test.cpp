@@ -7,7 +7,7 @@
 
 namespace {
 
-const std::string kInputDemo = INPUT_DEMO;
+const std::string kInputDemo = shellWord(INPUT_DEMO);
 const std::string kSource = TEST_SOURCE_DIR;
 
 ProgramRun runScripted(const std::filesystem::path& dir) {

@@ -54,9 +54,9 @@ struct KeyRun {
 };
 
 struct Where {
-  std::filesystem::path cwd;   // where key runs and keeps pelk.cfg
-  std::filesystem::path out;   // the script, the trace and the screenshots
-  std::string command = kKey;  // the program, and before it who runs it
+  std::filesystem::path cwd;              // where key runs and keeps pelk.cfg
+  std::filesystem::path out;              // the script, the trace and the screenshots
+  std::string command = shellWord(kKey);  // the program, and before it who runs it
 };
 
 // Runs key with the walk as its input script; screenshots land in `where.out`.

@@ -8,7 +8,7 @@
 
 namespace {
 
-const std::string kDemo = KIT_DEMO;
+const std::string kDemo = shellWord(KIT_DEMO);
 
 TEST(KitDemo, ShowsMode12hAt640By480AndGoesBackToText) {
   const auto dir = freshDirectory();

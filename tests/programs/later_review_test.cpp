@@ -15,8 +15,8 @@ TEST(LaterReview, TheFilmstripShowsEachSceneMoving) {
   const auto dir = freshDirectory();
   fs::create_directories(PELK_ART_DIR);
   const std::string strip = (fs::path(PELK_ART_DIR) / "later-builds.png").string();
-  const ProgramRun run = runProgram(std::string(LATER_REVIEW) + " " + PELK_DATA_BUILD_DIR + "/stage2.til " +
-                                        PELK_DATA_BUILD_DIR + "/pelk2.pal " + strip,
+  const ProgramRun run = runProgram(shellWord(LATER_REVIEW) + " " + shellWord(PELK_DATA_BUILD_DIR "/stage2.til") + " " +
+                                        shellWord(PELK_DATA_BUILD_DIR "/pelk2.pal") + " " + shellWord(strip),
                                     {{"PELK_HOST", "headless"}}, dir);
   ASSERT_EQ(run.status, 0) << run.output;
   RgbImage image;
@@ -38,10 +38,10 @@ TEST(LaterReview, TheFilmstripShowsEachSceneMoving) {
 // Wrong arguments or files: a message, no picture, no crash.
 TEST(LaterReview, BadArgumentsAndFilesAreRefused) {
   const auto dir = freshDirectory();
-  const ProgramRun none = runProgram(LATER_REVIEW, {{"PELK_HOST", "headless"}}, dir);
+  const ProgramRun none = runProgram(shellWord(LATER_REVIEW), {{"PELK_HOST", "headless"}}, dir);
   EXPECT_EQ(none.status, 2) << none.output;
   const ProgramRun missing =
-      runProgram(std::string(LATER_REVIEW) + " nothing.til nothing.pal out.png", {{"PELK_HOST", "headless"}}, dir);
+      runProgram(shellWord(LATER_REVIEW) + " nothing.til nothing.pal out.png", {{"PELK_HOST", "headless"}}, dir);
   EXPECT_EQ(missing.status, 1) << missing.output;
   EXPECT_FALSE(fs::exists(dir / "out.png"));
 }

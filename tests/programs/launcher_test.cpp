@@ -116,7 +116,7 @@ Game launch(const std::string& arguments, std::map<std::string, std::string> out
   game.dir = standInFolder(stages);
   if (prepare != nullptr) prepare(game.dir / "files");
   outcomes["PELK_GAME_DIR"] = game.dir.string();
-  game.run = runProgram(std::string(PELK_LAUNCHER) + " --files files " + arguments, outcomes, game.dir);
+  game.run = runProgram(shellWord(PELK_LAUNCHER) + " --files files " + arguments, outcomes, game.dir);
   return game;
 }
 
@@ -256,7 +256,7 @@ TEST(Launcher, AFailedRealTitleStartsNoStageOnAnEarlierChoice) {
   std::vector<uint8_t> cfg = config(1, 1);
   cfg[30] = 2;
   writeBytes(dir / "files" / "pelk.cfg", cfg);
-  const ProgramRun run = runProgram(std::string(PELK_LAUNCHER) + " --files files",
+  const ProgramRun run = runProgram(shellWord(PELK_LAUNCHER) + " --files files",
                                     {{"PELK_GAME_DIR", dir.string()}, {"PELK_HOST", "headless"}}, dir);
   EXPECT_EQ(run.status, 1) << run.output;
   EXPECT_NE(run.output.find("stage1.map"), std::string::npos) << run.output;
@@ -401,11 +401,11 @@ TEST(Launcher, AStageNotBuiltIsSkippedAndAfterStageSixComesTheStart) {
 TEST(Launcher, HelpIsUsageAndSuccessAndAnUnknownArgumentIsAnError) {
   const fs::path dir = freshDirectory();
   for (const char* help : {"--help", "-h"}) {
-    const ProgramRun run = runProgram(std::string(PELK_LAUNCHER) + " " + help, {}, dir);
+    const ProgramRun run = runProgram(shellWord(PELK_LAUNCHER) + " " + help, {}, dir);
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(run.output.rfind("usage: pelk", 0), 0u) << run.output;
   }
-  const ProgramRun bad = runProgram(std::string(PELK_LAUNCHER) + " --plyers 2", {}, dir);
+  const ProgramRun bad = runProgram(shellWord(PELK_LAUNCHER) + " --plyers 2", {}, dir);
   EXPECT_EQ(bad.status, 2);
   EXPECT_NE(bad.output.find("unknown argument --plyers"), std::string::npos) << bad.output;
   EXPECT_TRUE(fs::is_empty(dir)) << "neither writes a file";
@@ -454,7 +454,7 @@ give() { for f in i 1 2; do if [ -f "$1-$f" ]; then cp "$1-$f" "$files\$\$$f.\$\
 word() { printf "\\$(printf %03o "$2")\000\000\000" | dd of="$files\$\$i.\$\$\$" bs=1 seek=$(($1 * 4)) conv=notrunc 2>/dev/null; }
 )" << before
            << "\n"
-           << stageProgramPath(program) << " \"$@\"\nstatus=$?\n"
+           << shellWord(stageProgramPath(program)) << " \"$@\"\nstatus=$?\n"
            << after << "\nexit $status\n";
     script.close();
     fs::permissions(dir / program, fs::perms::owner_all);
@@ -465,7 +465,7 @@ word() { printf "\\$(printf %03o "$2")\000\000\000" | dd of="$files\$\$i.\$\$\$"
 
   ProgramRun play(int players, const std::map<std::string, std::string>& scripts) const {
     for (const auto& [name, script] : scripts) std::ofstream(dir / "scripts" / name) << script;
-    return runProgram(std::string(PELK_LAUNCHER) + " --players " + std::to_string(players) + " --files files",
+    return runProgram(shellWord(PELK_LAUNCHER) + " --players " + std::to_string(players) + " --files files",
                       {{"PELK_GAME_DIR", dir.string()},
                        {"PELK_HOST", "headless"},
                        {"PELK_INPUT", (dir / "scripts").string() + "/"},
@@ -609,7 +609,7 @@ TEST(Launcher, TheGameFolderSettingDoesNotReachTheStageProgram) {
   const fs::path dir = freshDirectory();
   fs::create_symlink(SORTIE2, dir / "sortie2");
   fs::create_symlink(PELK_ARCHIVE, dir / "tavrel.res");
-  const ProgramRun run = runProgram(std::string(PELK_LAUNCHER) + " --players 1",
+  const ProgramRun run = runProgram(shellWord(PELK_LAUNCHER) + " --players 1",
                                     {{"PELK_GAME_DIR", dir.string()},
                                      {"PELK_HOST", "headless"},
                                      {"PELK_RUN_LIMIT", "1"},
@@ -627,7 +627,7 @@ TEST(Launcher, TheRealTitleTakesTheTokenAndItsRunLimitEndsTheLauncher) {
   fs::create_symlink(OPENER, dir / "title" / "opener");
   fs::create_symlink(SORTIE2, dir / "sortie2");
   fs::create_symlink(PELK_ARCHIVE, dir / "tavrel.res");
-  const ProgramRun run = runProgram(std::string(PELK_LAUNCHER),
+  const ProgramRun run = runProgram(shellWord(PELK_LAUNCHER),
                                     {{"PELK_GAME_DIR", dir.string()},
                                      {"PELK_HOST", "headless"},
                                      {"PELK_RUN_LIMIT", "1"},
@@ -644,7 +644,7 @@ TEST(Launcher, AnotherProgramInTheFilesFolderStopsItBeforeAnything) {
   pc::FolderLock other;
   ASSERT_EQ(other.take((dir / "files").string()), pc::FolderLock::Result::taken);
   const ProgramRun run =
-      runProgram(std::string(PELK_LAUNCHER) + " --files files", {{"PELK_GAME_DIR", dir.string()}}, dir);
+      runProgram(shellWord(PELK_LAUNCHER) + " --files files", {{"PELK_GAME_DIR", dir.string()}}, dir);
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.output.find("another game or setup program is running in files/"), std::string::npos) << run.output;
   EXPECT_TRUE(fs::is_empty(dir / "files"));
@@ -697,7 +697,7 @@ TEST(Launcher, AKilledLaunchersStageStillHoldsTheFolder) {
   for (const fs::directory_entry& entry : fs::directory_iterator(files))
     before[entry.path().filename().string()] = readText(entry.path());
   const ProgramRun second =
-      runProgram(std::string(PELK_LAUNCHER) + " --players 1 --files files", {{"PELK_GAME_DIR", dir.string()}}, dir);
+      runProgram(shellWord(PELK_LAUNCHER) + " --players 1 --files files", {{"PELK_GAME_DIR", dir.string()}}, dir);
   EXPECT_EQ(second.status, 1);
   EXPECT_NE(second.output.find("another game or setup program is running in files/"), std::string::npos)
       << second.output;
@@ -763,14 +763,15 @@ RealGame playRealGame(const std::map<std::string, std::string>& scripts) {
   fs::create_symlink(PELK_ARCHIVE, dir / "tavrel.res");
   std::ofstream(dir / "sortie2") << "#!/bin/sh\necho \"$@\" >> files/sortie2-arguments\n"
                                     "cp 'files/$$1.$$$' files/seen-1; cp 'files/$$2.$$$' files/seen-2\n"
-                                    "exec " SORTIE2 " \"$@\"\n";
+                                    "exec " +
+                                        shellWord(SORTIE2) + " \"$@\"\n";
   fs::permissions(dir / "sortie2", fs::perms::owner_all);
   std::vector<uint8_t> cfg = config(1, 1);
   const std::vector<uint8_t> title = words({0, 15, 127, 200});
   std::copy(title.begin(), title.end(), cfg.begin() + 30);
   writeBytes(dir / "files" / "pelk.cfg", cfg);
   for (const auto& [name, script] : scripts) std::ofstream(dir / "scripts" / name) << script;
-  game.run = runProgram(std::string(PELK_LAUNCHER) + " --files files",
+  game.run = runProgram(shellWord(PELK_LAUNCHER) + " --files files",
                         {{"PELK_GAME_DIR", dir.string()},
                          {"PELK_HOST", "headless"},
                          {"PELK_RUN_LIMIT", "60"},
@@ -854,7 +855,7 @@ TEST(Launcher, TheReadmesPerRunExampleWorksWithRelativeNames) {
   std::ofstream(here / "scripts" / "sortie2.1") << "4 press esc\n";
   std::ofstream(here / "scripts" / "opener.2") << typedKeys({"down", "down", "down", "enter"});
   const std::vector<std::string> gameBefore = listing(game);
-  const ProgramRun run = runProgram(std::string(PELK_LAUNCHER),
+  const ProgramRun run = runProgram(shellWord(PELK_LAUNCHER),
                                     {{"PELK_GAME_DIR", game.string()},
                                      {"PELK_HOST", "headless"},
                                      {"PELK_INPUT", "scripts/"},
@@ -903,7 +904,7 @@ TEST(Launcher, SetupSavesTheKeysTheNextGamePlays) {
     fs::remove_all(game.parent_path() / "traces");
     fs::create_directories(game.parent_path() / "traces");
     const ProgramRun played =
-        runProgram(std::string(PELK_LAUNCHER) + " --players 1 --files files", settings, game.parent_path());
+        runProgram(shellWord(PELK_LAUNCHER) + " --players 1 --files files", settings, game.parent_path());
     EXPECT_EQ(played.status, 0) << played.output;
     int fired = 0;
     for (const SoundStart& s : soundStarts(readText(game.parent_path() / "traces" / "sortie2.1")))
@@ -912,7 +913,7 @@ TEST(Launcher, SetupSavesTheKeysTheNextGamePlays) {
   };
   EXPECT_EQ(shots(), 0) << "the default keys fire with Alt";
   const ProgramRun setup =
-      runProgram(std::string(PELK_LAUNCHER) + " --setup --files files", settings, game.parent_path());
+      runProgram(shellWord(PELK_LAUNCHER) + " --setup --files files", settings, game.parent_path());
   EXPECT_EQ(setup.status, 0) << setup.output;
   EXPECT_NE(setup.output.find("key: saved " + fs::canonical(files).string() + "/pelk.cfg"), std::string::npos)
       << setup.output;
@@ -928,7 +929,7 @@ TEST(Launcher, NoDisplayStopsTheGameWithAMessage) {
   const fs::path traces = game.parent_path() / "traces";
   fs::create_directories(traces);
   const ProgramRun run =
-      runProgram("env -u DISPLAY -u WAYLAND_DISPLAY -u PELK_HOST -u SDL_VIDEODRIVER " + std::string(PELK_LAUNCHER),
+      runProgram("env -u DISPLAY -u WAYLAND_DISPLAY -u PELK_HOST -u SDL_VIDEODRIVER " + shellWord(PELK_LAUNCHER),
                  {{"PELK_GAME_DIR", game.string()}, {"PELK_TRACE", traces.string() + "/"}, {"PELK_RUN_LIMIT", "20"}},
                  game.parent_path());
   EXPECT_EQ(run.status, 93) << run.output;
@@ -937,7 +938,7 @@ TEST(Launcher, NoDisplayStopsTheGameWithAMessage) {
   EXPECT_FALSE(fs::exists(traces / "opener.2"));
   EXPECT_FALSE(fs::exists(traces / "sortie2.1"));
   const ProgramRun headless = runProgram(
-      "env -u DISPLAY -u WAYLAND_DISPLAY " + std::string(PELK_LAUNCHER),
+      "env -u DISPLAY -u WAYLAND_DISPLAY " + shellWord(PELK_LAUNCHER),
       {{"PELK_GAME_DIR", game.string()}, {"PELK_HOST", "headless"}, {"PELK_RUN_LIMIT", "1"}}, game.parent_path());
   EXPECT_EQ(headless.status, 0) << headless.output;
 }
@@ -949,7 +950,7 @@ TEST(Launcher, TheGameFolderSettingIsHarmlessToKeyAndTheStages) {
   const fs::path here = game.parent_path() / "here";
   fs::create_directories(here);
   std::ofstream(here / "input.txt") << typedKeys({"up", "enter"});  // Save from the main menu
-  const ProgramRun key = runProgram(KEY_PROGRAM,
+  const ProgramRun key = runProgram(shellWord(KEY_PROGRAM),
                                     {{"PELK_GAME_DIR", game.string()},
                                      {"PELK_HOST", "headless"},
                                      {"PELK_INPUT", "input.txt"},

@@ -13,7 +13,7 @@
 
 namespace {
 
-const std::string kDemo = MUSIC_DEMO;
+const std::string kDemo = shellWord(MUSIC_DEMO);
 
 struct Message {
   double due;  // seconds

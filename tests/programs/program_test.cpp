@@ -11,7 +11,7 @@
 
 namespace {
 
-const std::string kDemo = FADE_DEMO;
+const std::string kDemo = shellWord(FADE_DEMO);
 
 ProgramRun runHeadless(const std::filesystem::path& dir, const std::string& screenshots = "") {
   std::map<std::string, std::string> settings = {{"PELK_HOST", "headless"}, {"PELK_TRACE", "trace.txt"}};

@@ -11,13 +11,14 @@
 #include <fstream>
 #include <sstream>
 
+#include "tests/shell_word.h"
 #include "tests/test_root.h"
 
 extern char** environ;
 
 ProgramRun runProgram(const std::string& command, const std::map<std::string, std::string>& settings,
                       const std::filesystem::path& directory) {
-  std::string line = "cd '" + directory.string() + "' && env";
+  std::string line = "cd " + shellWord(directory) + " && env";
   // The host options come from the test alone: none the running user set in the environment or
   // in a settings file of their own reaches the program.
   for (char** e = environ; *e; ++e) {
@@ -25,12 +26,13 @@ ProgramRun runProgram(const std::string& command, const std::map<std::string, st
     const std::string name = entry.substr(0, entry.find('='));
     if (name.starts_with("PELK_") && !settings.count(name)) line += " -u " + name;
   }
-  if (!settings.count("XDG_CONFIG_HOME")) line += " 'XDG_CONFIG_HOME=" + (directory / ".no-config").string() + "'";
+  if (!settings.count("XDG_CONFIG_HOME"))
+    line += " " + shellWord("XDG_CONFIG_HOME=" + (directory / ".no-config").string());
   for (const auto& [name, value] : settings) {
     // A sanitizer's options add to those of the test environment (its exit status) instead of
     // replacing them.
     const char* inherited = name.ends_with("SAN_OPTIONS") ? std::getenv(name.c_str()) : nullptr;
-    line += " '" + name + "=" + (inherited ? std::string(inherited) + ":" : "") + value + "'";
+    line += " " + shellWord(name + "=" + (inherited ? std::string(inherited) + ":" : "") + value);
   }
   line += " " + command + " 2>&1";
   ProgramRun run;
@@ -94,7 +96,7 @@ std::string OtherUser::program(const std::string& path) const {
   const auto copy = folder_ / std::filesystem::path(path).filename();
   std::filesystem::copy_file(path, copy, std::filesystem::copy_options::overwrite_existing);
   share();
-  return "'" + copy.string() + "'";
+  return shellWord(copy);
 }
 
 void OtherUser::share() const {

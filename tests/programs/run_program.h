@@ -4,6 +4,8 @@
 #include <map>
 #include <string>
 
+#include "tests/shell_word.h"
+
 struct ProgramRun {
   int status = -1;
   std::string output;  // stdout and stderr

@@ -317,7 +317,7 @@ constexpr int32_t kStandingShipLives = 99;
 // hold at 7650.
 ProgramRun flyStage6(const fs::path& dir, const std::vector<InputEvent>& events) {
   prepareWholeStage(dir, PELK_ARCHIVE, events, {.from = 160, .to = 205}, kStandingShipLives);
-  return runProgram(std::string(SORTIE6) + " 15 200 127 ./",
+  return runProgram(shellWord(SORTIE6) + " 15 200 127 ./",
                     {{"PELK_HOST", "headless"},
                      {"PELK_TRACE", "trace.txt"},
                      {"PELK_INPUT", "input.txt"},
@@ -330,7 +330,7 @@ double wholeStageLoopStart() {
   static const double start = [] {
     const fs::path dir = freshDirectory();
     prepareWholeStage(dir, PELK_ARCHIVE, {{.at = 4, .what = "press esc"}}, {}, kStandingShipLives);
-    runProgram(std::string(SORTIE6) + " 15 200 127 ./",
+    runProgram(shellWord(SORTIE6) + " 15 200 127 ./",
                {{"PELK_HOST", "headless"}, {"PELK_TRACE", "trace.txt"}, {"PELK_INPUT", "input.txt"}}, dir);
     return loopStart(readText(dir / "trace.txt"));
   }();
@@ -415,7 +415,7 @@ TEST(Sortie6WholeStage, WithoutAScriptTheStageHoldsAt7950UntilEsc) {
   const fs::path dir = freshDirectory();
   prepareWholeStage(dir, PELK_ARCHIVE, {{.at = 400, .what = "press esc"}}, {.from = 160, .to = 205});
   useArchive(dir, kEmptyStage6Script);
-  const ProgramRun run = runProgram(std::string(SORTIE6) + " 15 200 127 ./",
+  const ProgramRun run = runProgram(shellWord(SORTIE6) + " 15 200 127 ./",
                                     {{"PELK_HOST", "headless"},
                                      {"PELK_TRACE", "trace.txt"},
                                      {"PELK_INPUT", "input.txt"},
@@ -452,7 +452,7 @@ TEST(Sortie6WholeStage, TwoSteeringShipsFlyTheWavesToTheMidBossAndEscEndsCleanly
   const fs::path dir = freshDirectory();
   prepareWholeStage(dir, PELK_ARCHIVE, events);
   const ProgramRun run =
-      runProgram(std::string(SORTIE6) + " 15 200 127 ./",
+      runProgram(shellWord(SORTIE6) + " 15 200 127 ./",
                  {{"PELK_HOST", "headless"}, {"PELK_TRACE", "trace.txt"}, {"PELK_INPUT", "input.txt"}}, dir);
   ASSERT_EQ(run.status, 0) << run.output;
   EXPECT_GT(traceTime(readText(dir / "trace.txt"), "vector 09h restored"), midBoss + 2.0);

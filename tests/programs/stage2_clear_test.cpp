@@ -39,7 +39,7 @@ std::vector<FrameSounds> soundsByFrame(const std::string& trace) {
 TEST(Sortie2WholeStage, TheBossDiesAndTheClearedStageHandsOverToTheNext) {
   const fs::path dir = freshDirectory();
   prepareWholeStage(dir, PELK_ARCHIVE, {{.at = 262.0, .what = "screenshot fight.png"}});
-  const ProgramRun run = runProgram(std::string(SORTIE2) + " 15 200 127 ./",
+  const ProgramRun run = runProgram(shellWord(SORTIE2) + " 15 200 127 ./",
                                     {{"PELK_HOST", "headless"},
                                      {"PELK_TRACE", "trace.txt"},
                                      {"PELK_INPUT", "input.txt"},

@@ -26,6 +26,7 @@
 
 #include "stage/stage_sounds.h"
 #include "tests/programs/whole_stage_run.h"
+#include "tests/shell_word.h"
 
 namespace fs = std::filesystem;
 
@@ -80,10 +81,10 @@ int main(int argc, char** argv) {
   fs::remove_all(dir);
   fs::create_directories(dir);
   prepareWholeStage(dir, PELK_ARCHIVE, {});
-  const std::string command = "cd '" + dir.string() +
-                              "' && env PELK_HOST=headless PELK_TRACE=trace.txt PELK_INPUT=input.txt "
+  const std::string command = "cd " + shellWord(dir) +
+                              " && env PELK_HOST=headless PELK_TRACE=trace.txt PELK_INPUT=input.txt "
                               "PELK_AUDIO_CAPTURE=mix.wav PELK_AUDIO_RATE=22050 PELK_RUN_LIMIT=" +
-                              std::to_string(kWholeStageRunLimit) + " " + SORTIE2 + " 15 " +
+                              std::to_string(kWholeStageRunLimit) + " " + shellWord(SORTIE2) + " 15 " +
                               std::to_string(kEffectVolume) + " " + std::to_string(kMusicVolume) +
                               " ./ >/dev/null 2>&1";
   const int status = std::system(command.c_str());

@@ -73,7 +73,7 @@ ProgramRun play(const std::string& program, const fs::path& dir, const std::stri
   settings.emplace("PELK_TRACE", "trace.txt");
   settings.emplace("PELK_INPUT", "input.txt");
   settings.emplace("PELK_RUN_LIMIT", "120");
-  return runProgram(wrapper + stageProgramPath(program) + " " + arguments, settings, dir);
+  return runProgram(wrapper + shellWord(stageProgramPath(program)) + " " + arguments, settings, dir);
 }
 
 namespace {

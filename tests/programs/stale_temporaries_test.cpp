@@ -54,9 +54,9 @@ struct Program {
 
 TEST(StaleTemporaries, TheNextStartUpOfAnyProgramRemovesAndNamesThemAndLeavesALiveWritersAlone) {
   const Program programs[] = {
-      {"sortie2", std::string(SORTIE2) + " 15 200 127 ./"},
-      {"opener", std::string(OPENER) + " " + kTitleToken + " ./"},
-      {"key", KEY_PROGRAM},
+      {"sortie2", shellWord(SORTIE2) + " 15 200 127 ./"},
+      {"opener", shellWord(OPENER) + " " + kTitleToken + " ./"},
+      {"key", shellWord(KEY_PROGRAM)},
   };
   for (const Program& program : programs) {
     SCOPED_TRACE(program.name);

@@ -59,7 +59,7 @@ TitleRunResult runTitle(const fs::path& dir, const std::string& input,
   settings.emplace("PELK_INPUT", "input.txt");
   settings.emplace("PELK_RUN_LIMIT", "300");
   TitleRunResult run;
-  run.program = runProgram(std::string(OPENER) + " " + arguments, settings, dir);
+  run.program = runProgram(shellWord(OPENER) + " " + arguments, settings, dir);
   run.trace = readText(dir / "trace.txt");
   return run;
 }

@@ -25,12 +25,12 @@
 
 namespace {
 
-const std::string kDemo = FADE_DEMO;
-const std::string kKitDemo = KIT_DEMO;
-const std::string kInputDemo = INPUT_DEMO;
-const std::string kSortie2 = SORTIE2;
-const std::string kSortie5 = SORTIE5;
-const std::string kSortie6 = SORTIE6;
+const std::string kDemo = shellWord(FADE_DEMO);
+const std::string kKitDemo = shellWord(KIT_DEMO);
+const std::string kInputDemo = shellWord(INPUT_DEMO);
+const std::string kSortie2 = shellWord(SORTIE2);
+const std::string kSortie5 = shellWord(SORTIE5);
+const std::string kSortie6 = shellWord(SORTIE6);
 
 // A picture kept in the build's art folder under `name`, for a reviewer to look at.
 void keepForReview(const std::filesystem::path& picture, const std::string& name) {
@@ -352,9 +352,9 @@ TEST(Sortie6Window, ShowsTheBannerTheMidBossComingInAndTheBossInItsHold) {
   keepForReview(dir / "hold.png", "sortie6-hold.png");
 }
 
-const std::string kKey = KEY_PROGRAM;
+const std::string kKey = shellWord(KEY_PROGRAM);
 const std::string kCloseWindow = CLOSE_WINDOW;
-const std::string kMusicDemo = MUSIC_DEMO;
+const std::string kMusicDemo = shellWord(MUSIC_DEMO);
 
 // The real window under a virtual X server: the demo's picture reaches it, scaled up, as the
 // headless run shows it.
@@ -446,8 +446,8 @@ TEST(InputDemoWindow, KeysTypedIntoTheWindowArriveAsSetOneCodes) {
       "xdotool search --sync --name Pelk windowfocus --sync; sleep 0.5; "
       "xdotool key Escape Up Down h Up; sleep 1.5; xdotool keydown p; sleep 0.3; xdotool keyup p; sleep 0.5; "
       "xdotool key Escape; sleep 0.5; xdotool key a";
-  const ProgramRun run =
-      runInWindow("sh -c '" + kInputDemo + " window > output.txt & " + typing + "; wait'", {{"PELK_HOST", "sdl"}}, dir);
+  const ProgramRun run = runInWindow("sh -c " + shellWord(kInputDemo + " window > output.txt & " + typing + "; wait"),
+                                     {{"PELK_HOST", "sdl"}}, dir);
   ASSERT_EQ(run.status, 0) << run.output;
   const std::string output = readText(dir / "output.txt");
   for (const char* line : {"before int16 011B\n", "before int16 4800\n", "before int16 5000\n", "console 104\n",
@@ -463,7 +463,7 @@ TEST(KeyWindow, TheNewUserWalkTypedIntoTheWindowSavesTheSameFile) {
     GTEST_SKIP() << "Xvfb or xdotool is not installed";
   const auto dir = freshDirectory();
   const ProgramRun run =
-      runInWindow("sh -c '" + kKey + " & key=$!; " + key_walk::xdotool(key_walk::newUser()) + "; wait $key'",
+      runInWindow("sh -c " + shellWord(kKey + " & key=$!; " + key_walk::xdotool(key_walk::newUser()) + "; wait $key"),
                   {{"PELK_HOST", "sdl"},
                    {"PELK_TRACE", "trace.txt"},
                    {"PELK_PROGRAM_PATH", "/opt/pelk/key"},
@@ -482,9 +482,10 @@ TEST(KeyWindow, ClosingTheWindowLeavesLikeExit) {
     GTEST_SKIP() << "Xvfb or xdotool is not installed";
   const auto dir = freshDirectory();
   const ProgramRun run = runInWindow(
-      "sh -c '" + kKey + " & key=$!; " +
-          "xdotool search --sync --name Pelk windowfocus --sync; sleep 0.5; xdotool key Return; sleep 0.5; " +
-          kCloseWindow + " Pelk; wait $key'",
+      "sh -c " + shellWord(kKey + " & key=$!; " +
+                           "xdotool search --sync --name Pelk windowfocus --sync; sleep 0.5; xdotool key Return; "
+                           "sleep 0.5; " +
+                           shellWord(kCloseWindow) + " Pelk; wait $key"),
       {{"PELK_HOST", "sdl"}, {"PELK_TRACE", "trace.txt"}}, dir);
   ASSERT_EQ(run.status, 0) << run.output;
   EXPECT_FALSE(std::filesystem::exists(dir / "pelk.cfg"));
@@ -538,7 +539,7 @@ TEST(OpenerWindow, ShowsTheMenuAndTheOptions) {
   config[38] = 127;
   config[42] = static_cast<char>(200);
   std::ofstream(dir / "pelk.cfg", std::ios::binary) << config;
-  const std::string title = std::string(OPENER) + " " + kTitleToken + " ./";
+  const std::string title = shellWord(OPENER) + " " + kTitleToken + " ./";
   // The menu as the headless run shows it.
   const SteadyRuns menuRuns =
       runHeadlessAndSteadyWindow(title, {{"PELK_SCREENSHOTS", "3:menu.png"}, {"PELK_RUN_LIMIT", "3.5"}}, dir);
@@ -556,7 +557,7 @@ TEST(OpenerWindow, ShowsTheMenuAndTheOptions) {
       "until [ -e menu.png ] || ! kill -0 $title 2>/dev/null; do sleep 0.1; done; "
       "xdotool key Down Down Return; after 3; xdotool key Escape; after 2; xdotool key Down Return";
   const ProgramRun run = runInWindow(
-      "sh -c '" + title + " & title=$!; " + typing + "; wait $title'",
+      "sh -c " + shellWord(title + " & title=$!; " + typing + "; wait $title"),
       {{"PELK_HOST", "sdl"}, {"PELK_PACE", "steady"}, {"PELK_SCREENSHOTS", shots}, {"PELK_RUN_LIMIT", "30"}}, dir);
   ASSERT_EQ(run.status, 0) << run.output;
   EXPECT_EQ(readBytes(dir / "pelk.cfg")[30], 0);
@@ -608,12 +609,13 @@ TEST(FadeDemoWindow, AltEnterCarriesFullscreenToTheNextProgram) {
     GTEST_SKIP() << "xvfb-run or xdotool is not installed";
   const auto dir = freshDirectory();
   const std::string typing = "xdotool search --sync --name Pelk windowfocus --sync; sleep 0.5; xdotool key alt+Return";
-  const ProgramRun run = runProgram("xvfb-run -a -s '-screen 0 1280x1024x24' sh -c '" + kDemo + " 2000 & " + typing +
-                                        "; wait; PELK_SCREENSHOTS=1.5:next.png " + kDemo + "'",
-                                    {{"PELK_HOST", "sdl"},
-                                     {"PELK_FULLSCREEN_FILE", (dir / "fullscreen").string()},
-                                     {"LSAN_OPTIONS", "suppressions=" LSAN_SUPPRESSIONS}},
-                                    dir);
+  const ProgramRun run =
+      runProgram("xvfb-run -a -s '-screen 0 1280x1024x24' sh -c " +
+                     shellWord(kDemo + " 2000 & " + typing + "; wait; PELK_SCREENSHOTS=1.5:next.png " + kDemo),
+                 {{"PELK_HOST", "sdl"},
+                  {"PELK_FULLSCREEN_FILE", (dir / "fullscreen").string()},
+                  {"LSAN_OPTIONS", "suppressions=" LSAN_SUPPRESSIONS}},
+                 dir);
   ASSERT_EQ(run.status, 0) << run.output;
   EXPECT_EQ(readText(dir / "fullscreen"), "fullscreen = 1\n");
   RgbImage next;

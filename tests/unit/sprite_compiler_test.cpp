@@ -12,6 +12,7 @@
 
 #include "formats/frame.h"
 #include "frames/fixture.h"
+#include "tests/shell_word.h"
 #include "tests/test_root.h"
 #include "tools/files/indexed_png.h"
 
@@ -136,8 +137,8 @@ TEST(CompiledFrames, TwoRunsGiveIdenticalSources) {
   fs::remove_all(base);
   for (const char* run : {"a", "b"}) {
     fs::create_directories(base / run);
-    const std::string command =
-        std::string(SPRITEC) + " fixture " + SPRITE_FIXTURES + "/fixture.catalogue " + (base / run).string();
+    const std::string command = shellWord(SPRITEC) + " fixture " + shellWord(SPRITE_FIXTURES "/fixture.catalogue") +
+                                " " + shellWord(base / run);
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
   }
   for (const char* file : {"fixture.h", "fixture.cpp"}) {
