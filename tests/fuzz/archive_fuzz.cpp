@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -19,10 +20,17 @@ void check(bool ok) {
 }
 
 // The input's archive goes through the real file layer, so it needs a file of its own.
+// Made with mkstemps: a file named after the process id could be a recycled id's, left by
+// another user.
 struct ArchiveFile {
-  std::string path =
-      (std::filesystem::temp_directory_path() / ("pelk-fuzz-" + std::to_string(getpid()) + ".res")).string();
+  ArchiveFile() {
+    path = (std::filesystem::temp_directory_path() / "pelk-fuzz-XXXXXX.res").string();
+    const int made = ::mkstemps(path.data(), 4);
+    check(made >= 0);
+    ::close(made);
+  }
   ~ArchiveFile() { std::remove(path.c_str()); }
+  std::string path;
 };
 
 const std::string& archivePath() {

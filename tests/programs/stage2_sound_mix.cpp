@@ -77,9 +77,12 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  const fs::path dir = fs::temp_directory_path() / ("pelk-sound-mix-" + std::to_string(getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+  std::string made = (fs::temp_directory_path() / "pelk-sound-mix-XXXXXX").string();
+  if (::mkdtemp(made.data()) == nullptr) {
+    std::fprintf(stderr, "stage2_sound_mix: no folder can be made: %s\n", made.c_str());
+    return 1;
+  }
+  const fs::path dir = made;
   prepareWholeStage(dir, PELK_ARCHIVE, {});
   const std::string command = "cd " + shellWord(dir) +
                               " && env PELK_HOST=headless PELK_TRACE=trace.txt PELK_INPUT=input.txt "
