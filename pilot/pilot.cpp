@@ -32,6 +32,9 @@ constexpr int kHorizon = 16;                  // frames the pilot looks ahead
 constexpr int32_t kKeepUnder = 110;           // how far under a ramming enemy the pilot keeps out
 constexpr int32_t kKeepBeside = 56;           // how far a ship keeps from a gun at its level
 constexpr int kBombWithin = 4;                // a hit this close on every course calls the bomb
+// A player new to the game takes the items that come down to it: it does not climb after one into
+// the lane where the flyers come down and turn, which its slower eye cannot watch.
+constexpr int32_t kNoviceItemTop = 120;
 
 enum Key { kUp, kDown, kLeft, kRight, kFire, kBomb, kKeys };
 
@@ -304,7 +307,7 @@ void goal(const Player& ship, const ShipState& state, int32_t& gx, int32_t& gy) 
       if (d < 120 && d < best) {
         best = d - 200;  // items first
         gx = t.x;
-        gy = std::clamp(t.y, 90, 180);
+        gy = std::clamp(t.y, pilot().novice ? kNoviceItemTop : 90, 180);
       }
     } else if (t.seen == Seen::body || t.seen == Seen::target || t.seen == Seen::gun || t.seen == Seen::boss) {
       const int32_t keep = t.seen == Seen::body ? kKeepUnder : t.seen == Seen::gun ? kKeepBeside + 24 : 30;

@@ -1,12 +1,14 @@
-// Stage 6's pilot reads the final boss's warnings: what it forecasts must be where the harm then
-// is, or the pilot's figures measure a blind player. A boss in its hold with no ships: the beam
-// column against the beam's segments, and the ring streams' forecast orbs against the orbs the
-// pods then throw.
+// Stage 6's pilot reads the final boss's warnings and the spread shooter's: what it forecasts must
+// be where the harm then is, or the pilot's figures measure a blind player. A boss in its hold with
+// no ships: the beam column against the beam's segments, and the ring streams' forecast orbs
+// against the orbs the pods then throw; a spread shooter's forecast fan against its shots.
 #include "pilot/stage6_telegraph.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
+#include "sortie6/spread_shooter.h"
 #include "tests/unit/stage6_boss_support.h"
 
 namespace {
@@ -116,6 +118,51 @@ TEST_F(Stage6TelegraphTest, TheRingStreamsForecastEachOrbWhereItThenFlies) {
   }
   boss->leftPart.state = FinalBossLeftPart::idle;
   EXPECT_TRUE(forecastFor(boss->leftPart).empty());
+}
+
+// From the first frame it slows until it fires, the spread shooter's forecast holds all six of its
+// shots, each within a few pixels of where it flies; nothing is forecast before it slows.
+TEST_F(Stage6TelegraphTest, TheSpreadShootersFanIsForecastFromItsSlowing) {
+  for (const int32_t x : {60, 160, 260}) {
+    for (const int32_t lead : {0, 7, 14, 21}) {
+      SCOPED_TRACE(testing::Message() << "x " << x << ", " << lead << " frames into its slowing");
+      SpreadShooter* shooter = spawn<SpreadShooter>(x, -20);
+      ASSERT_NE(shooter, nullptr);
+      EXPECT_TRUE(forecastFor(*shooter).empty()) << "still coming down at full speed";
+      while (shooter->step < 1) run(1);
+      run(lead);
+      ASSERT_LT(shooter->step, 5) << "it fired before the forecast was read";
+      const std::vector<Forecast> coming = forecastFor(*shooter);
+      ASSERT_EQ(coming.size(), 6u);
+      // The pilot moves a forecast by its carrier's motion as well as its own.
+      const int32_t carrierVy = shooter->animation[shooter->step].dy;
+      int32_t checked = 0;
+      for (int32_t f = 1; f <= 40; ++f) {
+        run(1);
+        for (const EnemyBullet* shot : bullets()) {
+          bool close = false;
+          for (const Forecast& c : coming) {
+            if (f <= c.after) continue;
+            const int32_t cx = (c.left + c.right) / 2 + c.vx * f;
+            const int32_t cy = (c.top + c.bottom) / 2 + (c.vy + carrierVy) * f;
+            close = close || (std::abs(cx - shot->x) <= 4 && std::abs(cy - shot->y) <= 4);
+          }
+          EXPECT_TRUE(close) << "a shot at " << shot->x << "," << shot->y << " frame " << f;
+          ++checked;
+        }
+      }
+      EXPECT_GE(checked, 6 * 10) << "the six shots over most of their flight";
+      for (EnemyBullet* shot : bullets()) {
+        objectList.remove(shot);
+        delete shot;
+      }
+      if (std::find(std::begin(objectList.slots), std::end(objectList.slots), shooter) != std::end(objectList.slots)) {
+        targetTable.remove(shooter);
+        objectList.remove(shooter);
+        delete shooter;
+      }
+    }
+  }
 }
 
 }  // namespace
