@@ -126,6 +126,7 @@ struct Pilot {
   Classifier classify = nullptr;
   Telegraph telegraph = nullptr;
   int32_t playStarts = 0;  // progress where the ships are the player's
+  int32_t bossFightY = 0;  // where a ship waits while a boss is on the screen; 0: where it likes
   std::mt19937 random;
   uint32_t seed = 1;
   std::string reportPath;
@@ -300,6 +301,9 @@ void goal(const Player& ship, const ShipState& state, int32_t& gx, int32_t& gy) 
   const int32_t middle = shipWindowLeft() + kShipWindowWidth / 2;
   gx = middle + home;
   gy = state.preferredY;
+  if (pilot().bossFightY > 0 && std::any_of(pilot().noticed.begin(), pilot().noticed.end(),
+                                            [](const Tracked& t) { return t.seen == Seen::boss; }))
+    gy = pilot().bossFightY;
   int32_t best = INT32_MAX;
   for (const Tracked& t : pilot().noticed) {
     if (t.seen == Seen::item) {
@@ -573,8 +577,9 @@ void atProgramEnd(int status) {
 
 }  // namespace
 
-void startPilot(Classifier classify, int32_t playStarts, Telegraph telegraph) {
+void startPilot(Classifier classify, int32_t playStarts, Telegraph telegraph, int32_t bossFightY) {
   pilot().classify = classify;
+  pilot().bossFightY = bossFightY;
   pilot().telegraph = telegraph;
   pilot().playStarts = playStarts;
   pilot().seed = environmentNumber("PILOT_SEED", 1);

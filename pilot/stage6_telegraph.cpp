@@ -1,6 +1,8 @@
 #include "pilot/stage6_telegraph.h"
 
+#include "engine/direction.h"
 #include "engine/sine_table.h"
+#include "player/player.h"
 #include "sortie6/boss_beam.h"
 #include "sortie6/final_boss.h"
 #include "sortie6/spread_shooter.h"
@@ -21,6 +23,14 @@ constexpr int32_t kRingLookAhead = 30;  // frames a player reads the stream ahea
 constexpr int32_t kOrbSpeed = 8;
 constexpr int32_t kOrbHalf = 6;  // the 13-pixel orb about its point
 constexpr int32_t kAnchorFrames = 8;
+// The pods' guns: where they stand from a pod's point, their shots' counts and pace.
+constexpr int32_t kGunX = 27;
+constexpr int32_t kGunY = 30;
+constexpr int32_t kAimedLast = 50;
+constexpr int32_t kAimedEvery = 5;
+constexpr int32_t kAimedLookAhead = 20;  // frames a player reads the guns ahead
+constexpr int32_t kShotHalf = 6;         // the 13-pixel flare about its point
+constexpr int32_t kStraightDown = 12;    // a ship right on the muzzle
 // The spread shooter: the step it fans its shots in, their frames in that step, where they leave
 // from and how they fly.
 constexpr int32_t kFanStep = 5;
@@ -102,11 +112,41 @@ void fanComing(const SpreadShooter& shooter, std::vector<Forecast>& coming) {
   }
 }
 
+// A side pod's gun fires at a ship every five frames through the first fifty of its attack: a
+// player under it knows each shot comes at where the ship is when it is fired, and keeps moving.
+// Forecast the shots of the next kAimedLookAhead frames at each ship where it is now.
+template <int Side>
+void aimedComing(const FinalBossPart<Side>& pod, std::vector<Forecast>& coming) {
+  if (pod.state != FinalBossPart<Side>::aimedFire) return;
+  const int32_t gunX = pod.x + Side * kGunX, gunY = pod.y + kGunY;
+  for (int32_t count = pod.frameCount + 1; count <= pod.frameCount + kAimedLookAhead; ++count) {
+    if (count > kAimedLast || count % kAimedEvery != 0) continue;
+    const int32_t wait = count - pod.frameCount;
+    for (const Player* ship : {player1, player2}) {
+      if (ship == nullptr) continue;
+      int32_t d = aimDirection(gunX, gunY, ship->x, ship->y);
+      if (d < 0) d = kStraightDown;
+      const DirectionStep heading = directionStep(d);
+      const int32_t vx = 3 * heading.dx / 2, vy = 3 * heading.dy / 2;
+      const int32_t x = gunX - vx * wait, y = gunY - vy * wait;
+      // The shot stands at its muzzle on the frame it is fired.
+      coming.push_back(
+          {Seen::bullet, x - kShotHalf, y - kShotHalf, x + kShotHalf + 1, y + kShotHalf + 1, vx, vy, wait - 1});
+    }
+  }
+}
+
 }  // namespace
 
 void stage6Telegraph(const GameObject& o, std::vector<Forecast>& coming) {
   if (const auto* boss = dynamic_cast<const FinalBoss*>(&o)) beamComing(*boss, coming);
   if (const auto* shooter = dynamic_cast<const SpreadShooter*>(&o)) fanComing(*shooter, coming);
-  if (const auto* pod = dynamic_cast<const FinalBossLeftPart*>(&o)) ringComing(*pod, coming);
-  if (const auto* pod = dynamic_cast<const FinalBossRightPart*>(&o)) ringComing(*pod, coming);
+  if (const auto* pod = dynamic_cast<const FinalBossLeftPart*>(&o)) {
+    ringComing(*pod, coming);
+    aimedComing(*pod, coming);
+  }
+  if (const auto* pod = dynamic_cast<const FinalBossRightPart*>(&o)) {
+    ringComing(*pod, coming);
+    aimedComing(*pod, coming);
+  }
 }

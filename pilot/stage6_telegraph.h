@@ -1,6 +1,6 @@
 // What a stage-6 player reads before an attack comes: the column the final boss's beam will fill
-// once the side pods part, the next orbs of each pod's turning ring stream, and the two lines a
-// spread shooter fans its shots down once it starts to slow.
+// once the side pods part, the next shots of each pod's gun and the next orbs of its turning ring
+// stream, and the two lines a spread shooter fans its shots down once it starts to slow.
 #pragma once
 #include <vector>
 

@@ -1,7 +1,8 @@
 // Stage 6's pilot reads the final boss's warnings and the spread shooter's: what it forecasts must
-// be where the harm then is, or the pilot's figures measure a blind player. A boss in its hold with
-// no ships: the beam column against the beam's segments, and the ring streams' forecast orbs
-// against the orbs the pods then throw; a spread shooter's forecast fan against its shots.
+// be where the harm then is, or the pilot's figures measure a blind player. A boss in its hold: the
+// beam column against the beam's segments, the ring streams' forecast orbs against the orbs the
+// pods then throw, the guns' forecast shots against the shots at a ship; a spread shooter's
+// forecast fan against its shots.
 #include "pilot/stage6_telegraph.h"
 
 #include <algorithm>
@@ -118,6 +119,61 @@ TEST_F(Stage6TelegraphTest, TheRingStreamsForecastEachOrbWhereItThenFlies) {
   }
   boss->leftPart.state = FinalBossLeftPart::idle;
   EXPECT_TRUE(forecastFor(boss->leftPart).empty());
+}
+
+// Each forecast shot of a pod's gun flies within a pixel or two of the shot the gun then fires at
+// a ship that holds still, from wherever in its fifty frames of fire the forecast is read, on both
+// sides and at ships left and right of the boss; nothing is forecast once the gun has done.
+TEST_F(Stage6TelegraphTest, ThePodsGunsForecastEachShotAtTheShip) {
+  FinalBoss* boss = bossInItsHold(FinalBoss::partsAttack);
+  ASSERT_NE(boss, nullptr);
+  for (const int32_t side : {-1, 1}) {
+    for (const int32_t shipX : {90, 230}) {
+      for (const int32_t start : {0, 17, 40}) {
+        SCOPED_TRACE(testing::Message() << (side < 0 ? "left" : "right") << " pod, ship at x " << shipX
+                                        << ", from count " << start);
+        for (EnemyBullet* shot : bullets()) {
+          objectList.remove(shot);
+          delete shot;
+        }
+        player1 = shipAt(1, shipX, 170);
+        // The other pod keeps quiet: its ring stream waits 100 frames (an idle left pod would be
+        // armed again by the body).
+        boss->leftPart.state = side < 0 ? FinalBossLeftPart::aimedFire : FinalBossLeftPart::ringFire;
+        boss->rightPart.state = side > 0 ? FinalBossRightPart::aimedFire : FinalBossRightPart::ringFire;
+        boss->leftPart.frameCount = side < 0 ? start : 0;
+        boss->rightPart.frameCount = side > 0 ? start : 0;
+        const GameObject& pod = side < 0 ? static_cast<const GameObject&>(boss->leftPart) : boss->rightPart;
+        const std::vector<Forecast> coming = forecastFor(pod);
+        int32_t expected = 0;
+        for (int32_t count = start + 1; count <= std::min(start + 20, 50); ++count) expected += count % 5 == 0;
+        ASSERT_EQ(static_cast<int32_t>(coming.size()), expected);
+        int32_t checked = 0;
+        for (int32_t f = 1; f <= 20; ++f) {
+          run(1);
+          for (const EnemyBullet* shot : bullets()) {
+            bool close = false;
+            for (const Forecast& c : coming) {
+              if (f <= c.after) continue;
+              const int32_t cx = c.left + 6 + c.vx * f, cy = c.top + 6 + c.vy * f;
+              close = close || (std::abs(cx - shot->x) <= 2 && std::abs(cy - shot->y) <= 2);
+            }
+            EXPECT_TRUE(close) << "a shot at " << shot->x << "," << shot->y << " frame " << f;
+            ++checked;
+          }
+        }
+        EXPECT_GT(checked, 0);
+        delete player1;
+        player1 = nullptr;
+      }
+    }
+  }
+  player1 = shipAt(1, 90, 170);
+  boss->leftPart.state = FinalBossLeftPart::aimedFire;
+  boss->leftPart.frameCount = 50;
+  EXPECT_TRUE(forecastFor(boss->leftPart).empty()) << "the eleventh shot is out";
+  delete player1;
+  player1 = nullptr;
 }
 
 // From the first frame it slows until it fires, the spread shooter's forecast holds all six of its
