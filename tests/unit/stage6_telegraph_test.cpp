@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "engine/enemy_bullet_marks.h"
 #include "sortie6/spread_shooter.h"
 #include "tests/unit/stage6_boss_support.h"
 
@@ -132,10 +133,7 @@ TEST_F(Stage6TelegraphTest, ThePodsGunsForecastEachShotAtTheShip) {
       for (const int32_t start : {0, 17, 40}) {
         SCOPED_TRACE(testing::Message() << (side < 0 ? "left" : "right") << " pod, ship at x " << shipX
                                         << ", from count " << start);
-        for (EnemyBullet* shot : bullets()) {
-          objectList.remove(shot);
-          delete shot;
-        }
+        clearEnemyBullets();
         player1 = shipAt(1, shipX, 170);
         // The other pod keeps quiet: its ring stream waits 100 frames (an idle left pod would be
         // armed again by the body).
@@ -208,10 +206,7 @@ TEST_F(Stage6TelegraphTest, TheSpreadShootersFanIsForecastFromItsSlowing) {
         }
       }
       EXPECT_GE(checked, 6 * 10) << "the six shots over most of their flight";
-      for (EnemyBullet* shot : bullets()) {
-        objectList.remove(shot);
-        delete shot;
-      }
+      clearEnemyBullets();
       if (std::find(std::begin(objectList.slots), std::end(objectList.slots), shooter) != std::end(objectList.slots)) {
         targetTable.remove(shooter);
         objectList.remove(shooter);
