@@ -83,8 +83,7 @@ bool startMidiMusic(const SoundProgram& program, const SoundSettings& s) {
 
 }  // namespace
 
-void startSound(const SoundProgram& program, const SoundSettings& s, int32_t& framePeriod, void (*beforeMusic)(),
-                SoundBank& bank) {
+int32_t startSound(const SoundProgram& program, const SoundSettings& s, void (*beforeMusic)(), SoundBank& bank) {
   const bool sound = s.config.soundDevice == 1;
   const uint8_t music = s.config.musicDevice;
   musicSampleId = -1;
@@ -107,10 +106,7 @@ void startSound(const SoundProgram& program, const SoundSettings& s, int32_t& fr
     startMixer(s, 0);
     for (int32_t voice = 0; voice < 4; ++voice) bank.playOn(musicSampleId, voice);
   } else if (music >= 2) {
-    if (startMidiMusic(program, s)) {
-      midiStarted = 1;
-      framePeriod /= program.framePeriodDivisor;
-    }
+    if (startMidiMusic(program, s)) midiStarted = 1;
     // Polled only when the song's handler drives the mixer; otherwise the kit's own timer runs.
     startMixer(s, midiStarted);
   }
@@ -122,6 +118,7 @@ void startSound(const SoundProgram& program, const SoundSettings& s, int32_t& fr
     modInstallTickTimer();
     started.tickTimer = true;
   }
+  return midiStarted ? program.framePeriodDivisor : 1;
 }
 
 void stopSound() {

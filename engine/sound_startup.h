@@ -40,11 +40,14 @@ extern int32_t midiStarted;
 
 // Loads the effects and starts the mixer when there is no music; runs `beforeMusic` (the
 // programs fade the screen they inherited here); starts the music: the digitised song on voices
-// 0-3, or the MIDI pair, the frame period divided when the looping song starts; sets the voice
-// volumes; and starts the bare tick timer when there is neither sound nor music. A sound device
-// other than 1 counts as none.
-void startSound(const SoundProgram& program, const SoundSettings& settings, int32_t& framePeriod,
-                void (*beforeMusic)() = nullptr, SoundBank& bank = soundBank);
+// 0-3, or the MIDI pair; sets the voice volumes; and starts the bare tick timer when there is
+// neither sound nor music. A sound device other than 1 counts as none.
+// Returns what the frame delay is divided by to give the frame period in ticks: the program's
+// framePeriodDivisor when the looping MIDI song started (its handler ticks faster), else 1.
+[[nodiscard]] int32_t startSound(const SoundProgram& program, const SoundSettings& settings,
+                                 void (*beforeMusic)() = nullptr, SoundBank& bank = soundBank);
+// The frame period in ticks for a frame delay, by the divisor startSound gave.
+constexpr int32_t framePeriodFor(int32_t frameDelay, int32_t divisor) { return frameDelay / divisor; }
 // Stops the MIDI song and frees its copy, then stops the mixer or removes the bare tick timer:
 // the timer is back at divisor 65536 with the BIOS handler. Harmless twice.
 void stopSound();

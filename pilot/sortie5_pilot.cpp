@@ -4,9 +4,12 @@
 #include "effects/medals.h"
 #include "enemies/burst_shooter.h"
 #include "enemies/enemy_bullet.h"
+#include "enemies/ground_turret.h"
 #include "enemies/gunner.h"
 #include "enemies/gunship.h"
+#include "enemies/six_point_turret.h"
 #include "enemies/tracking_diver.h"
+#include "enemies/tracking_turret.h"
 #include "pilot/is_one_of.h"
 #include "pilot/pilot.h"
 #include "sortie5/hover_boss.h"
@@ -23,7 +26,9 @@ Seen stage5Kind(const GameObject& o) {
   // rams once it has turned) and the item-carrying gunships as well as the flyers.
   if (isOneOf<Gunner, TrackingDiver, SideSweeper, SwoopFighter, BurstShooter, Gunship>(o)) return Seen::body;
   if (isOneOf<PowerUp, Medal>(o)) return Seen::item;
-  // The turrets, the bunkers and the boss's parts: shot at, never ramming.
+  // The turrets: shot at, never ramming, but deadly from close by, where their shots are on a
+  // ship before a player sees them. The boss's parts are plain targets.
+  if (isOneOf<GroundTurret, SixPointTurret, TrackingTurret>(o)) return Seen::gun;
   if (isOneOf<Target>(o)) return Seen::target;
   return Seen::nothing;
 }

@@ -24,12 +24,12 @@ const AnimStep* const kTrackingShots[kTrackingShotLooks] = {six::trackingShot0, 
 // the same in stage 5's palette. The ground turret is repainted in them, with a base for each of
 // its four looks. The tracking and six-point turrets are stage 6's, the six-point one on its
 // riding table with the shot that drops straight down. The burst shooter and the glowing gunship
-// are stage 6's as they are: painted in the sprite block both palettes share, their hulls cast the
-// shadows of their outlines.
+// fly stage 6's steps in stage 5's own looks, relief models like its other flyers whose hulls cast
+// the shadows of their outlines; their shots and the gunship's glow are stage 6's.
 const EnemyArt kStage5EnemyArt{
     .gunner = {frames::stage2air::gunnerIdle, frames::stage2air::gunnerAttack, frames::stage2air::gunnerHurt,
                frames::stage2air::gunnerShell},
-    .gunship = {.flight = air6::gunshipHull,
+    .gunship = {.flight = frames::stage5air::gunshipHull,
                 .twinBeam = nullptr,
                 .sideBullet = nullptr,
                 .glow = &air6::gunshipGlow,
@@ -40,8 +40,8 @@ const EnemyArt kStage5EnemyArt{
                .crater = &frames::stage5crater::turretCrater,
                .looks = {turrets::baseLook0, turrets::baseLook1, turrets::baseLook2, turrets::baseLook3}},
     .aimedShooter = {},
-    .burstShooter = {.diveAndTurn = air6::burstDiveAndTurn,
-                     .riseAndTurn = air6::burstRiseAndTurn,
+    .burstShooter = {.diveAndTurn = frames::stage5air::burstDiveAndTurn,
+                     .riseAndTurn = frames::stage5air::burstRiseAndTurn,
                      .shot = air6::burstShooterShot},
     .slidingGunner = {},
     .trackingDiver = {frames::stage5air::diverCurveLeft, frames::stage5air::diverCurveRight},

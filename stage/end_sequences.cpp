@@ -5,11 +5,11 @@
 #include "engine/palette.h"
 #include "engine/sound_bank.h"
 #include "engine/stage_flow.h"
-#include "engine/tally.h"
 #include "pc/soundkit.h"
 #include "player/player.h"
 #include "stage/joins.h"
 #include "stage/stage_sounds.h"
+#include "stage/tally.h"
 
 namespace {
 

@@ -1,16 +1,16 @@
 #include "stage/loop_steps.h"
 
-#include "engine/intro.h"
 #include "engine/keyboard.h"
 #include "engine/palette.h"
-#include "engine/pause.h"
 #include "engine/stage_flow.h"
 #include "engine/stage_script.h"
 #include "engine/tile_map.h"
 #include "pc/scan_codes.h"
 #include "pc/soundkit.h"
 #include "player/player.h"
+#include "stage/intro.h"
 #include "stage/joins.h"
+#include "stage/pause.h"
 #include "stage/stage_sounds.h"
 
 void runStageIntro(const StageRun& run) { runIntro(run.framePeriod, kSoundReady, run.program.frames.introScroll); }

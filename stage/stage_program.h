@@ -10,8 +10,8 @@
 #include "engine/profile.h"
 #include "engine/sound_startup.h"
 #include "engine/stage_script.h"
-#include "engine/stage_signs.h"
 #include "formats/frame.h"
+#include "stage/stage_signs.h"
 
 // The stage's entries in the resource archive.
 struct StageEntries {

@@ -50,15 +50,6 @@ void warnOfAMissingBoss(const StageSpawning& spawning, const char* script) {
 
 }  // namespace
 
-void installStageProgram(const StageProgram& program) {
-  installEngineProfile(program.profile);
-  installStageSigns(program.art.signs);
-  if (program.art.enemies != nullptr) installEnemyArt(*program.art.enemies);
-  installFrameTail(program.frames.tail != nullptr ? *program.frames.tail : kWindowTail);
-}
-
-void installStageSigns(const StageSigns& signs) { stageSigns = signs; }
-
 void startStage(StageRun& run, int argc, char** argv) {
   const StageProgram& program = run.program;
   installStageProgram(program);
@@ -86,7 +77,6 @@ void startStage(StageRun& run, int argc, char** argv) {
     if (program.startUp.mousePlacedEarly) mouse.setPosition(160, 100);
   }
 
-  run.framePeriod = run.arguments.framePeriod;
   const StageEntries& entries = program.entries;
   const char* script = player1 != nullptr && player2 != nullptr ? entries.twoPlayerScript : entries.onePlayerScript;
   if (!stageScript.loadRequired(script, kArchiveName, why)) failStartUp(why);
@@ -96,8 +86,9 @@ void startStage(StageRun& run, int argc, char** argv) {
 
   // Sound, music and the one tick source; the screen the launcher left fades to black between
   // the effects and the music.
-  startSound(*program.sound, {run.config, run.arguments.effectVolume, run.arguments.musicVolume}, run.framePeriod,
-             fadeShownColoursToBlack);
+  run.framePeriodDivisor = startSound(
+      *program.sound, {run.config, run.arguments.effectVolume, run.arguments.musicVolume}, fadeShownColoursToBlack);
+  run.setFrameDelay(run.arguments.framePeriod);
   const auto deleteFiles = [&] {
     if (!deleteHandoverFiles(dir, why)) failStartUp(why);
   };

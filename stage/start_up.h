@@ -4,9 +4,10 @@
 #include "stage/stage_program.h"
 #include "stage/stage_run.h"
 
-// Sets the engine up for the program: its profile, its signs, its art, its frame tail.
+// Sets the engine up for the program: its profile, its signs, its art, its frame tail. The title
+// installs its record this way too.
 void installStageProgram(const StageProgram& program);
-// The art of the stage flow's own objects (engine/stage_signs.h).
+// The art of the stage flow's own objects (stage/stage_signs.h).
 void installStageSigns(const StageSigns& signs);
 
 // Start-up to the first screen; ends the program on a start-up failure.

@@ -6,17 +6,14 @@
 
 #include "engine/archive.h"
 #include "engine/back_buffer.h"
-#include "engine/frame_tail.h"
 #include "engine/hud_art.h"
-#include "engine/profile.h"
 #include "engine/stage_flow.h"
 #include "engine/stage_script.h"
 #include "engine/tile_map.h"
-#include "frames/hud.h"
 #include "pc/folder_lock.h"
 #include "pc/machine.h"
 #include "pc/soundkit.h"
-#include "title/attract_art.h"
+#include "stage/start_up.h"
 #include "title/logo.h"
 #include "title/title.h"
 #include "title/title_menu.h"
@@ -28,27 +25,29 @@ constexpr int kStatusArguments = 2;
 
 // Everything the menu needs, in the order the title comes up; a failure ends the program before
 // the screen, the sound or any file has changed.
-void startTitle(int argc, char** argv) {
-  TitleRun& run = titleRun;
+void startTitle(StageRun& run, int argc, char** argv) {
+  const StageProgram& program = run.program;
+  installStageProgram(program);
+  initTitleScreenObjects();
   std::string why;
-  if (!checkTitleArguments(argc, argv, run.directory, why)) {
+  std::string& dir = run.arguments.directory;
+  if (!checkTitleArguments(argc, argv, dir, why)) {
     std::fprintf(stderr, "%s\n", why.c_str());
     endProgram(kStatusArguments);
   }
   // What killed saves left in the folder goes first (run by the launcher, it finds it done).
-  pc::tidyFolderIfFree("opener", run.directory.substr(0, run.directory.rfind('/') + 1));
+  pc::tidyFolderIfFree("opener", dir.substr(0, dir.rfind('/') + 1));
   // The file's values come checked: the delay within 0-25, the volumes within 0-255.
-  if (!readTitleConfig(run.directory, run.config, why)) failStartUp(why);
-  run.framePeriod = run.config.frameDelay;
+  if (!readTitleConfig(dir, run.config, why)) failStartUp(why);
   if (!openArchive("tavrel.res")) failStartUp(archiveFailure());
-  installHudArt(&frames::hud::frameSet);
-  if (!tileMap.tryLoad("stage1.map", "stage1b.til", why)) failStartUp(why);
+  installHudArt(program.art.hud);
+  const StageEntries& entries = program.entries;
+  if (!tileMap.tryLoad(entries.map, entries.tiles, why)) failStartUp(why);
   if (!readLogoModel(why)) failStartUp(why);
-  installEnemyArt(kTitleEnemyArt);
-  stageScript.load("stage11.scr");
+  stageScript.load(entries.onePlayerScript);
 
-  startSound(kTitleSound, {run.config, run.config.effectVolume, run.config.musicVolume}, run.framePeriod);
-  run.frameDelayDivisor = midiStarted ? kTitleSound.framePeriodDivisor : 1;
+  run.framePeriodDivisor = startSound(*program.sound, {run.config, run.config.effectVolume, run.config.musicVolume});
+  run.setFrameDelay(run.config.frameDelay);
   // The keep-alive counts from here: the song was started on voices 0-3 just now.
   if (run.config.musicDevice == 1) musicStartTick = tickCount;
   flushTypeAhead();
@@ -63,10 +62,9 @@ void startTitle(int argc, char** argv) {
 
 // The choice, speed and volumes go back into the file, then everything start-up began ends.
 // A choice that could not be saved is a failure: the launcher must not act on an old one.
-int shutDownTitle() {
-  const TitleRun& run = titleRun;
+int shutDownTitle(const StageRun& run) {
   std::string why;
-  const bool saved = writeTitleConfig(run.directory, run.config, why);
+  const bool saved = writeTitleConfig(run.arguments.directory, run.config, why);
   if (!saved) std::fprintf(stderr, "%s\n", why.c_str());
   closeArchive();
   if (run.config.titleChoice == 0) setTextVideoMode();
@@ -78,10 +76,8 @@ int shutDownTitle() {
 }  // namespace
 
 int programMain(int argc, char** argv) {
-  installEngineProfile(kTitle);
-  installFrameTail(kWindowTail);
-  initTitleScreenObjects();
-  startTitle(argc, argv);
-  runTitleMenu();
-  return shutDownTitle();
+  StageRun run(kTitleProgram);
+  startTitle(run, argc, argv);
+  runTitleMenu(run);
+  return shutDownTitle(run);
 }

@@ -50,13 +50,13 @@ void setVoiceVolumes(int32_t firstVoice, int32_t volume) {
     modSetVoiceVolume(voice, static_cast<uint8_t>(volume / 4));
 }
 
-void slideRows(bool in) {
+void slideRows(const StageRun& run, bool in) {
   std::array<Slider, kRows * 2> images{};
   for (int32_t row = 0; row < kRows; ++row) {
     images[static_cast<size_t>(row * 2)] = {&label(row), labelSide(row)};
     images[static_cast<size_t>(row * 2 + 1)] = {&bar(row), -labelSide(row)};
   }
-  slide(images, in);
+  slide(run, images, in);
 }
 
 }  // namespace
@@ -84,9 +84,9 @@ void adjustOption(Config& config, int32_t row, int key) {
   volume = std::clamp(volume + (left ? -kVolumeStep : kVolumeStep), 0, kLoudest);
 }
 
-void runOptionsScreen() {
-  Config& config = titleRun.config;
-  applyFrameDelay();
+void runOptionsScreen(StageRun& run) {
+  Config& config = run.config;
+  run.setFrameDelay(config.frameDelay);
   for (int32_t row = 0; row < kRows; ++row) {
     label(row).setFrame(kLabelFrames[row]);
     label(row).setPosition(offScreen(labelSide(row)), kRowY[row]);
@@ -102,7 +102,7 @@ void runOptionsScreen() {
   for (int32_t row = 0; row < kRows; ++row) objectList.add(&knob(row));
   for (int32_t row = 0; row < kRows; ++row) objectList.add(&bar(row));
   for (int32_t row = 0; row < kRows; ++row) objectList.add(&label(row));
-  slideRows(true);
+  slideRows(run, true);
 
   markRow(0);
   placeKnobs(config);
@@ -124,17 +124,17 @@ void runOptionsScreen() {
         adjustOption(config, row, key);
         if (row == 1) setVoiceVolumes(4, config.effectVolume);
       }
-      applyFrameDelay();
+      run.setFrameDelay(config.frameDelay);
       markRow(row);
       placeKnobs(config);
     }
-    runTitleFrame();
-    keepTitleMusic();
+    runTitleFrame(run);
+    keepTitleMusic(run);
   }
 
   objectList.remove(&highlight());
   for (int32_t r = 0; r < kRows; ++r) knob(r).setPosition(kKnobParked, knob(r).y);
-  slideRows(false);
+  slideRows(run, false);
   for (int32_t r = 0; r < kRows; ++r) objectList.remove(&knob(r));
   for (int32_t r = 0; r < kRows; ++r) objectList.remove(&bar(r));
   for (int32_t r = 0; r < kRows; ++r) objectList.remove(&label(r));

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/config.h"
 #include "engine/sound_startup.h"
 #include "formats/stage_script.h"
+#include "stage/stage_run.h"
 
 // What the title plays: the menu's two effects, its digitised song and its MIDI pairs.
 inline constexpr const char* kTitleEffects[] = {"shot.wav", "item1.wav"};
@@ -30,14 +30,10 @@ constexpr int32_t kMenuKeySound = 0;
 constexpr int32_t kMenuEnterSound = 1;
 constexpr int32_t kMenuVoice = 6;
 
-struct TitleRun {
-  std::string directory;  // the prefix of pelk.cfg
-  Config config;          // choice, delay and volumes are live: the menus change them
-  int32_t framePeriod = 0;
-  int32_t frameDelayDivisor = 1;
-};
-
-extern TitleRun titleRun;
+// The title as a program record: its archive entries, its sound, its profile and art, its spawner.
+// A run of it keeps the directory of pelk.cfg in its arguments and a live configuration: the
+// choice, the delay and the volumes, which the menus change.
+extern const StageProgram kTitleProgram;
 
 // The token first, then the directory. False, with the message in `why`, when either is wrong
 // or missing: then nothing may be touched.
@@ -50,12 +46,10 @@ void setGreyBackgroundPalette();
 uint8_t titleGrey(uint8_t r, uint8_t g, uint8_t b);
 
 // One frame of the title: a line of stage 1, the objects, the HUD, the present; the attract
-// script's due records unless `spawn` is false; then the wait for the frame period.
-void runTitleFrame(bool spawn = true);
+// script's due records unless `spawn` is false; then the wait for the run's frame period.
+void runTitleFrame(const StageRun& run, bool spawn = true);
 // The digitised music started again when its time has come (menu and options loops only).
-void keepTitleMusic();
-// The frame period for the configured delay, counted in MIDI ticks when the song drives them.
-void applyFrameDelay();
+void keepTitleMusic(const StageRun& run);
 
 // The attract stage's hooks: the logo's dots, and what each script type creates.
 void loadLogoDots();

@@ -6,8 +6,6 @@
 #include "pc/soundkit.h"
 #include "title/title.h"
 
-TitleRun titleRun;
-
 uint8_t titleGrey(uint8_t r, uint8_t g, uint8_t b) {
   return static_cast<uint8_t>((30 * r + 59 * g + 11 * b) / 100 * 2 / 3);
 }
@@ -25,13 +23,12 @@ void setGreyBackgroundPalette() {
   }
 }
 
-void runTitleFrame(bool spawn) {
+void runTitleFrame(const StageRun& run, bool spawn) {
   const int32_t start = tickCount;
   tileMap.scrollFrame();
-  if (spawn) stageScript.spawnDue(stageProgress, kAttractSpawnLead, createAttractObject);
-  waitFramePeriod(start, titleRun.framePeriod);
+  const StageSpawning& spawning = run.program.spawning;
+  if (spawn) stageScript.spawnDue(stageProgress, spawning.lead, spawning.create);
+  waitFramePeriod(start, run.framePeriod);
 }
 
-void keepTitleMusic() { keepDigitisedMusic(titleRun.config, kTitleMusicInterval); }
-
-void applyFrameDelay() { titleRun.framePeriod = titleRun.config.frameDelay / titleRun.frameDelayDivisor; }
+void keepTitleMusic(const StageRun& run) { keepDigitisedMusic(run.config, kTitleMusicInterval); }

@@ -30,11 +30,11 @@ GameObject& picture() { return titleScreenObjects[15]; }
 int32_t entrySide(int32_t i) { return i % 2 == 0 ? -1 : 1; }
 
 // The items but `kept` (-1: all) slide in from their sides or out to the opposite ones.
-void slideItems(bool in, int32_t kept = -1, bool spawn = true) {
+void slideItems(const StageRun& run, bool in, int32_t kept = -1, bool spawn = true) {
   std::vector<Slider> images;
   for (int32_t i = 0; i < kItems; ++i)
     if (i != kept) images.push_back({&item(i), in ? entrySide(i) : -entrySide(i)});
-  slide(images, in, spawn);
+  slide(run, images, in, spawn);
 }
 
 void listMenu() {
@@ -52,13 +52,13 @@ void markItem(int32_t current) {
 }
 
 // Enter on the options item: the menu makes way for the options screen and comes back.
-void visitOptions() {
+void visitOptions(StageRun& run) {
   objectList.remove(&highlight());
-  slideItems(false);
+  slideItems(run, false);
   unlistMenu();
-  runOptionsScreen();
+  runOptionsScreen(run);
   listMenu();
-  slideItems(true);
+  slideItems(run, true);
 }
 
 }  // namespace
@@ -71,9 +71,9 @@ int32_t menuMove(int32_t current, int key, int32_t last) {
   return current;
 }
 
-void runTitleMenu() {
-  Config& config = titleRun.config;
-  applyFrameDelay();
+void runTitleMenu(StageRun& run) {
+  Config& config = run.config;
+  run.setFrameDelay(config.frameDelay);
   for (int32_t i = 0; i < kItems; ++i) {
     item(i).setFrame(kItemFrames[i]);
     item(i).setPosition(entrySide(i) < 0 ? kOffScreenLeft : kOffScreenRight, kItemY[i]);
@@ -84,7 +84,7 @@ void runTitleMenu() {
   picture().setPosition(kScreenCentreX, kPictureY);
   listMenu();
   objectList.add(&picture());
-  slideItems(true);
+  slideItems(run, true);
 
   markItem(0);
   HighlightPulse pulse;
@@ -105,7 +105,7 @@ void runTitleMenu() {
             config.titleChoice = 2, chosen = true;
             break;
           case 2:
-            visitOptions();
+            visitOptions(run);
             break;
           default:
             config.titleChoice = 0, chosen = true;
@@ -115,8 +115,8 @@ void runTitleMenu() {
       current = menuMove(current, key, kItems - 1);
       markItem(current);
     }
-    runTitleFrame();
-    keepTitleMusic();
+    runTitleFrame(run);
+    keepTitleMusic(run);
     // The attract stage has run its course: an idle player gets the game the highlight is on,
     // even over a choice made in this very pass.
     if (stageProgress >= kAttractEnd) {
@@ -127,7 +127,7 @@ void runTitleMenu() {
 
   highlight().setBlinking(1);
   // The chosen item stays with its blinking highlight; the others leave, spawning nothing.
-  slideItems(false, current, false);
+  slideItems(run, false, current, false);
   palette.fillTargetRange(0, 256, 0, 0, 0);
   palette.fadeToTarget(1);
 }

@@ -3,11 +3,12 @@
 #include <cstdint>
 
 #include "engine/config.h"
+#include "stage/stage_run.h"
 
-// Runs the menu until a choice is made, sets the title choice and fades the screen to black.
-void runTitleMenu();
-// Runs the options screen until Esc: speed and volumes change and apply.
-void runOptionsScreen();
+// Runs the menu until a choice is made, sets the run's title choice and fades the screen to black.
+void runTitleMenu(StageRun& run);
+// Runs the options screen until Esc: the run's speed and volumes change and apply.
+void runOptionsScreen(StageRun& run);
 
 // The choice the attract stage's end makes: two players on the two-player item, else one.
 int32_t menuChoiceAtAttractEnd(int32_t current);

@@ -35,11 +35,11 @@ int readMenuKey() {
 
 void playMenuSound(int32_t id) { soundBank.playOn(id, kMenuVoice); }
 
-void slide(std::span<const Slider> images, bool in, bool spawn) {
+void slide(const StageRun& run, std::span<const Slider> images, bool in, bool spawn) {
   constexpr int32_t kSteps = 10, kStride = 20;
   for (int32_t s = 0; s <= kSteps; ++s) {
     const int32_t offset = (in ? kSteps - s : s) * kStride;
     for (const Slider& image : images) image.object->setPosition(kScreenCentreX + image.side * offset, image.object->y);
-    runTitleFrame(spawn);
+    runTitleFrame(run, spawn);
   }
 }

@@ -7,6 +7,7 @@
 #include <span>
 
 #include "engine/game_object.h"
+#include "stage/stage_run.h"
 
 constexpr int32_t kScreenCentreX = 160;  // the middle of the view, cameraX being 32
 constexpr int16_t kHighlightColour = 249;
@@ -39,5 +40,5 @@ struct Slider {
   GameObject* object;
   int32_t side;  // -1: the left, +1: the right
 };
-// Eleven frames, the offset from the centre going 200 … 0 (in) or 0 … 200 (out).
-void slide(std::span<const Slider> images, bool in, bool spawn = true);
+// Eleven frames of the run, the offset from the centre going 200 … 0 (in) or 0 … 200 (out).
+void slide(const StageRun& run, std::span<const Slider> images, bool in, bool spawn = true);

@@ -2,6 +2,9 @@
 // steps their rules fix, the flyers' shadows and the shots' and boss's lack of them.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "formats/frame.h"
 #include "frames/stage5air.h"
 #include "frames/stage5bossparts.h"
@@ -35,6 +38,13 @@ void expectHits(const Frame& f, std::initializer_list<Rect> hits, const char* na
 void expectWholeBox(const Frame& f, const char* name) {
   const Rect box{f.box[0], f.box[1], f.box[2], f.box[3]};
   expectHits(f, {box, box, box}, name);
+}
+
+// The frame as drawn, line after line of the sprite buffer's width.
+std::vector<uint8_t> picture(const Frame& f) {
+  std::vector<uint8_t> lines(static_cast<size_t>(kSpriteLineBytes) * f.height, 0);
+  replaySpriteAt(*f.sprite, {lines.data(), f.height}, 0, 0);
+  return lines;
 }
 
 bool castsShadow(const Frame& f) { return f.shadowSpans != nullptr && f.shadowSpans->count > 0; }
@@ -100,19 +110,41 @@ TEST(Stage5AirFrames, TheDiversTwoCurvesShareTheirFramesAndDifferInTheSignOfDx) 
   }
 }
 
-// Stage 5 flies stage 6's burst shooter and gunship over its ground: every frame of their
-// flights, the turns and the gunship's hit frame included, casts the shadow of its outline.
-TEST(Stage5AirFrames, TheSharedFlyersStageFiveBorrowsCastTheirShadows) {
+// Stage 5 paints its own burst shooter and gunship over stage 6's rules: step for step the same
+// moves, timings, sizes, boxes and hit rectangles as stage 6's, a look of its own, and every
+// frame of their flights, the turns and the gunship's hit frame included, casts the shadow of its
+// outline.
+TEST(Stage5AirFrames, TheBurstShooterAndGunshipFlyStageSixsStepsInLooksOfTheirOwn) {
   namespace six = frames::stage6air;
   const struct {
     const char* name;
-    const AnimStep* steps;
+    const AnimStep* mine;
+    const AnimStep* theirs;
     int count;
-  } flights[] = {{"dive and turn", six::burstDiveAndTurn, 11},
-                 {"rise and turn", six::burstRiseAndTurn, 12},
-                 {"gunship", six::gunshipHull, 2}};
+  } flights[] = {{"dive and turn", air::burstDiveAndTurn, six::burstDiveAndTurn, 11},
+                 {"rise and turn", air::burstRiseAndTurn, six::burstRiseAndTurn, 12},
+                 {"gunship", air::gunshipHull, six::gunshipHull, 2}};
   for (const auto& f : flights)
-    for (int k = 0; k < f.count; ++k) EXPECT_TRUE(castsShadow(*f.steps[k].frame)) << f.name << " " << k;
+    for (int k = 0; k < f.count; ++k) {
+      const AnimStep& a = f.mine[k];
+      const AnimStep& b = f.theirs[k];
+      EXPECT_EQ(a.dx, b.dx) << f.name << " " << k;
+      EXPECT_EQ(a.dy, b.dy) << f.name << " " << k;
+      EXPECT_EQ(a.ticks, b.ticks) << f.name << " " << k;
+      EXPECT_EQ(a.next, b.next) << f.name << " " << k;
+      expectSize(*a.frame, b.frame->width, b.frame->height, f.name);
+      for (int i = 0; i < 4; ++i) EXPECT_EQ(a.frame->box[i], b.frame->box[i]) << f.name << " " << k;
+      expectHits(*a.frame,
+                 {{b.frame->hitLeft[0], b.frame->hitTop[0], b.frame->hitRight[0], b.frame->hitBottom[0]},
+                  {b.frame->hitLeft[1], b.frame->hitTop[1], b.frame->hitRight[1], b.frame->hitBottom[1]},
+                  {b.frame->hitLeft[2], b.frame->hitTop[2], b.frame->hitRight[2], b.frame->hitBottom[2]}},
+                 f.name);
+      EXPECT_TRUE(castsShadow(*a.frame)) << f.name << " " << k;
+    }
+  // The looks are stage 5's own: the pictures differ from stage 6's.
+  EXPECT_NE(picture(*air::gunshipHull[0].frame), picture(*six::gunshipHull[0].frame));
+  EXPECT_NE(picture(*air::burstDiveAndTurn[0].frame), picture(*six::burstDiveAndTurn[0].frame));
+  EXPECT_NE(picture(*air::burstRiseAndTurn[5].frame), picture(*six::burstRiseAndTurn[5].frame));
 }
 
 TEST(Stage5BossFrames, EveryPartHasItsSizeBoxAndHitsAndNoShadow) {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/config.h"
-#include "engine/stage_arguments.h"
+#include "stage/stage_arguments.h"
 #include "tests/fuzz/argument_words.h"
 
 namespace {

@@ -65,8 +65,8 @@ int programMain(int argc, char** argv) {
     std::fprintf(stderr, "music_demo: %s\n", archiveFailure().c_str());
     return 1;
   }
-  int32_t framePeriod = kFramePeriod;
-  startSound(kDemoSound, {config, kEffectVolume, kMusicVolume}, framePeriod);
+  const int32_t framePeriod =
+      framePeriodFor(kFramePeriod, startSound(kDemoSound, {config, kEffectVolume, kMusicVolume}));
   std::printf("frame period %d, MIDI %s, digitised music id %d\n", framePeriod, midiStarted ? "playing" : "not playing",
               musicSampleId);
 

@@ -2,7 +2,7 @@
 // the carrier that stays afloat under fire.
 #include "effects/bonus_carrier.h"
 #include "effects/items.h"
-#include "engine/tally.h"
+#include "stage/tally.h"
 #include "tests/unit/effects_support.h"
 
 namespace {

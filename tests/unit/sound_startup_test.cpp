@@ -154,16 +154,15 @@ TEST_F(SoundStartupTest, ExactlyOneHandlerKeepsTheClockInEverySetUp) {
   for (const Row& r : rows) {
     SCOPED_TRACE(describe(r));
     prepare(r);
-    int32_t framePeriod = 15;
     SoundBank bank;
     ::testing::internal::CaptureStderr();
-    startSound(kProgram, {config(r), 200, 127}, framePeriod, nullptr, bank);
+    const int32_t divisor = startSound(kProgram, {config(r), 200, 127}, nullptr, bank);
     ::testing::internal::GetCapturedStderr();
 
     // Effects only with the Sound Blaster (1, nothing else) and "null.mod"; the digitised song after them.
     EXPECT_EQ(bank.count, (r.sound == 1 && r.nullMod ? 2 : 0) + (r.music == 1 ? 1 : 0));
     EXPECT_EQ(midiStarted, r.clock == midi);
-    EXPECT_EQ(framePeriod, r.clock == midi ? 5 : 15);
+    EXPECT_EQ(framePeriodFor(15, divisor), r.clock == midi ? 5 : 15);
     const InterruptHandler handler = getVector(0x08);
     EXPECT_NE(handler, pc::biosTimerHandler);
     EXPECT_EQ(handler == midiTimerIsr, r.clock == midi);
@@ -191,9 +190,8 @@ TEST_F(SoundStartupTest, ExactlyOneHandlerKeepsTheClockInEverySetUp) {
 TEST_F(SoundStartupTest, TheOneShotSongIsWaitedForAndTheLoopingSongKeepsTheClock) {
   const Row r{2, 1, true, true, Data::ok, Data::ok, true, Clock::midi};
   prepare(r);
-  int32_t framePeriod = 15;
   SoundBank bank;
-  startSound(kProgram, {config(r), 200, 127}, framePeriod, nullptr, bank);
+  (void)startSound(kProgram, {config(r), 200, 127}, nullptr, bank);
   EXPECT_EQ(midiLoopLimit, 65535);
   EXPECT_EQ(midiPlayCount, 1);
   EXPECT_EQ(midiChannelVolume[0], 100) << "the one-shot song's controller was played";
@@ -213,8 +211,7 @@ TEST_F(SoundStartupTest, FramesOfNoPeriodStillLetTheClockRun) {
   const Row midi{2, 1, true, true, Data::ok, Data::ok, true, Clock::midi};
   prepare(midi);
   SoundBank bank;
-  int32_t framePeriod = 1;
-  startSound(kProgram, {config(midi), 200, 127}, framePeriod, nullptr, bank);
+  const int32_t framePeriod = framePeriodFor(1, startSound(kProgram, {config(midi), 200, 127}, nullptr, bank));
   ASSERT_EQ(framePeriod, 0) << "the song's clock divides delay 1 down to nothing";
   const int32_t ticks = tickCount;
   for (int frame = 0; frame < 100; ++frame) waitFramePeriod(tickCount, framePeriod);
@@ -228,11 +225,10 @@ TEST_F(SoundStartupTest, FramesOfNoPeriodStillLetTheClockRun) {
 TEST_F(SoundStartupTest, ASetUpSongThatNeverEndsHoldsTheStartUpAFewSecondsAtMost) {
   const Row r{2, 1, true, true, Data::endless, Data::ok, true, Clock::midi};
   prepare(r);
-  int32_t framePeriod = 15;
   SoundBank bank;
   const int64_t before = pc::now();
   ::testing::internal::CaptureStderr();
-  startSound(kProgram, {config(r), 200, 127}, framePeriod, nullptr, bank);
+  (void)startSound(kProgram, {config(r), 200, 127}, nullptr, bank);
   const std::string said = ::testing::internal::GetCapturedStderr();
   EXPECT_LE(pc::now() - before, 6 * pc::kNsPerSecond);
   EXPECT_GE(pc::now() - before, 5 * pc::kNsPerSecond);
@@ -253,9 +249,8 @@ TEST_F(SoundStartupTest, TheDigitisedSongTakesTheIdTheBankGaveItAndPlaysOnTheMus
     const Row r{1, c.sound, c.nullMod, true, Data::ok, Data::ok, true, Clock::kit};
     SCOPED_TRACE(describe(r) + ", " + std::to_string(c.freeKb) + " KB free");
     prepare(r, c.freeKb);
-    int32_t framePeriod = 15;
     SoundBank bank;
-    startSound(kProgram, {config(r), 200, 127}, framePeriod, nullptr, bank);
+    (void)startSound(kProgram, {config(r), 200, 127}, nullptr, bank);
     EXPECT_EQ(musicSampleId, c.id);
     EXPECT_EQ(bank.musicId, c.id);
     std::vector<int32_t> voices;
@@ -272,8 +267,7 @@ TEST_F(SoundStartupTest, TheDigitisedSongTakesTheIdTheBankGaveItAndPlaysOnTheMus
 TEST_F(SoundStartupTest, TheDigitisedSongStartsAgainOnlyOnceItsIntervalHasPassed) {
   const Row r{1, 1, true, true, Data::ok, Data::ok, true, Clock::kit};
   prepare(r);
-  int32_t framePeriod = 15;
-  startSound(kProgram, {config(r), 200, 127}, framePeriod);  // the program's own bank
+  (void)startSound(kProgram, {config(r), 200, 127});  // the program's own bank
   ASSERT_GE(musicSampleId, 0);
   const struct {
     uint8_t music;

@@ -16,7 +16,6 @@
 #include "engine/keyboard.h"
 #include "engine/map_frames.h"
 #include "engine/palette.h"
-#include "engine/tally.h"
 #include "pc/soundkit.h"
 #include "sortie2/stage2.h"
 #include "sortie5/stage5.h"
@@ -25,6 +24,7 @@
 #include "stage/loop_steps.h"
 #include "stage/stage_sounds.h"
 #include "stage/start_up.h"
+#include "stage/tally.h"
 #include "tests/unit/playfield_support.h"
 
 namespace {

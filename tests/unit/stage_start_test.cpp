@@ -6,8 +6,8 @@
 #include "engine/config.h"
 #include "engine/game_handover.h"
 #include "engine/hud.h"
-#include "engine/stage_arguments.h"
 #include "player/shots.h"
+#include "stage/stage_arguments.h"
 
 namespace {
 

@@ -20,9 +20,11 @@ class TitleScreenTest : public PlayfieldTest {
     installFrameTail(kWindowTail);
     tileMap.fillScreen();
     cameraX = 32;
-    titleRun.framePeriod = 0;
     initTitleScreenObjects();
   }
+
+  // A run of the title at frame delay 0: its frames wait for nothing but the present.
+  StageRun run_{kTitleProgram};
 
   // The title's objects are the program's own statics: never the list's to delete.
   void TearDown() override {
@@ -32,7 +34,7 @@ class TitleScreenTest : public PlayfieldTest {
 };
 
 // The x each probe stood at in each frame of a slide.
-std::vector<std::vector<int32_t>> slideOf(bool in) {
+std::vector<std::vector<int32_t>> slideOf(const StageRun& run, bool in) {
   Probe fromLeft(0, 100), fromRight(0, 120);
   std::vector<std::vector<int32_t>> places(2);
   fromLeft.onUpdate = [&](Probe& p) { places[0].push_back(p.x); };
@@ -40,7 +42,7 @@ std::vector<std::vector<int32_t>> slideOf(bool in) {
   objectList.add(&fromLeft);
   objectList.add(&fromRight);
   const Slider images[] = {{&fromLeft, -1}, {&fromRight, 1}};
-  slide(images, in);
+  slide(run, images, in);
   objectList.remove(&fromLeft);
   objectList.remove(&fromRight);
   return places;
@@ -54,11 +56,11 @@ TEST_F(TitleScreenTest, SlidesRunElevenFramesTwentyPixelsApart) {
   const std::vector<int32_t> left = {-40, -20, 0, 20, 40, 60, 80, 100, 120, 140, 160};
   const std::vector<int32_t> right = {360, 340, 320, 300, 280, 260, 240, 220, 200, 180, 160};
   const int32_t progress = stageProgress;
-  const auto in = slideOf(true);
+  const auto in = slideOf(run_, true);
   EXPECT_EQ(in[0], left);
   EXPECT_EQ(in[1], right);
   EXPECT_EQ(stageProgress, progress + 11);
-  const auto out = slideOf(false);
+  const auto out = slideOf(run_, false);
   EXPECT_EQ(out[0], std::vector<int32_t>(left.rbegin(), left.rend()));
   EXPECT_EQ(out[1], std::vector<int32_t>(right.rbegin(), right.rend()));
 }
@@ -74,7 +76,7 @@ TEST_F(TitleScreenTest, OnlyThePictureCastsItsShadowAtGroundPlusTwo) {
   item.setPosition(kScreenCentreX, 150);
   objectList.add(&item);
   objectList.add(&picture);
-  runTitleFrame(false);
+  runTitleFrame(run_, false);
 
   // What the frame presented, against the clean ground it was drawn over.
   const uint8_t* screen = linear(0xA0000);

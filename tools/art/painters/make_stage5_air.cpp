@@ -1,7 +1,9 @@
 // make_stage5_air: stage 5's flyers (the swoop fighter, the side sweeper and its rotor ring, the
-// tracking diver that the title shares) and their shots. The crafts are relief models like stage
-// 2's, rendered straight down under the sprites' light from the upper left, bright liveries over
-// silver with glowing engines; the shots in the hazards' own colours.
+// tracking diver that the title shares, and stage 5's looks for the burst shooter and the gunship
+// that stage 6 also flies) and their shots. The crafts are relief models like stage 2's, rendered
+// straight down under the sprites' light from the upper left, bright liveries over silver with
+// glowing engines; the shots in the hazards' own colours. The burst shooter and the gunship keep
+// stage 6's sizes, boxes and steps: only their look is stage 5's.
 //
 //   make_stage5_air <palette plan> <output folder>
 //
@@ -146,6 +148,74 @@ ReliefModel trackingDiver(int w, int h, double bank) {
   return m;
 }
 
+// The burst shooter, a twin-boom gun carrier, in a 34 × h frame: nose down the screen, or up
+// once it has turned. Below its full 34 pixels it is rolling over to turn, its frame as high as
+// it still shows itself, and the booms' dark undersides come round.
+ReliefModel burstShooter(int h, bool up) {
+  const double l = h / 2.0 - 1.5, s = 15.5, n = up ? -1.0 : 1.0;
+  const double roll = 1.0 - (h - 13.0) / 21.0;
+  auto at = [&](double x, double y) { return Pt{x, y * n}; };
+  ReliefModel m;
+  m.underside = 0.4;
+  // The dark wing between the booms, swept back from the nose: it stands out on snow.
+  m.add(part(Shape::polygon({at(-s, -l * 0.55), at(s, -l * 0.55), at(s - 1, l * 0.05), at(3, l * 0.45),
+                             at(-3, l * 0.45), at(-s + 1, l * 0.05)}),
+             kSmoke, 0.3, 1.2, 1.0, EdgeProfile::chamfer, 0.3));
+  // The booms carry the guns forward and the engines aft.
+  const int boom = roll > 0.6 ? kSmoke : kTeal;
+  m.add(part(Shape::capsule(at(-s + 3.5, -l * 0.8), at(-s + 3.5, l * 0.75), 3.2), boom, 0.8, 2.4, 2.0,
+             EdgeProfile::round, 0.4),
+        true);
+  m.paint({Shape::capsule(at(-s + 3.5, l * 0.35), at(-s + 3.5, l * 0.8), 3.6), kGold, 0.0, {}}, true);
+  m.add(part(Shape::ellipse(-s + 3.5, l * 0.85 * n, 1.3, std::max(0.8, l * 0.08)), kSmoke, 3.0, 0.4, 0.4,
+             EdgeProfile::round, 0.0),
+        true);  // the muzzles
+  ReliefPart engine = part(Shape::ellipse(-s + 3.5, -l * 0.88 * n, 1.8, std::max(1.0, l * 0.1)), kFire, 1.5, 1.0, 0.6);
+  engine.glow = 0.85;
+  m.add(engine, true);
+  // The pod in the middle: red armour, a dark engine cowl aft, the canopy toward the nose.
+  const int pod =
+      m.add(part(Shape::capsule(at(0, -l * 0.6), at(0, l * 0.7), 4.4), kRed, 0.6, 3.4, 2.6, EdgeProfile::round, 0.45));
+  m.paint({Shape::capsule(at(0, -l * 0.6), at(0, -l * 0.3), 4.6), kSmoke, 0.0, {pod}});
+  m.add(
+      part(Shape::ellipse(0, l * 0.38 * n, 2.2, std::max(1.2, l * 0.2)), kIce, 3.6, 1.0, 0.9, EdgeProfile::round, 0.9));
+  return m;
+}
+
+// The gunship, a heavy four-engined lifter, in its 90 × 63 frame, nose down the screen: broad
+// wings across the top with the engines on their trailing edge (where the glow of its patrol
+// flares, 22 and 34 pixels either side), the dark armoured hull that stands out on snow, twin
+// gun pods under it.
+ReliefModel gunship() {
+  ReliefModel m;
+  m.underside = 0.4;
+  const int wing =
+      m.add(part(Shape::polygon({{-44, -12}, {-32, -25}, {32, -25}, {44, -12}, {42, -1}, {16, 9}, {-16, 9}, {-42, -1}}),
+                 kTeal, 0, 3.0, 3.0, EdgeProfile::chamfer, 0.25));
+  // Gold bands near the tips and a silver leading edge.
+  m.paint({Shape::polygon({{-43, -9}, {-40, -12}, {-38, -3}, {-41, -1}}), kGold, 0.0, {wing}}, true);
+  m.paint({Shape::polygon({{-42, -1}, {-16, 9}, {-16, 6}, {-42, -4}}), kSteel, 0.1, {wing}}, true);
+  for (double x : {-34.0, -22.0, 22.0, 34.0}) {
+    m.add(part(Shape::capsule({x, -24}, {x, -6}, 3.8), kSteel, 2.0, 3.0, 2.4, EdgeProfile::round, 0.5));
+    ReliefPart nozzle = part(Shape::ellipse(x, -28, 2.6, 2.0), kFire, 4.5, 1.0, 0.6);
+    nozzle.glow = 0.85;
+    m.add(nozzle);
+  }
+  const int hull = m.add(part(Shape::polygon({{-15, -30}, {15, -30}, {18, 14}, {8, 30}, {-8, 30}, {-18, 14}}), kSmoke,
+                              0, 6.5, 5.0, EdgeProfile::round, 0.4));
+  // A red spine and nose, armour seams across the hull.
+  m.add(part(Shape::capsule({0, -25}, {0, 15}, 4.2), kRed, 5.5, 1.6, 1.4, EdgeProfile::round, 0.5));
+  m.paint({Shape::capsule({0, 25}, {0, 31}, 7.0), kRed, 0.0, {hull}});
+  for (double y : {-16.0, -4.0})
+    m.paint({Shape::polygon({{-16, y}, {16, y}, {16, y + 1.2}, {-16, y + 1.2}}), kSteel, -0.1, {hull}});
+  m.add(part(Shape::ellipse(0, 20, 5.5, 4.5), kIce, 5.0, 1.6, 1.4, EdgeProfile::round, 0.9));
+  for (double x : {-13.0, 13.0}) {
+    m.add(part(Shape::capsule({x, 1}, {x, 12}, 2.6), kSteel, 4.0, 2.2, 1.8, EdgeProfile::round, 0.4));
+    m.add(part(Shape::ellipse(x, 13, 1.5, 1.5), kGold, 6.0, 0.6, 0.5, EdgeProfile::round, 0.6));
+  }
+  return m;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -184,6 +254,16 @@ int main(int argc, char** argv) {
     add("diver" + std::to_string(k), diverW[k], diverH[k],
         rendered(trackingDiver(diverW[k], diverH[k], k / 7.0), diverW[k], diverH[k], materials));
 
+  // The burst shooter rolls over as it turns: nose down, three stages of the roll, nose up.
+  const int burstHeights[4] = {34, 28, 21, 13};
+  for (int k = 0; k < 4; ++k) {
+    const int h = burstHeights[k];
+    add("burstDown" + std::to_string(h), 34, h, rendered(burstShooter(h, false), 34, h, materials));
+    if (k < 3) add("burstUp" + std::to_string(h), 34, h, rendered(burstShooter(h, true), 34, h, materials));
+  }
+  add("gunship", 90, 63, rendered(gunship(), 90, 63, materials));
+  add("gunshipHit", 90, 63, rendered(gunship(), 90, 63, materials, 0.0, 0.35));
+
   std::ostringstream a;
   a << "animation swoopFighter\nstep 0 0 swoop0 1001 0\n";
   for (int k = 1; k <= 5; ++k) a << "step 0 0 swoop" << k << " 3 " << k + 1 << "\n";
@@ -200,5 +280,26 @@ int main(int argc, char** argv) {
     for (int k = 0; k < 8; ++k)
       a << "step " << sign * dx[k] << " " << dy[k] << " diver" << k << " 6 " << (k < 7 ? k + 1 : 7) << "\n";
   }
+  // The burst shooter's and the gunship's steps are stage 6's.
+  auto steps = [&a](const char* name, int count, const int* down, const int* shown, const char* const* look) {
+    a << "animation " << name << "\n";
+    for (int k = 0; k < count; ++k)
+      a << "step 0 " << down[k] << " " << look[k] << " " << shown[k] << " " << (k + 1 < count ? k + 1 : k) << "\n";
+  };
+  {
+    const int down[11] = {7, 6, 3, 2, 1, 0, -1, -2, -3, -5, -8};
+    const int shown[11] = {8, 7, 6, 2, 3, 4, 3, 2, 6, 7, 8};
+    const char* look[11] = {"burstDown34", "burstDown34", "burstDown28", "burstDown21", "burstDown21", "burstDown13",
+                            "burstUp21",   "burstUp21",   "burstUp28",   "burstUp34",   "burstUp34"};
+    steps("burstDiveAndTurn", 11, down, shown, look);
+  }
+  {
+    const int down[12] = {-8, -6, -5, -3, -2, -1, 0, 1, 2, 3, 4, 5};
+    const int shown[12] = {9, 8, 7, 6, 2, 3, 4, 3, 2, 6, 7, 8};
+    const char* look[12] = {"burstUp34",   "burstUp34",   "burstUp34",   "burstUp28",   "burstUp21",   "burstUp21",
+                            "burstDown13", "burstDown21", "burstDown21", "burstDown28", "burstDown34", "burstDown34"};
+    steps("burstRiseAndTurn", 12, down, shown, look);
+  }
+  a << "animation gunshipHull\nstep 0 0 gunship 1001 1\nstep 0 0 gunshipHit 2 0\n";
   return painter.writeSet("stage5air", "shared", frames, a.str());
 }

@@ -1,12 +1,12 @@
-#include "engine/pause.h"
+#include "stage/pause.h"
 
 #include "engine/back_buffer.h"
 #include "engine/keyboard.h"
 #include "engine/object_list.h"
 #include "engine/sound_bank.h"
-#include "engine/stage_signs.h"
 #include "pc/machine.h"
 #include "pc/scan_codes.h"
+#include "stage/stage_signs.h"
 
 void pauseGame(int pauseSound, void (*frame)(), const std::function<void()>& whileWaiting) {
   GameObject sign;

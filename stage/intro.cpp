@@ -1,10 +1,10 @@
-#include "engine/intro.h"
+#include "stage/intro.h"
 
 #include "engine/object_list.h"
 #include "engine/palette.h"
 #include "engine/sound_bank.h"
 #include "engine/stage_flow.h"
-#include "engine/stage_signs.h"
+#include "stage/stage_signs.h"
 
 int32_t ReadyBanner::gone = 0;
 

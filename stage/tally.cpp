@@ -1,4 +1,4 @@
-#include "engine/tally.h"
+#include "stage/tally.h"
 
 #include <cstdio>
 
@@ -6,7 +6,7 @@
 #include "engine/hud.h"
 #include "engine/object_list.h"
 #include "engine/stage_flow.h"
-#include "engine/stage_signs.h"
+#include "stage/stage_signs.h"
 
 GameObject tallyObjects[12];
 

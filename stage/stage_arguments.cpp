@@ -1,4 +1,4 @@
-#include "engine/stage_arguments.h"
+#include "stage/stage_arguments.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,3 +1,0 @@
-#include "engine/stage_signs.h"
-
-StageSigns stageSigns;

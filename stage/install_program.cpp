@@ -1,0 +1,12 @@
+#include "engine/frame_tail.h"
+#include "engine/profile.h"
+#include "stage/start_up.h"
+
+void installStageProgram(const StageProgram& program) {
+  installEngineProfile(program.profile);
+  installStageSigns(program.art.signs);
+  if (program.art.enemies != nullptr) installEnemyArt(*program.art.enemies);
+  installFrameTail(program.frames.tail != nullptr ? *program.frames.tail : kWindowTail);
+}
+
+void installStageSigns(const StageSigns& signs) { stageSigns = signs; }

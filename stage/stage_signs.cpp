@@ -1,0 +1,3 @@
+#include "stage/stage_signs.h"
+
+StageSigns stageSigns;
