@@ -48,7 +48,8 @@ case "$outcome" in
   wait) trap 'kill $!; echo TERM > "$dir/signalled"; exit 0' TERM
         trap 'kill $!; echo INT > "$dir/signalled"; exit 0' INT
         trap 'kill $!; echo HUP > "$dir/signalled"; exit 0' HUP
-        sleep 120 & echo $$ > "$dir/stage.pid"; echo waiting > "$dir/waiting"; wait; exit 4 ;;
+        sleep 120 & echo $$ > "$dir/stage.pid"
+        echo waiting > "$dir/waiting.new"; mv "$dir/waiting.new" "$dir/waiting"; wait; exit 4 ;;
   *) rm -f "$dir/\$\$i.\$\$\$"; exit 0 ;;
 esac
 )";
