@@ -2,9 +2,9 @@
 
 #include "effects/effect_area.h"
 #include "effects/effect_art.h"
+#include "effects/effects_build.h"
 #include "effects/explosions.h"
 #include "engine/direction.h"
-#include "engine/profile.h"
 #include "engine/sound_bank.h"
 #include "engine/target.h"
 #include "pc/dos.h"
@@ -34,7 +34,7 @@ void strike(Target* target, int32_t x, int32_t y, int32_t vx, int32_t vy) {
   target->hit(kStrikeDamage);
 }
 
-bool laterBuild() { return engineProfile().effects.build == EffectsBuild::later; }
+bool laterBuild() { return effectSwitches().build == EffectsBuild::later; }
 
 // The end of a spark's life: true when the object is gone.
 template <class Effect>

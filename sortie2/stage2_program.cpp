@@ -25,7 +25,7 @@ constinit const StageProgram kStage2Program{
                 .darkBlueFill = true,
                 .mousePlacedEarly = false},
     .sound = &kStage2Sound,
-    .profile = kStage2,
+    .build = kStage2,
     .art = {.enemies = &kStage2EnemyArt,
             .signs = {.readyBanner = sf::readyBanner,
                       .pauseSign = &sf::pauseSign,

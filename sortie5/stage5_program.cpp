@@ -26,7 +26,7 @@ constinit const StageProgram kStage5Program{
                 .darkBlueFill = false,
                 .mousePlacedEarly = true},
     .sound = &kStage5Sound,
-    .profile = kStage5,
+    .build = kStage5,
     .art = {.enemies = &kStage5EnemyArt,
             .signs = {.readyBanner = sf::readyBanner,
                       .pauseSign = &sf::pauseSign,

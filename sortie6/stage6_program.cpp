@@ -30,7 +30,7 @@ constinit const StageProgram kStage6Program{
                 .darkBlueFill = false,
                 .mousePlacedEarly = false},
     .sound = &kStage6Sound,
-    .profile = kStage6,
+    .build = kStage6,
     .art = {.enemies = &kStage6EnemyArt,
             .signs = {.readyBanner = sf::readyBanner,
                       .pauseSign = &sf::pauseSign,

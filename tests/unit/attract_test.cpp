@@ -32,7 +32,7 @@ namespace fa = frames::attract;
 
 class AttractTest : public ObjectCoreTest {
  protected:
-  EngineProfile profile() const override { return kTitle; }
+  StageBuild profile() const override { return kTitle; }
   void SetUp() override {
     ObjectCoreTest::SetUp();
     installEnemyArt(kTitleEnemyArt);

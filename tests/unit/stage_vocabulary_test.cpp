@@ -85,7 +85,7 @@ struct Program {
   const char* what;
   const StageVocabulary& vocabulary;
   int32_t lead;
-  EngineProfile profile;
+  StageBuild profile;
   const EnemyArt* art;
   void (*spawner)(const SpawnRecord& record);
   std::vector<Made> names;
@@ -206,7 +206,7 @@ TEST_F(StageVocabularyTest, EveryNamedTypeMakesItsClassWithTheTablesHitPoints) {
   for (const Program& program : programs()) {
     SCOPED_TRACE(program.what);
     EXPECT_EQ(program.lead, program.vocabulary.lead);
-    installEngineProfile(program.profile);
+    installStageBuild(program.profile);
     installEnemyArt(*program.art);
     ASSERT_EQ(program.names.size(), program.vocabulary.types.size()) << "a name the test does not know";
     for (const VocabularyType& type : program.vocabulary.types) {
@@ -242,7 +242,7 @@ TEST_F(StageVocabularyTest, EveryNamedTypeMakesItsClassWithTheTablesHitPoints) {
 TEST_F(StageVocabularyTest, NumbersWithoutANameMakeNothing) {
   for (const Program& program : programs()) {
     SCOPED_TRACE(program.what);
-    installEngineProfile(program.profile);
+    installStageBuild(program.profile);
     installEnemyArt(*program.art);
     for (int32_t number = -1; number <= program.vocabulary.types.back().type + 1; ++number) {
       if (program.vocabulary.find(number) != nullptr) continue;
