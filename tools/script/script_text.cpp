@@ -104,30 +104,27 @@ bool compileScriptText(const std::string& text, const ScriptStage& stage, std::v
                        std::string& error) {
   records.clear();
   std::vector<int32_t> lines;
-  std::istringstream in(text);
-  std::string line;
-  for (int32_t number = 1; std::getline(in, line); ++number) {
-    TextWords words(line);
-    if (words.empty()) continue;
-    auto fail = [&](const std::string& why) {
-      error = "line " + std::to_string(number) + ": " + why;
-      records.clear();
-      return false;
-    };
+  const LineFault fault = readTextLines(text, [&](int32_t number, TextWords& words) -> std::string {
     SpawnRecord r{};
     std::string name;
-    if (!words.number(r.trigger)) return fail("expected \"trigger type x\"; the trigger is not a number");
+    if (!words.number(r.trigger)) return "expected \"trigger type x\"; the trigger is not a number";
     if (words.numberFollows()) {
-      if (!words.number(r.type)) return fail("the type is not a number");
+      if (!words.number(r.type)) return "the type is not a number";
     } else if (!words.next(name) || !typeByName(stage, name, r.type)) {
-      return fail("unknown type \"" + name + "\"");
+      return "unknown type \"" + name + "\"";
     }
-    if (!words.number(r.x)) return fail("the x is missing or not a number");
-    if (!words.done()) return fail("more than \"trigger type x\" on the line");
-    if (const std::string why = triggerError(r, stage.vocabulary); !why.empty()) return fail(why);
-    if (const std::string why = stage.placement(r); !why.empty()) return fail(why);
+    if (!words.number(r.x)) return "the x is missing or not a number";
+    if (!words.done()) return "more than \"trigger type x\" on the line";
+    if (std::string why = triggerError(r, stage.vocabulary); !why.empty()) return why;
+    if (std::string why = stage.placement(r); !why.empty()) return why;
     records.push_back(r);
     lines.push_back(number);
+    return {};
+  });
+  if (fault) {
+    error = "line " + std::to_string(fault.number) + ": " + fault.why;
+    records.clear();
+    return false;
   }
   if (const std::string why = stage.whole(records, lines); !why.empty()) {
     error = why;
