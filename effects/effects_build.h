@@ -22,3 +22,6 @@ struct EffectSwitches {
 
 void installEffectSwitches(const EffectSwitches& switches);
 const EffectSwitches& effectSwitches();
+
+// Whether the later build of the effects runs.
+inline bool laterEffects() { return effectSwitches().build == EffectsBuild::later; }

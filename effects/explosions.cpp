@@ -22,7 +22,7 @@ bool insideBlastArea(int32_t x, int32_t y) { return x >= -20 && x <= 340 && y >=
 }  // namespace
 
 bool Explosion::place(int32_t atX, int32_t atY, int32_t moveX, int32_t moveY, bool shadowOff) {
-  const bool later = effectSwitches().build == EffectsBuild::later;
+  const bool later = laterEffects();
   vx = moveX;
   vy = moveY;
   setAnimation(later && kind_.laterAnimation ? *kind_.laterAnimation : *kind_.animation);

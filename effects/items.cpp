@@ -13,7 +13,7 @@ constexpr int32_t kPickupSound = 8;  // "item1.wav"
 constexpr int32_t kShieldSound = 10;
 
 // The five power-ups sound on voice 4 in the first build and on voice 7 in the later one.
-int32_t pickupVoice() { return effectSwitches().build == EffectsBuild::later ? 7 : 4; }
+int32_t pickupVoice() { return laterEffects() ? 7 : 4; }
 
 const PowerUpLook kOverEnemies{2, 2, false};
 const PowerUpLook kExtraLifeLook{3, 2, false};

@@ -21,8 +21,6 @@ constexpr int32_t kLaterBlinkFrom = 100;
 const MedalLook kSmall{&effectArt.medal5000, &effectArt.medal5000Walk, 5000, 1};
 const MedalLook kBig{&effectArt.medal10000, &effectArt.medal10000Walk, 10000, 0};
 
-bool laterBuild() { return effectSwitches().build == EffectsBuild::later; }
-
 // The later medal's height over its shadow by walk step: it comes in from 20 to 12 over the
 // first three steps and goes back out to 20 over the last two.
 int32_t hopHeight(int32_t step, int32_t stepTicks) {
@@ -50,7 +48,7 @@ void sineFall(GameObject& object, int32_t& phase) {
 bool Medal::place(int32_t atX, int32_t atY) {
   if (objectList.addFrom(kFirstSlot, this) == 0) return false;
   if (!effectSwitches().airborneShadows) setShadow(0);
-  if (laterBuild()) {
+  if (laterEffects()) {
     phase = kLaterLifetime;
     setAnimation(*look_.walk);
   } else {
@@ -61,7 +59,7 @@ bool Medal::place(int32_t atX, int32_t atY) {
 }
 
 void Medal::update() {
-  if (laterBuild())
+  if (laterEffects())
     updateLater();
   else
     updateFirst();
