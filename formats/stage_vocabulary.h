@@ -18,7 +18,8 @@ struct VocabularyType {
   int32_t type;
   const char* name;
   TypeKind kind;
-  // What the type's object is made with (the whole boss for a boss); 0: nothing to shoot.
+  // What the type's object is made with, the targets it carries included (a craft's pods, a
+  // boss's parts); 0: nothing to shoot.
   int32_t hitPoints;
 };
 

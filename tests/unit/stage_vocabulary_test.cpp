@@ -1,6 +1,7 @@
 // Each program's spawner against its stage's vocabulary, the table the script compiler names the
 // types by: every named type, spawned by its number, makes an object of the class its name stands
-// for, with the table's hit points. A type renumbered in one and not the other fails here.
+// for, with the table's hit points (its parts' included). A type renumbered in one and not the
+// other fails here.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -180,6 +181,21 @@ class StageVocabularyTest : public ObjectCoreTest {
     ObjectCoreTest::TearDown();
   }
 
+  // The hit points of the object and of the targets inside it (a craft's pods, a boss's parts),
+  // each registered target counted once.
+  static int32_t hitPointsOf(const GameObject* object, size_t size) {
+    const auto* begin = reinterpret_cast<const char*>(object);
+    std::set<const Target*> parts;
+    if (const auto* t = dynamic_cast<const Target*>(object)) parts.insert(t);
+    for (const Target* t : targetTable.slots) {
+      const auto* at = reinterpret_cast<const char*>(t);
+      if (t != nullptr && at >= begin && at < begin + size) parts.insert(t);
+    }
+    int32_t sum = 0;
+    for (const Target* t : parts) sum += t->hitPoints;
+    return sum;
+  }
+
   // Everything listed or registered goes; what lies inside `owner` (its members) only leaves the
   // list and the table, and goes with it.
   static void clearObjects(const GameObject* owner, size_t size) {
@@ -192,7 +208,7 @@ class StageVocabularyTest : public ObjectCoreTest {
     };
     std::set<GameObject*> left;
     for (GameObject* o : objectList.slots)
-      if (o != nullptr && !inside(o) && o != &bossBeam) left.insert(o);
+      if (o != nullptr && !inside(o)) left.insert(o);
     for (Target* t : targetTable.slots)
       if (t != nullptr && !inside(t)) left.insert(t);
     initObjectList();
@@ -228,10 +244,7 @@ TEST_F(StageVocabularyTest, EveryNamedTypeMakesItsClassWithTheTablesHitPoints) {
             (expected->is != nullptr ? expected->is(t) : structureOf(t, expected->name)))
           object = t;
       EXPECT_NE(object, nullptr) << "the spawner made no object of the class the name stands for";
-      if (object != nullptr) {
-        const auto* target = dynamic_cast<const Target*>(object);
-        EXPECT_EQ(target != nullptr ? target->hitPoints : 0, type.hitPoints);
-      }
+      if (object != nullptr) EXPECT_EQ(hitPointsOf(object, expected->size), type.hitPoints);
       clearObjects(object, expected->size);
     }
   }
