@@ -244,7 +244,9 @@ TEST_F(StageVocabularyTest, EveryNamedTypeMakesItsClassWithTheTablesHitPoints) {
             (expected->is != nullptr ? expected->is(t) : structureOf(t, expected->name)))
           object = t;
       EXPECT_NE(object, nullptr) << "the spawner made no object of the class the name stands for";
-      if (object != nullptr) EXPECT_EQ(hitPointsOf(object, expected->size), type.hitPoints);
+      if (object != nullptr) {
+        EXPECT_EQ(hitPointsOf(object, expected->size), type.hitPoints);
+      }
       clearObjects(object, expected->size);
     }
   }
