@@ -106,6 +106,7 @@ void presentIfChanged() {
   // The RGB picture only for a host that shows it.
   if (host().showsPictures()) {
     pictureOf(d.image, d.colours, d.picture);
+    waitForPictureMoment();
     host().present(d.picture);
   }
 }

@@ -35,8 +35,11 @@ constexpr int64_t kLongestLagNs = 50'000'000;
 // falls due inside it in one wake-up: the timer alone is due 561 times a second, and waking
 // for each interrupt costs more than the game's whole frame. The game sees the same times as
 // ever; what it plays keeps its moment (sound is placed in the stream by the PC's clock), and
-// a picture comes at most this early.
-constexpr int64_t kRunAheadNs = 4'000'000;
+// so does what it shows: the host waits for a picture's moment before it shows it. Two frames
+// of the 70 a second and a little, so a game that draws every other frame sleeps once a picture.
+constexpr int64_t kRunAheadNs = 32'000'000;
+// A picture this close to its moment is shown at once rather than after a sleep of its own.
+constexpr int64_t kPictureEarlyNs = 1'000'000;
 
 struct Machine {
   bool on = false;
@@ -264,6 +267,12 @@ void pace() {
 }
 
 }  // namespace
+
+void waitForPictureMoment() {
+  Machine& m = machine();
+  if (m.virtualClock) return;
+  while (now() - hostNow() > kPictureEarlyNs) m.host->waitUntil(now());
+}
 
 void poll() {
   Machine& m = machine();

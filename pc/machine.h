@@ -47,6 +47,9 @@ int64_t hostClock();
 // milliseconds ahead of its own clock at times, and the audio thread, which plays by the host's
 // clock, must not follow it there. Headless, `now`.
 int64_t reachedNow();
+// The real-time host runs the PC ahead of its own clock between pictures; before one is shown
+// it waits for the picture's moment, so pictures keep their rhythm. Headless: nothing to wait.
+void waitForPictureMoment();
 // A poll point without waiting (port accesses call it).
 void poll();
 // Moves the PC's clock on by `ns` (a port access costs 1 us).

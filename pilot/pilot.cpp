@@ -32,6 +32,9 @@ constexpr int kHorizon = 16;                  // frames the pilot looks ahead
 constexpr int32_t kKeepUnder = 110;           // how far under a ramming enemy the pilot keeps out
 constexpr int32_t kKeepBeside = 56;           // how far a ship keeps from a gun at its level
 constexpr int kBombWithin = 4;                // a hit this close on every course calls the bomb
+// A player new to the game takes the items that come down to it: it does not climb after one into
+// the lane where the flyers come down and turn, which its slower eye cannot watch.
+constexpr int32_t kNoviceItemTop = 120;
 
 enum Key { kUp, kDown, kLeft, kRight, kFire, kBomb, kKeys };
 
@@ -123,6 +126,7 @@ struct Pilot {
   Classifier classify = nullptr;
   Telegraph telegraph = nullptr;
   int32_t playStarts = 0;  // progress where the ships are the player's
+  int32_t bossFightY = 0;  // where a ship waits while a boss is on the screen; 0: where it likes
   std::mt19937 random;
   uint32_t seed = 1;
   std::string reportPath;
@@ -297,6 +301,9 @@ void goal(const Player& ship, const ShipState& state, int32_t& gx, int32_t& gy) 
   const int32_t middle = shipWindowLeft() + kShipWindowWidth / 2;
   gx = middle + home;
   gy = state.preferredY;
+  if (pilot().bossFightY > 0 && std::any_of(pilot().noticed.begin(), pilot().noticed.end(),
+                                            [](const Tracked& t) { return t.seen == Seen::boss; }))
+    gy = pilot().bossFightY;
   int32_t best = INT32_MAX;
   for (const Tracked& t : pilot().noticed) {
     if (t.seen == Seen::item) {
@@ -304,7 +311,7 @@ void goal(const Player& ship, const ShipState& state, int32_t& gx, int32_t& gy) 
       if (d < 120 && d < best) {
         best = d - 200;  // items first
         gx = t.x;
-        gy = std::clamp(t.y, 90, 180);
+        gy = std::clamp(t.y, pilot().novice ? kNoviceItemTop : 90, 180);
       }
     } else if (t.seen == Seen::body || t.seen == Seen::target || t.seen == Seen::gun || t.seen == Seen::boss) {
       const int32_t keep = t.seen == Seen::body ? kKeepUnder : t.seen == Seen::gun ? kKeepBeside + 24 : 30;
@@ -570,8 +577,9 @@ void atProgramEnd(int status) {
 
 }  // namespace
 
-void startPilot(Classifier classify, int32_t playStarts, Telegraph telegraph) {
+void startPilot(Classifier classify, int32_t playStarts, Telegraph telegraph, int32_t bossFightY) {
   pilot().classify = classify;
+  pilot().bossFightY = bossFightY;
   pilot().telegraph = telegraph;
   pilot().playStarts = playStarts;
   pilot().seed = environmentNumber("PILOT_SEED", 1);

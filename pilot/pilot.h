@@ -49,5 +49,6 @@ using Telegraph = void (*)(const GameObject& object, std::vector<Forecast>& comi
 // as standard output), PILOT_STILL=1 (the ships only fire, as a player who has not yet found the stick: what the
 // opening must not punish) and PILOT_NOVICE=1 (a slower eye: it steers 10-13 frames after it sees instead of 5-8, as a
 // player new to the game, whose losses show where a stage is hard). A stage whose enemies announce their attacks passes
-// a `telegraph` to read them.
-void startPilot(Classifier classify, int32_t playStarts, Telegraph telegraph = nullptr);
+// a `telegraph` to read them. A stage whose bosses are best fought from one height passes it as
+// `bossFightY`: while a boss is on the screen the ships wait there, not where each likes to.
+void startPilot(Classifier classify, int32_t playStarts, Telegraph telegraph = nullptr, int32_t bossFightY = 0);

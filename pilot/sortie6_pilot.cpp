@@ -50,7 +50,10 @@ Seen stage6Kind(const GameObject& o) {
   return Seen::nothing;
 }
 
-// The ships are the player's from the stage's first line.
-const bool started = (startPilot(stage6Kind, 0, stage6Telegraph), true);
+// The ships are the player's from the stage's first line. The bosses' orbs and shots fly out from
+// above: a player fights them from the bottom of the screen, where they take longest to arrive and
+// a ring stream's orbs stand furthest apart.
+constexpr int32_t kBossFightY = 180;
+const bool started = (startPilot(stage6Kind, 0, stage6Telegraph, kBossFightY), true);
 
 }  // namespace

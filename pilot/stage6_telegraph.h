@@ -1,10 +1,11 @@
-// What a stage-6 player reads from the final boss before its attacks come: the column its beam
-// will fill once the side pods part, and the next orbs of each pod's turning ring stream.
+// What a stage-6 player reads before an attack comes: the column the final boss's beam will fill
+// once the side pods part, the next shots of each pod's gun and the next orbs of its turning ring
+// stream, and the two lines a spread shooter fans its shots down once it starts to slow.
 #pragma once
 #include <vector>
 
 #include "pilot/pilot.h"
 
-// The stage-6 pilot's telegraph: forecasts for the final boss's body and its side pods, none for
-// any other object.
+// The stage-6 pilot's telegraph: forecasts for the final boss's body and its side pods and for
+// the spread shooter, none for any other object.
 void stage6Telegraph(const GameObject& object, std::vector<Forecast>& coming);

@@ -18,18 +18,17 @@
 #include "pc/sdl/sdl_screen.h"
 #include "pc/sdl/system_leaks.h"
 #include "pc/sdl/wait_choice.h"
+#include "pc/sdl/window_connection.h"
 
 namespace pc {
 namespace {
 
 constexpr int64_t kNsPerMs = 1'000'000;
-// The longest the game thread sleeps in one go, so the window keeps answering its desktop.
+// The longest the game thread sleeps in one go, so the window keeps answering its desktop when
+// SDL alone can tell what arrives. Sleeping on the connection, anything arriving ends the sleep
+// anyway; it then only bounds the wait for what comes by other ways.
 constexpr int64_t kLongestSleepNs = 10 * kNsPerMs;
-// A busy loop reaches its poll points far more often than anything can happen on the desktop;
-// SDL's queue is looked at no more often than this. Each look costs a round trip to the window
-// system, and the timer alone wakes the PC 561 times a second: 4 ms keeps input well inside a
-// frame while the host stays cheap.
-constexpr int64_t kPollIntervalNs = 4 * kNsPerMs;
+constexpr int64_t kLongestWatchedSleepNs = 100 * kNsPerMs;
 
 void sleepFor(int64_t ns) {
   const timespec span{static_cast<time_t>(ns / kNsPerSecond), static_cast<long>(ns % kNsPerSecond)};
@@ -41,7 +40,7 @@ class SdlHost final : public Host {
   bool realTime() const override { return true; }
   void waitUntil(int64_t deadlineNs) override;
   // Even with no timer running, the machine comes back to `pump` this often.
-  int64_t nextEvent() const override { return now() + kLongestSleepNs; }
+  int64_t nextEvent() const override { return now() + longestSleep(); }
   void pump() override;
   void modeSet(bool graphics) override;
   bool showsPictures() const override { return true; }
@@ -56,14 +55,17 @@ class SdlHost final : public Host {
   // Alt+Enter belongs to the host: it switches fullscreen, and neither its Enter press, nor
   // the repeats, nor the release ever reach the game. True when the event was taken.
   bool takeAltEnter(const SDL_KeyboardEvent& key);
+  bool joystickPresent() const { return SDL_NumJoysticks() > 0; }
+  int64_t longestSleep() const { return connection_.known() ? kLongestWatchedSleepNs : kLongestSleepNs; }
 
   // The audio device (one callback for the sample mixer and MIDI) will live next to the
   // screen, opened with SDL_INIT_AUDIO and closed before it in `shutdown`.
   sdl::Screen screen_;
   sdl::Input input_;
+  sdl::WindowConnection connection_;
   bool sdlUp_ = true;
   bool windowFailed_ = false;
-  int64_t nextPoll_ = 0;  // on the host's clock
+  int64_t lastRead_ = 0;  // on the host's clock
   // An event ended a wait and is still queued: until `pump` takes it, waits sleep on the clock,
   // or the window system's wait would end at once each time.
   bool eventQueued_ = false;
@@ -72,22 +74,25 @@ class SdlHost final : public Host {
 
 void SdlHost::waitUntil(int64_t deadlineNs) {
   const int64_t start = hostClock();
-  const int64_t end = std::min(deadlineNs, start + kLongestSleepNs);
-  const sdl::WaitState state{screen_.isOpen(), eventQueued_, SDL_NumJoysticks() > 0};
+  const int64_t end = std::min(deadlineNs, start + longestSleep());
+  const sdl::WaitState state{screen_.isOpen(), eventQueued_ || connection_.eventsRead(), joystickPresent(),
+                             connection_.known()};
   switch (sdl::chooseWait(end - start, state)) {
     case sdl::Wait::none:
+      return;
+    case sdl::Wait::connection:
+      if (connection_.waitForData(end - start)) eventQueued_ = true;
       return;
     case sdl::Wait::windowSystem: {
       // Rounded to the nearest millisecond and not topped up with a precise sleep: the machine
       // lets the PC run a few milliseconds ahead of the host's clock anyway.
       const auto waitMs = static_cast<int>((end - start + kNsPerMs / 2) / kNsPerMs);
       if (SDL_WaitEventTimeout(nullptr, waitMs) == 1) {
-        nextPoll_ = 0;  // something came: the next pump must not skip it
-        eventQueued_ = true;
+        eventQueued_ = true;  // something came: the next pump must not skip it
       } else {
         // The wait has just found nothing in the window system's queue: the pump need not look
         // again before its interval is over.
-        nextPoll_ = hostClock() + kPollIntervalNs;
+        lastRead_ = hostClock();
       }
       return;
     }
@@ -101,8 +106,11 @@ void SdlHost::waitUntil(int64_t deadlineNs) {
 
 void SdlHost::pump() {
   const int64_t t = hostClock();
-  if (t < nextPoll_) return;
-  nextPoll_ = t + kPollIntervalNs;
+  const sdl::ReadState state{connection_.known(), joystickPresent(),
+                             eventQueued_ || connection_.eventsRead() || SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT),
+                             t - lastRead_};
+  if (!sdl::readEventsNow(state)) return;
+  lastRead_ = t;
   eventQueued_ = false;
   bool redraw = false;
   SDL_Event event;
@@ -160,6 +168,7 @@ void SdlHost::openWindow(int width, int height, double pixelAspect) {
   if (screen_.isOpen() || windowFailed_) return;
   // A window that cannot open says so once; the program runs on without one.
   if (!screen_.open({width, height}, pixelAspect)) windowFailed_ = true;
+  connection_.attach(screen_.window());
 }
 
 void SdlHost::modeSet(bool graphics) {
@@ -183,6 +192,7 @@ bool SdlHost::screenshot(const std::string& path, const Picture& picture) {
 
 void SdlHost::shutdown() {
   SDL_SetRelativeMouseMode(SDL_FALSE);
+  connection_.detach();
   screen_.close();
   if (!sdlUp_) return;
   sdl::checkLeaksNow();

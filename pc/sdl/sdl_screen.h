@@ -26,6 +26,7 @@ class Screen {
   ~Screen() { close(); }
 
   bool isOpen() const { return window_ != nullptr; }
+  SDL_Window* window() const { return window_; }
   // Opens the window for a picture of this shape; false (with a message) when it cannot.
   bool open(Size picture, double pixelAspect);
   void close();

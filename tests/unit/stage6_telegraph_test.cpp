@@ -1,12 +1,16 @@
-// Stage 6's pilot reads the final boss's warnings: what it forecasts must be where the harm then
-// is, or the pilot's figures measure a blind player. A boss in its hold with no ships: the beam
-// column against the beam's segments, and the ring streams' forecast orbs against the orbs the
-// pods then throw.
+// Stage 6's pilot reads the final boss's warnings and the spread shooter's: what it forecasts must
+// be where the harm then is, or the pilot's figures measure a blind player. A boss in its hold: the
+// beam column against the beam's segments, the ring streams' forecast orbs against the orbs the
+// pods then throw, the guns' forecast shots against the shots at a ship; a spread shooter's
+// forecast fan against its shots.
 #include "pilot/stage6_telegraph.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
+#include "engine/enemy_bullet_marks.h"
+#include "sortie6/spread_shooter.h"
 #include "tests/unit/stage6_boss_support.h"
 
 namespace {
@@ -116,6 +120,100 @@ TEST_F(Stage6TelegraphTest, TheRingStreamsForecastEachOrbWhereItThenFlies) {
   }
   boss->leftPart.state = FinalBossLeftPart::idle;
   EXPECT_TRUE(forecastFor(boss->leftPart).empty());
+}
+
+// Each forecast shot of a pod's gun flies within a pixel or two of the shot the gun then fires at
+// a ship that holds still, from wherever in its fifty frames of fire the forecast is read, on both
+// sides and at ships left and right of the boss; nothing is forecast once the gun has done.
+TEST_F(Stage6TelegraphTest, ThePodsGunsForecastEachShotAtTheShip) {
+  FinalBoss* boss = bossInItsHold(FinalBoss::partsAttack);
+  ASSERT_NE(boss, nullptr);
+  for (const int32_t side : {-1, 1}) {
+    for (const int32_t shipX : {90, 230}) {
+      for (const int32_t start : {0, 17, 40}) {
+        SCOPED_TRACE(testing::Message() << (side < 0 ? "left" : "right") << " pod, ship at x " << shipX
+                                        << ", from count " << start);
+        clearEnemyBullets();
+        player1 = shipAt(1, shipX, 170);
+        // The other pod keeps quiet: its ring stream waits 100 frames (an idle left pod would be
+        // armed again by the body).
+        boss->leftPart.state = side < 0 ? FinalBossLeftPart::aimedFire : FinalBossLeftPart::ringFire;
+        boss->rightPart.state = side > 0 ? FinalBossRightPart::aimedFire : FinalBossRightPart::ringFire;
+        boss->leftPart.frameCount = side < 0 ? start : 0;
+        boss->rightPart.frameCount = side > 0 ? start : 0;
+        const GameObject& pod = side < 0 ? static_cast<const GameObject&>(boss->leftPart) : boss->rightPart;
+        const std::vector<Forecast> coming = forecastFor(pod);
+        int32_t expected = 0;
+        for (int32_t count = start + 1; count <= std::min(start + 20, 50); ++count) expected += count % 5 == 0;
+        ASSERT_EQ(static_cast<int32_t>(coming.size()), expected);
+        int32_t checked = 0;
+        for (int32_t f = 1; f <= 20; ++f) {
+          run(1);
+          for (const EnemyBullet* shot : bullets()) {
+            bool close = false;
+            for (const Forecast& c : coming) {
+              if (f <= c.after) continue;
+              const int32_t cx = c.left + 6 + c.vx * f, cy = c.top + 6 + c.vy * f;
+              close = close || (std::abs(cx - shot->x) <= 2 && std::abs(cy - shot->y) <= 2);
+            }
+            EXPECT_TRUE(close) << "a shot at " << shot->x << "," << shot->y << " frame " << f;
+            ++checked;
+          }
+        }
+        EXPECT_GT(checked, 0);
+        delete player1;
+        player1 = nullptr;
+      }
+    }
+  }
+  player1 = shipAt(1, 90, 170);
+  boss->leftPart.state = FinalBossLeftPart::aimedFire;
+  boss->leftPart.frameCount = 50;
+  EXPECT_TRUE(forecastFor(boss->leftPart).empty()) << "the eleventh shot is out";
+  delete player1;
+  player1 = nullptr;
+}
+
+// From the first frame it slows until it fires, the spread shooter's forecast holds all six of its
+// shots, each within a few pixels of where it flies; nothing is forecast before it slows.
+TEST_F(Stage6TelegraphTest, TheSpreadShootersFanIsForecastFromItsSlowing) {
+  for (const int32_t x : {60, 160, 260}) {
+    for (const int32_t lead : {0, 7, 14, 21}) {
+      SCOPED_TRACE(testing::Message() << "x " << x << ", " << lead << " frames into its slowing");
+      SpreadShooter* shooter = spawn<SpreadShooter>(x, -20);
+      ASSERT_NE(shooter, nullptr);
+      EXPECT_TRUE(forecastFor(*shooter).empty()) << "still coming down at full speed";
+      while (shooter->step < 1) run(1);
+      run(lead);
+      ASSERT_LT(shooter->step, 5) << "it fired before the forecast was read";
+      const std::vector<Forecast> coming = forecastFor(*shooter);
+      ASSERT_EQ(coming.size(), 6u);
+      // The pilot moves a forecast by its carrier's motion as well as its own.
+      const int32_t carrierVy = shooter->animation[shooter->step].dy;
+      int32_t checked = 0;
+      for (int32_t f = 1; f <= 40; ++f) {
+        run(1);
+        for (const EnemyBullet* shot : bullets()) {
+          bool close = false;
+          for (const Forecast& c : coming) {
+            if (f <= c.after) continue;
+            const int32_t cx = (c.left + c.right) / 2 + c.vx * f;
+            const int32_t cy = (c.top + c.bottom) / 2 + (c.vy + carrierVy) * f;
+            close = close || (std::abs(cx - shot->x) <= 4 && std::abs(cy - shot->y) <= 4);
+          }
+          EXPECT_TRUE(close) << "a shot at " << shot->x << "," << shot->y << " frame " << f;
+          ++checked;
+        }
+      }
+      EXPECT_GE(checked, 6 * 10) << "the six shots over most of their flight";
+      clearEnemyBullets();
+      if (std::find(std::begin(objectList.slots), std::end(objectList.slots), shooter) != std::end(objectList.slots)) {
+        targetTable.remove(shooter);
+        objectList.remove(shooter);
+        delete shooter;
+      }
+    }
+  }
 }
 
 }  // namespace

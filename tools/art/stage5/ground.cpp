@@ -58,14 +58,17 @@ void paintTerrain(GroundCanvas& c, const Cell5& cell) {
         // Drifted snow: blue in the hollows, bright on the rises.
         c.shade(i, j, kSnowRamp, 0.6 + (e - 1.55) * 0.2 + light * 0.7 + grain * 0.08);
       } else {
-        // Glacier ice with its crevasses: the ridges of a noise field, dark and deep.
-        const double ridge = std::fabs(tileNoise(i * 1.5, j * 0.8, 4, 53));
-        if (ridge < 0.035)
-          c.shade(i, j, kGlacierRamp, 0.05);
-        else if (ridge < 0.07)
-          c.shade(i, j, kGlacierRamp, 0.28 + light * 0.5);
+        // Glacier ice, smooth and glassy, lit by the lie of the land. Half the cells (by their
+        // variant) hold a thin crevasse that stays inside the cell, so the ice meets itself at
+        // every tile's edge and no grid of repeated cracks shows.
+        const bool cracked = cell.variant % 2 == 1 && window(i, j) > 0.35;
+        const double ridge = std::fabs(tileNoise(i, j, 2, 400u + cell.variant));
+        if (cracked && ridge < 0.02)
+          c.shade(i, j, kGlacierRamp, 0.12);
+        else if (cracked && ridge < 0.045)
+          c.shade(i, j, kGlacierRamp, 0.42 + light * 0.3);
         else
-          c.shade(i, j, kGlacierRamp, 0.6 + light * 0.6 + grain * 0.1);
+          c.shade(i, j, kGlacierRamp, 0.62 + light * 0.35 + grain * 0.05);
       }
     }
   // Pines: round crowns lit on the upper left, each whole inside its tile so that no crown is
