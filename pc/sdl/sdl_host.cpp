@@ -56,7 +56,10 @@ class SdlHost final : public Host {
   // the repeats, nor the release ever reach the game. True when the event was taken.
   bool takeAltEnter(const SDL_KeyboardEvent& key);
   bool joystickPresent() const { return SDL_NumJoysticks() > 0; }
-  int64_t longestSleep() const { return connection_.known() ? kLongestWatchedSleepNs : kLongestSleepNs; }
+  // While a joystick is in, the host sleeps on the clock and a key waits for the sleep's end.
+  int64_t longestSleep() const {
+    return connection_.known() && !joystickPresent() ? kLongestWatchedSleepNs : kLongestSleepNs;
+  }
 
   // The audio device (one callback for the sample mixer and MIDI) will live next to the
   // screen, opened with SDL_INIT_AUDIO and closed before it in `shutdown`.
