@@ -2,7 +2,7 @@
 
 #include "effects/effect_area.h"
 #include "effects/effect_art.h"
-#include "engine/profile.h"
+#include "effects/effects_build.h"
 #include "engine/sound_bank.h"
 
 namespace {
@@ -22,12 +22,12 @@ bool insideBlastArea(int32_t x, int32_t y) { return x >= -20 && x <= 340 && y >=
 }  // namespace
 
 bool Explosion::place(int32_t atX, int32_t atY, int32_t moveX, int32_t moveY, bool shadowOff) {
-  const bool later = engineProfile().effects.build == EffectsBuild::later;
+  const bool later = laterEffects();
   vx = moveX;
   vy = moveY;
   setAnimation(later && kind_.laterAnimation ? *kind_.laterAnimation : *kind_.animation);
   setPosition(atX, atY);
-  if (shadowOff || !kind_.airborne || !engineProfile().effects.airborneShadows) setShadow(0);
+  if (shadowOff || !kind_.airborne || !effectSwitches().airborneShadows) setShadow(0);
   if (kind_.blink == ExplosionBlink::fromCreation) setBlinking(1);
   // The later build does not look where it is made: the update removes it if it is outside.
   if (!later && !insideBlastArea(atX, atY)) return false;

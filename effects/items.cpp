@@ -2,7 +2,7 @@
 
 #include "effects/effect_area.h"
 #include "effects/effect_art.h"
-#include "engine/profile.h"
+#include "effects/effects_build.h"
 #include "engine/sound_bank.h"
 #include "pc/dos.h"
 
@@ -13,7 +13,7 @@ constexpr int32_t kPickupSound = 8;  // "item1.wav"
 constexpr int32_t kShieldSound = 10;
 
 // The five power-ups sound on voice 4 in the first build and on voice 7 in the later one.
-int32_t pickupVoice() { return engineProfile().effects.build == EffectsBuild::later ? 7 : 4; }
+int32_t pickupVoice() { return laterEffects() ? 7 : 4; }
 
 const PowerUpLook kOverEnemies{2, 2, false};
 const PowerUpLook kExtraLifeLook{3, 2, false};
@@ -24,7 +24,7 @@ bool PowerUp::place(int32_t atX, int32_t atY) {
   lifetime = kLifetime;
   setAnimation(firstAnimation());
   if (objectList.addFrom(look_.firstSlot, this) == 0) return false;
-  if (!engineProfile().effects.airborneShadows) setShadow(0);
+  if (!effectSwitches().airborneShadows) setShadow(0);
   setPosition(atX, atY);
   vy = look_.speed;
   vx = dosRand() % 2 != 0 ? look_.speed : -look_.speed;

@@ -2,8 +2,8 @@
 
 #include "effects/effect_area.h"
 #include "effects/effect_art.h"
+#include "effects/effects_build.h"
 #include "engine/hud.h"
-#include "engine/profile.h"
 #include "engine/sine_table.h"
 #include "engine/sound_bank.h"
 #include "engine/stage_flow.h"
@@ -20,8 +20,6 @@ constexpr int32_t kLaterBlinkFrom = 100;
 
 const MedalLook kSmall{&effectArt.medal5000, &effectArt.medal5000Walk, 5000, 1};
 const MedalLook kBig{&effectArt.medal10000, &effectArt.medal10000Walk, 10000, 0};
-
-bool laterBuild() { return engineProfile().effects.build == EffectsBuild::later; }
 
 // The later medal's height over its shadow by walk step: it comes in from 20 to 12 over the
 // first three steps and goes back out to 20 over the last two.
@@ -49,8 +47,8 @@ void sineFall(GameObject& object, int32_t& phase) {
 
 bool Medal::place(int32_t atX, int32_t atY) {
   if (objectList.addFrom(kFirstSlot, this) == 0) return false;
-  if (!engineProfile().effects.airborneShadows) setShadow(0);
-  if (laterBuild()) {
+  if (!effectSwitches().airborneShadows) setShadow(0);
+  if (laterEffects()) {
     phase = kLaterLifetime;
     setAnimation(*look_.walk);
   } else {
@@ -61,7 +59,7 @@ bool Medal::place(int32_t atX, int32_t atY) {
 }
 
 void Medal::update() {
-  if (laterBuild())
+  if (laterEffects())
     updateLater();
   else
     updateFirst();

@@ -2,9 +2,9 @@
 
 #include "effects/effect_area.h"
 #include "effects/effect_art.h"
+#include "effects/effects_build.h"
 #include "effects/explosions.h"
 #include "engine/direction.h"
-#include "engine/profile.h"
 #include "engine/sound_bank.h"
 #include "engine/target.h"
 #include "pc/dos.h"
@@ -34,8 +34,6 @@ void strike(Target* target, int32_t x, int32_t y, int32_t vx, int32_t vy) {
   target->hit(kStrikeDamage);
 }
 
-bool laterBuild() { return engineProfile().effects.build == EffectsBuild::later; }
-
 // The end of a spark's life: true when the object is gone.
 template <class Effect>
 bool spentOrOut(Effect* effect) {
@@ -62,7 +60,7 @@ DebrisChunk* DebrisChunk::create(int32_t x, int32_t y) { return spawn<DebrisChun
 
 bool DebrisChunk::place(int32_t atX, int32_t atY) {
   const AnimStep* table = effectArt.debris[dosRand() % 4];
-  if (laterBuild()) {
+  if (laterEffects()) {
     vx = dosRand() % 11 - 5;
     vy = dosRand() % 11 - 5;
   } else {
@@ -79,7 +77,7 @@ bool DebrisChunk::place(int32_t atX, int32_t atY) {
 }
 
 void DebrisChunk::update() {
-  if (laterBuild())
+  if (laterEffects())
     updateLater();
   else
     updateFirst();
@@ -151,7 +149,7 @@ WobbleSpark* WobbleSpark::createFalling(int32_t x, int32_t y, int32_t yOffset) {
 bool WobbleSpark::place(int32_t atX, int32_t atY) {
   vx = dosRand() % 9 - 4;
   vy = -(dosRand() % 3) - 2;
-  lifetime = laterBuild() ? dosRand() % 20 + 20 : dosRand() % 10 + 10;
+  lifetime = laterEffects() ? dosRand() % 20 + 20 : dosRand() % 10 + 10;
   return listSpark(this, effectArt.spark, atX, atY);
 }
 
@@ -164,7 +162,7 @@ bool WobbleSpark::place(int32_t atX, int32_t atY, int32_t yOffset) {
 
 void WobbleSpark::update() {
   // Two speeds 4 apart, taken in turn: the spark zig-zags; the later one flies straight.
-  if (!laterBuild()) vx += lifetime % 2 != 0 ? -4 : 4;
+  if (!laterEffects()) vx += lifetime % 2 != 0 ? -4 : 4;
   moveBy(vx, vy);
   spentOrOut(this);
 }

@@ -1,10 +1,10 @@
 #include "enemies/aimed_shooter.h"
 
+#include "enemies/enemy_build.h"
 #include "enemies/enemy_bullet.h"
 #include "enemies/enemy_rules.h"
 #include "engine/back_buffer.h"
 #include "engine/direction.h"
-#include "engine/profile.h"
 #include "pc/dos.h"
 #include "player/player.h"
 
@@ -14,7 +14,7 @@ constexpr int32_t kFiringStep = 3;
 
 bool AimedShooter::place(int32_t atX, int32_t atY) {
   if (targetTable.add(this) == 0) return false;
-  const EnemySwitches& build = engineProfile().enemies;
+  const EnemySwitches& build = enemySwitches();
   if (!build.flyersKeepShadows) setShadow(0);
   setHitPoints(10);
   setPosition(atX, atY);
@@ -38,7 +38,7 @@ void AimedShooter::fire() {
 
 void AimedShooter::update() {
   if (rammedShip(*this)) return;
-  if (step == kFiringStep && stepTicks == 0 && engineProfile().enemies.enemiesFire) fire();
+  if (step == kFiringStep && stepTicks == 0 && enemySwitches().enemiesFire) fire();
   if (outsideArea(*this)) removeEnemy(this);
 }
 

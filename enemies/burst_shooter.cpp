@@ -1,8 +1,8 @@
 #include "enemies/burst_shooter.h"
 
+#include "enemies/enemy_build.h"
 #include "enemies/enemy_bullet.h"
 #include "enemies/enemy_rules.h"
-#include "engine/profile.h"
 
 namespace {
 // The frames of its life the three shots leave on, 5 apart: the rising one fires late, once
@@ -20,7 +20,7 @@ bool BurstShooter::place(int32_t atX, int32_t atY, int32_t kind) {
   setHitPoints(30);
   setPosition(atX, atY);
   frameCount = 0;
-  if (!engineProfile().enemies.flyersKeepShadows) setShadow(0);
+  if (!enemySwitches().flyersKeepShadows) setShadow(0);
   return true;
 }
 

@@ -1,11 +1,11 @@
 #include "enemies/ground_turret.h"
 
 #include "effects/death_effects.h"
+#include "enemies/enemy_build.h"
 #include "enemies/enemy_bullet.h"
 #include "enemies/enemy_rules.h"
 #include "engine/back_buffer.h"
 #include "engine/object_list.h"
-#include "engine/profile.h"
 #include "pc/dos.h"
 #include "player/player.h"
 
@@ -26,7 +26,7 @@ constexpr int32_t kStandingLeft = -50, kStandingRight = 370;
 }  // namespace
 
 void TurretHead::update() {
-  if (engineProfile().enemies.turret == TurretBuild::standsStill) return;
+  if (enemySwitches().turret == TurretBuild::standsStill) return;
   if (shotCounter++ == kShotPeriod) {
     shotCounter = 0;
     const DirectionStep d = directionStep(direction);
@@ -44,7 +44,7 @@ void TurretHead::update() {
   setFrame(enemyArt.turret.headFrames[direction]);
 }
 
-bool GroundTurret::standing() const { return engineProfile().enemies.turret == TurretBuild::standsStill; }
+bool GroundTurret::standing() const { return enemySwitches().turret == TurretBuild::standsStill; }
 
 bool GroundTurret::place(int32_t atX, int32_t atY, int32_t turretLook) {
   const bool still = standing();

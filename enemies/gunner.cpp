@@ -1,9 +1,9 @@
 #include "enemies/gunner.h"
 
 #include "effects/death_effects.h"
+#include "enemies/enemy_build.h"
 #include "enemies/enemy_bullet.h"
 #include "enemies/enemy_rules.h"
-#include "engine/profile.h"
 #include "pc/dos.h"
 
 namespace {
@@ -12,7 +12,7 @@ constexpr int32_t kLastAttackStep = 8;
 // Below this line a gunner would fire into ships that have no room to dodge.
 constexpr int32_t kAttackCeiling = 100;
 
-bool armoured() { return engineProfile().enemies.gunner == GunnerBuild::armoured; }
+bool armoured() { return enemySwitches().gunner == GunnerBuild::armoured; }
 }  // namespace
 
 bool Gunner::place(int32_t atX, int32_t atY) {

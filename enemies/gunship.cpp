@@ -1,9 +1,9 @@
 #include "enemies/gunship.h"
 
 #include "effects/death_effects.h"
+#include "enemies/enemy_build.h"
 #include "enemies/enemy_bullet.h"
 #include "enemies/enemy_rules.h"
-#include "engine/profile.h"
 #include "engine/sound_bank.h"
 #include "pc/dos.h"
 
@@ -19,7 +19,7 @@ constexpr int32_t kVolleysPerBurst = 2;
 constexpr int32_t kBurnSound = 18;
 constexpr int32_t kBurnVoice = 5;
 
-bool glowingHull() { return engineProfile().enemies.gunship == GunshipBuild::glowingHull; }
+bool glowingHull() { return enemySwitches().gunship == GunshipBuild::glowingHull; }
 
 // A point up to 15 pixels either way of (x, y); x is drawn first.
 struct Scatter {
@@ -45,7 +45,7 @@ bool Gunship::place(int32_t atX, int32_t atY) {
   setAnimation(enemyArt.gunship.flight);
   setPosition(atX, atY);
   setHitPoints(500);
-  if (glowingHull() && !engineProfile().enemies.flyersKeepShadows) setShadow(0);
+  if (glowingHull() && !enemySwitches().flyersKeepShadows) setShadow(0);
   return targetTable.add(this) != 0;
 }
 
@@ -70,7 +70,7 @@ void Gunship::patrol() {
   moveBy(sidewaysStep, 0);
   // A burst: two volleys, the first ten frames after it starts, the second ten after that.
   if (!bursting) {
-    if (engineProfile().enemies.enemiesFire && dosRand() % 100 == 0) bursting = 1;
+    if (enemySwitches().enemiesFire && dosRand() % 100 == 0) bursting = 1;
   } else if (++volleyTimer == kVolleyFrames) {
     volleyTimer = 0;
     fireVolley();

@@ -2,10 +2,10 @@
 
 #include "effects/death_effects.h"
 #include "enemies/enemy_art.h"
+#include "enemies/enemy_build.h"
 #include "enemies/enemy_bullet.h"
 #include "enemies/enemy_rules.h"
 #include "engine/direction.h"
-#include "engine/profile.h"
 #include "engine/tile_map.h"
 #include "pc/dos.h"
 #include "player/player.h"
@@ -23,7 +23,7 @@ constexpr int32_t kDebrisBursts = 4;
 // The muzzles in firing order: the back row left to right, then the front row.
 constexpr struct { int32_t dx, dy; } kMuzzle[kMuzzles] = {{-5, -3}, {0, -3}, {5, -3}, {-5, 3}, {0, 3}, {5, 3}};
 
-bool riding() { return engineProfile().enemies.sixPoint == SixPointBuild::rider; }
+bool riding() { return enemySwitches().sixPoint == SixPointBuild::rider; }
 
 // A turret or bunker knocked out: the debris it sheds.
 void debrisBursts(int32_t x, int32_t y) {

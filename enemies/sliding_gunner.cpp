@@ -1,10 +1,10 @@
 #include "enemies/sliding_gunner.h"
 
+#include "enemies/enemy_build.h"
 #include "enemies/enemy_bullet.h"
 #include "enemies/enemy_rules.h"
 #include "engine/back_buffer.h"
 #include "engine/object_list.h"
-#include "engine/profile.h"
 
 namespace {
 constexpr int32_t kGunListedInStep = 1;
@@ -16,7 +16,7 @@ constexpr int32_t kGunClosedStep = 10;
 }  // namespace
 
 void TimedGun::update() {
-  if (step == kGunFiringStep && stepTicks % kGunShotEvery == 0 && engineProfile().enemies.enemiesFire)
+  if (step == kGunFiringStep && stepTicks % kGunShotEvery == 0 && enemySwitches().enemiesFire)
     EnemyBullet::spawnResting(x, y, enemyArt.slidingGunner.shot);
   if (step == kGunClosedStep) objectList.remove(this);
 }
@@ -33,7 +33,7 @@ bool SlidingGunner::place(int32_t atX, int32_t atY) {
   flashFrames = 0;
   // Exactly under the centre it slides right.
   slideDirection = atX > cameraX + 128 ? -1 : 1;
-  if (!engineProfile().enemies.flyersKeepShadows) setShadow(0);
+  if (!enemySwitches().flyersKeepShadows) setShadow(0);
   return true;
 }
 
@@ -54,7 +54,7 @@ void SlidingGunner::update() {
     objectList.add(&gun);
   }
   // It comes in from above: only a build with the top bound leaves there too.
-  const bool aboveArea = engineProfile().enemies.slidingGunnerTopBound && y < kAreaTop;
+  const bool aboveArea = enemySwitches().slidingGunnerTopBound && y < kAreaTop;
   if (x < kAreaLeft || x > kAreaRight || y > kAreaBottom || aboveArea) leave();
 }
 

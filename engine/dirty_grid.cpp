@@ -43,8 +43,7 @@ DirtyGrid& initDirtyGrid(DirtyGrid& grid) {
 void markDirty(DirtyGrid& grid, const GameObject& object) {
   if (object.blinkPhase != 0) return;
   markBox(grid, object.x, object.y, object.box);
-  if (object.castsShadow() && engineProfile().objects.markShadowBox)
-    markBox(grid, object.x, object.y, object.shadowBox);
+  if (object.castsShadow() && objectSwitches().markShadowBox) markBox(grid, object.x, object.y, object.shadowBox);
 }
 
 void markDirtyRect(DirtyGrid& grid, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {

@@ -13,7 +13,13 @@ namespace {
 // Exit status for a configured mouse that has no driver: a failed start, not a normal end.
 constexpr int kNoMouseDriver = 1;
 
-Registers mouseCall(uint16_t function, uint16_t cx = 0, uint16_t dx = 0) {
+void driverCallback(const Registers& r) {
+  mouse.eventHandler(r.ax(), r.bx(), static_cast<int16_t>(r.cx()), static_cast<int16_t>(r.dx()));
+}
+
+}  // namespace
+
+Registers mouseCall(uint16_t function, uint16_t cx, uint16_t dx) {
   Registers r;
   r.eax = function;
   r.ecx = cx;
@@ -21,12 +27,6 @@ Registers mouseCall(uint16_t function, uint16_t cx = 0, uint16_t dx = 0) {
   callInterrupt(0x33, r);
   return r;
 }
-
-void driverCallback(const Registers& r) {
-  mouse.eventHandler(r.ax(), r.bx(), static_cast<int16_t>(r.cx()), static_cast<int16_t>(r.dx()));
-}
-
-}  // namespace
 
 Mouse::~Mouse() { mouseCall(0x00); }
 

@@ -2,6 +2,8 @@
 #pragma once
 #include <cstdint>
 
+#include "pc/interrupts.h"
+
 struct Mouse {
   int32_t eventSeen = 0;
   int32_t events = 0;
@@ -29,3 +31,7 @@ struct Mouse {
 };
 
 extern Mouse mouse;
+
+// One call of the mouse driver (INT 33h): the function in AX, CX and DX as given; the registers
+// as the driver left them.
+Registers mouseCall(uint16_t function, uint16_t cx = 0, uint16_t dx = 0);

@@ -45,7 +45,7 @@ void ObjectList::runFrame() {
     if (slots[i]) slots[i]->animate();
     if (slots[i]) slots[i]->update();
   }
-  switch (engineProfile().objects.secondPass) {
+  switch (objectSwitches().secondPass) {
     case SecondPass::blink:
       for (GameObject* object : slots)
         if (object) object->stepBlink();

@@ -7,22 +7,22 @@
 #include "engine/object_list.h"
 
 namespace {
-EngineProfile installed = kStage2;
+ObjectSwitches installed;
 bool wasInstalled = false;
 }  // namespace
 
-void installEngineProfile(const EngineProfile& profile) {
-  // Objects listed under one profile would run half their life under another.
-  assert(objectList.empty() && "the engine profile is installed before any object exists");
-  installed = profile;
+void installObjectSwitches(const ObjectSwitches& switches) {
+  // Objects listed under one build would run half their life under another.
+  assert(objectList.empty() && "the object switches are installed before any object exists");
+  installed = switches;
   wasInstalled = true;
   // Objects built before main (the tally objects) were made with the flag on whatever this
   // says; harmless, none of them blinks.
-  shadowDefault = profile.objects.shadowAtCreation ? 1 : 0;
-  spriteRows = profile.objects.spriteRows;
+  shadowDefault = switches.shadowAtCreation ? 1 : 0;
+  spriteRows = switches.spriteRows;
 }
 
-const EngineProfile& engineProfile() {
-  assert(wasInstalled && "main installs the engine profile before any object runs");
+const ObjectSwitches& objectSwitches() {
+  assert(wasInstalled && "main installs the object switches before any object runs");
   return installed;
 }

@@ -26,7 +26,7 @@ int32_t TargetTable::insert(int32_t firstListSlot, Target* target) {
 
 int32_t TargetTable::add(Target* target) { return insert(200, target); }
 int32_t TargetTable::addAt(int32_t n, Target* target) { return insert(250 + n, target); }
-int32_t TargetTable::addHigh(Target* target) { return insert(engineProfile().objects.highTargetFirstSlot, target); }
+int32_t TargetTable::addHigh(Target* target) { return insert(objectSwitches().highTargetFirstSlot, target); }
 
 void TargetTable::remove(const Target* target) {
   const int32_t i = find(target);

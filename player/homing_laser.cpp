@@ -3,10 +3,10 @@
 #include "effects/death_effects.h"
 #include "engine/direction.h"
 #include "engine/object_list.h"
-#include "engine/profile.h"
 #include "engine/sound_bank.h"
 #include "engine/target.h"
 #include "player/ship_art.h"
+#include "player/ship_build.h"
 #include "player/ship_sounds.h"
 #include "player/shots.h"
 #include "player/target_choice.h"
@@ -19,7 +19,7 @@ constexpr int32_t kBurstFrames = 5;
 
 // What a burning laser leaves at its head each frame; stage 5 makes do with less.
 void burstEffects(int32_t x, int32_t y, int32_t vx, int32_t vy) {
-  switch (engineProfile().ship.laserBurst) {
+  switch (shipSwitches().laserBurst) {
     case LaserBurst::full:
       explosionF(x, y, vx, vy);
       wobbleSparks(x, y, 1);

@@ -4,11 +4,11 @@
 
 #include "effects/death_effects.h"
 #include "engine/object_list.h"
-#include "engine/profile.h"
 #include "engine/sound_bank.h"
 #include "engine/target.h"
 #include "player/player.h"
 #include "player/ship_art.h"
+#include "player/ship_build.h"
 #include "player/ship_sounds.h"
 #include "player/shots.h"
 
@@ -20,7 +20,7 @@ constexpr int32_t kFirstSlot = 200;
 
 const Frame* laserFrame(int32_t width) {
   const int32_t w = std::clamp(width, 0, 9);
-  return engineProfile().ship.laserHeight == LaserHeight::tall ? shipArt.laserTall[w] : shipArt.laserEven[w];
+  return shipSwitches().laserHeight == LaserHeight::tall ? shipArt.laserTall[w] : shipArt.laserEven[w];
 }
 
 LaserBeam::LaserBeam() {
@@ -85,7 +85,7 @@ void LaserBeam::update() {
   if (age > 6 && age % 2 == 0 && width > 0) --width;
   if (segments[kBeamSegments - 1].y < 0) end();
 
-  const bool everyFrame = engineProfile().ship.beamHits == BeamHits::everyFrame;
+  const bool everyFrame = shipSwitches().beamHits == BeamHits::everyFrame;
   for (int32_t i = 0; i < kBeamSegments; ++i) {
     GameObject& segment = segments[i];
     if (!everyFrame && !segment.visible) continue;

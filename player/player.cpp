@@ -13,13 +13,13 @@
 #include "engine/keyboard.h"
 #include "engine/mouse.h"
 #include "engine/object_list.h"
-#include "engine/profile.h"
 #include "engine/sound_bank.h"
 #include "pc/dos.h"
 #include "pc/file_messages.h"
 #include "pc/files.h"
 #include "player/player_handover.h"
 #include "player/ship_art.h"
+#include "player/ship_build.h"
 #include "player/ship_sounds.h"
 #include "player/shots.h"
 
@@ -228,7 +228,7 @@ void Player::readControls() {
 }
 
 void Player::move() {
-  const bool byOne = engineProfile().ship.cameraStep == CameraStep::byOne;
+  const bool byOne = shipSwitches().cameraStep == CameraStep::byOne;
   if (held(keys[kLeft]) && x > 16) {
     movingX = 1;
     if (vx > -maxSpeed) vx -= 2;
@@ -276,7 +276,7 @@ void Player::move() {
 }
 
 int32_t shipWindowLeft() {
-  return engineProfile().ship.shipWindow == ShipWindow::halfCamera ? cameraX / 2 + 32 : cameraX + 16;
+  return shipSwitches().shipWindow == ShipWindow::halfCamera ? cameraX / 2 + 32 : cameraX + 16;
 }
 
 void Player::fireMainWeapon() {

@@ -1,16 +1,13 @@
 // Stage 2 as data for the shared stage flow.
 #include "engine/map_frames.h"
-#include "frames/effects.h"
 #include "frames/hud.h"
-#include "frames/stageflow.h"
 #include "player/player_tail.h"
 #include "sortie2/stage2.h"
 #include "sortie2/stage2_art.h"
 #include "sortie2/stage2_spawner.h"
 #include "sortie2/warp.h"
+#include "stage/stage_flow_signs.h"
 #include "stage/stage_sounds.h"
-
-namespace sf = frames::stageflow;
 
 constinit const StageProgram kStage2Program{
     .entries = {.onePlayerScript = "stage21.scr",
@@ -25,17 +22,8 @@ constinit const StageProgram kStage2Program{
                 .darkBlueFill = true,
                 .mousePlacedEarly = false},
     .sound = &kStage2Sound,
-    .profile = kStage2,
-    .art = {.enemies = &kStage2EnemyArt,
-            .signs = {.readyBanner = sf::readyBanner,
-                      .pauseSign = &sf::pauseSign,
-                      .tallyDigits = {&sf::tallyDigit0, &sf::tallyDigit1, &sf::tallyDigit2, &sf::tallyDigit3,
-                                      &sf::tallyDigit4, &sf::tallyDigit5, &sf::tallyDigit6, &sf::tallyDigit7,
-                                      &sf::tallyDigit8, &sf::tallyDigit9},
-                      // The tally counts the medals out under their own coins.
-                      .smallMedal = frames::effects::medal5000,
-                      .bigMedal = frames::effects::medal10000},
-            .hud = &frames::hud::frameSet},
+    .build = kStage2,
+    .art = {.enemies = &kStage2EnemyArt, .signs = kStageFlowSigns, .hud = &frames::hud::frameSet},
     .frames = {.scroll = scrollMapFrame,
                .scrollBy = scrollMapFrameBy,
                .introScroll = scrollMapTwoLines,

@@ -12,51 +12,47 @@ namespace {
 constexpr int32_t kSpawnY = -20;
 // Structures stand taller: they come in further up.
 constexpr int32_t kStructureY = -40;
-constexpr int32_t kFirstStructureType = 13;
-constexpr int32_t kLastStructureType = 38;
-// A structure's variant is its type less this.
-constexpr int32_t kVariantOffset = 11;
 }  // namespace
 
 void spawnStage2Object(const SpawnRecord& record) {
   const int32_t x = record.x;
   switch (record.type) {
-    case 0:
+    case stage2_type::kDiver:
       spawn<Diver>(x, kSpawnY);
       break;
-    case 1:
+    case stage2_type::kCenteringDiver:
       spawn<CenteringDiver>(x, kSpawnY);
       break;
-    case 3:
+    case stage2_type::kSurgingDiver:
       spawn<SurgingDiver>(x, kSpawnY);
       break;
-    case 8:
+    case stage2_type::kCarrier:
       spawn<Carrier>(x, kSpawnY);
       break;
-    case 9:
+    case stage2_type::kGunner:
       spawn<Gunner>(x, kSpawnY);
       break;
-    case 2:
+    case stage2_type::kScenery:
       spawn<Scenery>(x, kSpawnY);
       break;
-    case 4:
+    case stage2_type::kGunship:
       spawn<Gunship>(x, kSpawnY);
       break;
-    case 5:
+    case stage2_type::kPodLauncher:
       spawn<PodLauncher>(x, kSpawnY);
       break;
-    case 7:
+    case stage2_type::kMineLayer:
       spawn<MineLayer>(x, kSpawnY);
       break;
-    case 10:
+    case stage2_type::kGroundVehicle:
       spawn<GroundVehicle>(x, kSpawnY);
       break;
-    case 39:
+    case stage2_type::kGroundTurret:
       spawn<GroundTurret>(x, kSpawnY);
       break;
     default:
-      if (record.type >= kFirstStructureType && record.type <= kLastStructureType)
-        spawn<GroundStructure>(x, kStructureY, record.type - kVariantOffset);
+      if (record.type >= stage2_type::kFirstStructure && record.type <= stage2_type::kLastStructure)
+        spawn<GroundStructure>(x, kStructureY, record.type - stage2_type::kStructureVariantOffset);
       break;
   }
 }

@@ -3,9 +3,9 @@
 #include <cstdint>
 
 #include "engine/stage_script.h"
+#include "formats/stage2_vocabulary.h"
 
-// Stage 2's records come due 40 lines ahead of the view (the later programs' 20).
-constexpr int32_t kStage2SpawnLead = 40;
+constexpr int32_t kStage2SpawnLead = kStage2Vocabulary.lead;
 
 // Creates the record's object at (x, −20), a ground structure (types 13 … 38) at (x, −40);
 // types that create nothing (6, 11, 12, anything outside 0 … 39) are passed over.

@@ -1,15 +1,12 @@
 // Stage 5 as data for the shared stage flow.
 #include "engine/map_frames.h"
-#include "frames/effects.h"
 #include "frames/hud.h"
-#include "frames/stageflow.h"
 #include "player/player_tail.h"
 #include "sortie5/stage5.h"
 #include "sortie5/stage5_art.h"
 #include "sortie5/stage5_spawner.h"
+#include "stage/stage_flow_signs.h"
 #include "stage/stage_sounds.h"
-
-namespace sf = frames::stageflow;
 
 constinit const StageProgram kStage5Program{
     .entries = {.onePlayerScript = "stage51.scr",
@@ -26,16 +23,8 @@ constinit const StageProgram kStage5Program{
                 .darkBlueFill = false,
                 .mousePlacedEarly = true},
     .sound = &kStage5Sound,
-    .profile = kStage5,
-    .art = {.enemies = &kStage5EnemyArt,
-            .signs = {.readyBanner = sf::readyBanner,
-                      .pauseSign = &sf::pauseSign,
-                      .tallyDigits = {&sf::tallyDigit0, &sf::tallyDigit1, &sf::tallyDigit2, &sf::tallyDigit3,
-                                      &sf::tallyDigit4, &sf::tallyDigit5, &sf::tallyDigit6, &sf::tallyDigit7,
-                                      &sf::tallyDigit8, &sf::tallyDigit9},
-                      .smallMedal = frames::effects::medal5000,
-                      .bigMedal = frames::effects::medal10000},
-            .hud = &frames::hud::frameSet},
+    .build = kStage5,
+    .art = {.enemies = &kStage5EnemyArt, .signs = kStageFlowSigns, .hud = &frames::hud::frameSet},
     .frames = {.scroll = scrollMapFrame,
                .scrollBy = scrollMapFrameBy,
                .introScroll = scrollMapTwoLines,

@@ -13,37 +13,37 @@
 void spawnStage5Object(const SpawnRecord& record) {
   const int32_t x = record.x;
   switch (record.type) {
-    case 0:
+    case stage5_type::kGunner:
       spawn<Gunner>(x, kStage5SpawnY);
       break;
-    case 1:  // its side and height come from its own constructor
+    case stage5_type::kSideSweeper:  // its side and height come from its own constructor
       spawn<SideSweeper>(x, kStage5SpawnY);
       break;
-    case 2:
+    case stage5_type::kSwoopFighter:
       spawn<SwoopFighter>(x, kStage5SpawnY);
       break;
-    case 3:  // diving from the top
+    case stage5_type::kBurstShooter:  // diving from the top
       spawn<BurstShooter>(x, kStage5SpawnY, 0);
       break;
-    case 4:  // rising from below the view, inside the area's bounds
+    case stage5_type::kRisingBurstShooter:  // rising from below the view, inside the area's bounds
       spawn<BurstShooter>(x, kStage5RisingSpawnY, 1);
       break;
-    case 5:
+    case stage5_type::kTrackingDiver:
       spawn<TrackingDiver>(x, kStage5SpawnY);
       break;
-    case 8:  // ground turrets, looks 0 … 3
-    case 9:
-    case 10:
-    case 11:
-      spawn<GroundTurret>(x, kStage5SpawnY, record.type - 8);
+    case stage5_type::kGroundTurret:  // ground turrets, looks 0 … 3
+    case stage5_type::kGroundTurret1:
+    case stage5_type::kGroundTurret2:
+    case stage5_type::kGroundTurret3:
+      spawn<GroundTurret>(x, kStage5SpawnY, record.type - stage5_type::kGroundTurret);
       break;
-    case 6:
+    case stage5_type::kSixPointTurret:
       spawn<SixPointTurret>(x, kStage5SpawnY);
       break;
-    case 7:
+    case stage5_type::kTrackingTurret:
       spawn<TrackingTurret>(x, kStage5SpawnY);
       break;
-    case 12:
+    case stage5_type::kGunship:
       spawn<Gunship>(x, kStage5SpawnY);
       break;
     default:

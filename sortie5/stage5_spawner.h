@@ -3,9 +3,9 @@
 #include <cstdint>
 
 #include "engine/stage_script.h"
+#include "formats/stage5_vocabulary.h"
 
-// Stage 5's records come due 20 lines ahead of the view.
-constexpr int32_t kStage5SpawnLead = 20;
+constexpr int32_t kStage5SpawnLead = kStage5Vocabulary.lead;
 // Where a record's object appears: above the view, or below it for the burst shooter that
 // rises (type 4).
 constexpr int32_t kStage5SpawnY = -20;

@@ -1,16 +1,13 @@
 // Stage 6 as data for the shared stage flow.
 #include "engine/map_frames.h"
-#include "frames/effects.h"
 #include "frames/hud.h"
-#include "frames/stageflow.h"
 #include "player/player_tail.h"
 #include "sortie6/distance_director.h"
 #include "sortie6/stage6.h"
 #include "sortie6/stage6_art.h"
 #include "sortie6/stage6_spawner.h"
+#include "stage/stage_flow_signs.h"
 #include "stage/stage_sounds.h"
-
-namespace sf = frames::stageflow;
 
 // The digitised song restarts after this many ticks, in play and while paused alike.
 constexpr int32_t kStage6MusicPeriod = 37520;
@@ -30,16 +27,8 @@ constinit const StageProgram kStage6Program{
                 .darkBlueFill = false,
                 .mousePlacedEarly = false},
     .sound = &kStage6Sound,
-    .profile = kStage6,
-    .art = {.enemies = &kStage6EnemyArt,
-            .signs = {.readyBanner = sf::readyBanner,
-                      .pauseSign = &sf::pauseSign,
-                      .tallyDigits = {&sf::tallyDigit0, &sf::tallyDigit1, &sf::tallyDigit2, &sf::tallyDigit3,
-                                      &sf::tallyDigit4, &sf::tallyDigit5, &sf::tallyDigit6, &sf::tallyDigit7,
-                                      &sf::tallyDigit8, &sf::tallyDigit9},
-                      .smallMedal = frames::effects::medal5000,
-                      .bigMedal = frames::effects::medal10000},
-            .hud = &frames::hud::frameSet},
+    .build = kStage6,
+    .art = {.enemies = &kStage6EnemyArt, .signs = kStageFlowSigns, .hud = &frames::hud::frameSet},
     // Every frame scrolls one ground line and two upper lines, the intro's and the fly-out's too.
     .frames = {.scroll = scrollMapFrame,
                .scrollBy = nullptr,

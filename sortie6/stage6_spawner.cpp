@@ -22,40 +22,40 @@ void tryFinalBoss() { finalBossPending = spawn<FinalBoss>() == nullptr; }
 
 void spawnStage6Object(const SpawnRecord& record) {
   switch (record.type) {
-    case 0:
+    case stage6_type::kAimedShooter:
       spawn<AimedShooter>(record.x, kEntryY);
       break;
-    case 1:
+    case stage6_type::kSlidingGunner:
       spawn<SlidingGunner>(record.x, kEntryY);
       break;
-    case 2:
+    case stage6_type::kPodCraft:
       spawn<PodCraft>(record.x, kEntryY);
       break;
-    case 3:
+    case stage6_type::kHomingFlyer:
       spawn<HomingFlyer>(record.x, kEntryY);
       break;
-    case 4:
+    case stage6_type::kSpreadShooter:
       spawn<SpreadShooter>(record.x, kEntryY);
       break;
-    case 6:
+    case stage6_type::kBurstShooter:
       spawn<BurstShooter>(record.x, kEntryY, 0);
       break;
-    case 7:
+    case stage6_type::kRisingBurstShooter:
       spawn<BurstShooter>(record.x, kEntryY, 1);
       break;
-    case 8:
+    case stage6_type::kGunship:
       spawn<Gunship>(record.x, kEntryY);
       break;
-    case 5:
+    case stage6_type::kSixPointTurret:
       spawn<SixPointTurret>(record.x, kEntryY);
       break;
-    case 10:
+    case stage6_type::kTrackingTurret:
       spawn<TrackingTurret>(record.x, kEntryY);
       break;
-    case 11:
+    case stage6_type::kSixPointBunker:
       spawn<SixPointBunker>(record.x, kEntryY);
       break;
-    case kFinalBossRecord:
+    case stage6_type::kFinalBoss:
       tryFinalBoss();
       break;
     default:  // 9 and anything outside the table

@@ -3,12 +3,12 @@
 #include <cstdint>
 
 #include "engine/stage_script.h"
+#include "formats/stage6_vocabulary.h"
 
-// Stage 6's records come due 20 lines ahead of the view.
-constexpr int32_t kStage6SpawnLead = 20;
+constexpr int32_t kStage6SpawnLead = kStage6Vocabulary.lead;
 
 // The record type that makes the final boss.
-constexpr int32_t kFinalBossRecord = 12;
+constexpr int32_t kFinalBossRecord = stage6_type::kFinalBoss;
 
 // Creates the record's object at (x, −20); the final boss (type 12) places itself. Type 9 and
 // types outside 0 … 12 create nothing. A final boss that finds no slot is pending: the later

@@ -1,9 +1,9 @@
 #include "engine/frame_tail.h"
-#include "engine/profile.h"
+#include "stage/stage_build.h"
 #include "stage/start_up.h"
 
 void installStageProgram(const StageProgram& program) {
-  installEngineProfile(program.profile);
+  installStageBuild(program.build);
   installStageSigns(program.art.signs);
   if (program.art.enemies != nullptr) installEnemyArt(*program.art.enemies);
   installFrameTail(program.frames.tail != nullptr ? *program.frames.tail : kWindowTail);

@@ -7,10 +7,10 @@
 
 #include "enemies/enemy_art.h"
 #include "engine/frame_tail.h"
-#include "engine/profile.h"
 #include "engine/sound_startup.h"
 #include "engine/stage_script.h"
 #include "formats/frame.h"
+#include "stage/stage_build.h"
 #include "stage/stage_signs.h"
 
 // The stage's entries in the resource archive.
@@ -134,7 +134,7 @@ struct StageProgram {
   StageEntries entries;
   StageStartUp startUp;
   const SoundProgram* sound;
-  EngineProfile profile;
+  StageBuild build;
   StageArt art;
   StageFrames frames;
   MusicKeepAlive keepAlive;

@@ -5,15 +5,14 @@
 #include "enemies/gunship.h"
 #include "enemies/sliding_gunner.h"
 #include "enemies/tracking_diver.h"
+#include "formats/attract_vocabulary.h"
 #include "title/attract_diver.h"
 #include "title/attract_ground.h"
 #include "title/attract_hatch.h"
-#include "title/attract_types.h"
 #include "title/title.h"
 
 namespace {
 constexpr int32_t kSpawnY = -20;
-constexpr int32_t kFirstTurretType = 8;
 }  // namespace
 
 void createAttractObject(const SpawnRecord& record) {
@@ -44,7 +43,7 @@ void createAttractObject(const SpawnRecord& record) {
     case attract_type::kTurretLook1:
     case attract_type::kTurretLook2:
     case attract_type::kTurretLook3:
-      spawn<GroundTurret>(x, kSpawnY, record.type - kFirstTurretType);
+      spawn<GroundTurret>(x, kSpawnY, record.type - attract_type::kTurretLook0);
       break;
     case attract_type::kGroundTargetB:
       spawn<GroundTargetB>(x, kSpawnY);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/sound_startup.h"
+#include "formats/attract_vocabulary.h"
 #include "formats/stage_script.h"
 #include "stage/stage_run.h"
 
@@ -20,8 +21,7 @@ inline constexpr SoundProgram kTitleSound{.effects = kTitleEffects,
 
 // The digitised song is started again once this many ticks have passed since its last start.
 constexpr int32_t kTitleMusicInterval = 21280;
-// Script records come due this many lines ahead of the view.
-constexpr int32_t kAttractSpawnLead = 20;
+constexpr int32_t kAttractSpawnLead = kAttractVocabulary.lead;
 // The attract stage ends the menu when it has scrolled this far.
 constexpr int32_t kAttractEnd = 4000;
 

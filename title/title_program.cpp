@@ -13,7 +13,7 @@ constinit const StageProgram kTitleProgram{
                 .palette = nullptr},
     .startUp = {},
     .sound = &kTitleSound,
-    .profile = kTitle,
+    .build = kTitle,
     .art = {.enemies = &kTitleEnemyArt, .signs = {}, .hud = &frames::hud::frameSet},
     .frames = {},
     .keepAlive = {},

@@ -11,7 +11,7 @@
 #include "effects/small_effects.h"
 #include "engine/dirty_grid.h"
 #include "engine/object_list.h"
-#include "engine/profile.h"
+#include "stage/stage_build.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ void makeBlasts(int32_t i) {
 // Arguments: number of effect frames to measure (default 2000).
 int programMain(int argc, char** argv) {
   const int repeats = argc > 1 ? std::max(1, std::atoi(argv[1])) : 2000;
-  installEngineProfile(kStage2);
+  installStageBuild(kStage2);
   double total = 0.0, worst = 0.0;
   // The first burst also pays for the allocator's first pages: it is run once unmeasured.
   for (int r = -1; r < repeats; ++r) {

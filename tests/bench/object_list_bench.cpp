@@ -12,10 +12,10 @@
 #include "enemies/enemy_rules.h"
 #include "engine/dirty_grid.h"
 #include "engine/object_list.h"
-#include "engine/profile.h"
 #include "engine/target.h"
 #include "frames/objects.h"
 #include "player/player.h"
+#include "stage/stage_build.h"
 
 namespace {
 
@@ -44,8 +44,8 @@ struct Shot : GameObject {
 };
 
 // One run of the scene under `profile`, its figures printed under `name`.
-void runScene(const char* name, const EngineProfile& profile, int frames) {
-  installEngineProfile(profile);
+void runScene(const char* name, const StageBuild& profile, int frames) {
+  installStageBuild(profile);
   const bool shadows = profile.objects.secondPass == SecondPass::shadows;
 
   // The ships list themselves; out of their protection they fly on the spot.

@@ -21,10 +21,10 @@
 #include "engine/font.h"
 #include "engine/hud.h"
 #include "engine/object_list.h"
-#include "engine/profile.h"
 #include "engine/tile_map.h"
 #include "player/player.h"
 #include "player/player_tail.h"
+#include "stage/stage_build.h"
 #include "tests/bench/bench_frame_sets.h"
 #include "tests/fixtures/fixture_map.h"
 
@@ -66,7 +66,7 @@ bool openMap(int argc, char** argv, std::string& why) {
 
 int programMain(int argc, char** argv) {
   const int frames = argc > 1 ? std::atoi(argv[1]) : 20000;
-  installEngineProfile(kStage2);
+  installStageBuild(kStage2);
   installFrameTail(kPlayersWindowTail);
   std::string why;
   HudIcons icons;

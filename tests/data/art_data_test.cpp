@@ -26,6 +26,7 @@
 #include "formats/direction_steps.h"
 #include "formats/frame.h"
 #include "formats/little_endian.h"
+#include "formats/stage6_vocabulary.h"
 #include "formats/tile_map_check.h"
 #include "frames/effects.h"
 #include "frames/explosions.h"
@@ -1401,8 +1402,9 @@ TEST_F(BuiltData, StageSixScriptsKeepTheStagesRules) {
     std::vector<SpawnRecord> again;
     EXPECT_TRUE(compileScriptText(decompileScript(records, *scriptStage(6)), *scriptStage(6), again, error))
         << name << ": " << error;
-    EXPECT_EQ(
-        std::count_if(records.begin(), records.end(), [](const SpawnRecord& r) { return r.type == kFinalBossType; }), 1)
+    EXPECT_EQ(std::count_if(records.begin(), records.end(),
+                            [](const SpawnRecord& r) { return r.type == stage6_type::kFinalBoss; }),
+              1)
         << name;
   }
 }

@@ -16,11 +16,11 @@
 #include "engine/back_buffer.h"
 #include "engine/dirty_grid.h"
 #include "engine/object_list.h"
-#include "engine/profile.h"
 #include "engine/stage_script.h"
 #include "engine/target.h"
 #include "engine/tile_map.h"
 #include "pc/machine.h"
+#include "stage/stage_build.h"
 #include "tests/fuzz/live_blocks.h"
 
 #if PELK_FUZZ_SPAWNER == 2
@@ -50,7 +50,7 @@ constexpr size_t kRecordsFlown = 40;
 
 // The program whose spawn table the records go to.
 struct SpawnTable {
-  EngineProfile profile;
+  StageBuild profile;
   const EnemyArt* art;
   void (*create)(const SpawnRecord& record);
   int32_t lead;
@@ -89,7 +89,7 @@ void clearObjects() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const bool booted = [] {
     pc::resetForTest();
-    installEngineProfile(kTable.profile);
+    installStageBuild(kTable.profile);
     installEnemyArt(*kTable.art);
     return true;
   }();

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "engine/palette.h"
+#include "engine/stage_flow.h"
 #include "engine/video.h"
 #include "pc/machine.h"
 #include "pc/memory.h"
@@ -41,26 +42,13 @@ void waitTicks(int32_t ticks) {
   while (tickCount - start < ticks) idle();
 }
 
-void fadePowerOnColoursToBlack() {
-  uint8_t shown[768];
-  Registers r;
-  r.eax = 0x1017;
-  r.ebx = 0;
-  r.ecx = 256;
-  r.buffer = shown;
-  callVideoBios(r);
-  palette.setColors(shown);
-  palette.fillTargetRange(0, 256, 0, 0, 0);
-  palette.fadeToTarget(0);
-}
-
 }  // namespace
 
 // Argument: ticks to hold the faded-in picture before cycling (default half a second).
 int programMain(int argc, char** argv) {
   const int holdTicks = argc > 1 ? std::atoi(argv[1]) : fade_demo::kHoldTicks;
   modInstallTickTimer();
-  fadePowerOnColoursToBlack();
+  fadeShownColoursToBlack();
 
   Registers mode;
   mode.eax = 0x13;

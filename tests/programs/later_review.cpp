@@ -21,10 +21,10 @@
 #include "engine/back_buffer.h"
 #include "engine/dirty_grid.h"
 #include "engine/object_list.h"
-#include "engine/profile.h"
 #include "engine/target.h"
 #include "frames/objects.h"
 #include "player/player.h"
+#include "stage/stage_build.h"
 #include "tools/files/indexed_png.h"
 
 namespace {
@@ -115,7 +115,7 @@ int programMain(int argc, char** argv) {
   Strip strip(2);
 
   // Stage 5: shadows drawn before the sprites.
-  installEngineProfile(kStage5);
+  installStageBuild(kStage5);
   if (DebrisChunk* chunk = DebrisChunk::create(60, 60)) {
     chunk->vx = 1;
     chunk->vy = 1;
@@ -128,7 +128,7 @@ int programMain(int argc, char** argv) {
   clearList();
 
   // Stage 6: ship 2's beam on a target above it.
-  installEngineProfile(kStage6);
+  installStageBuild(kStage6);
   {
     Player ship(2, 2, 1);
     player2 = &ship;

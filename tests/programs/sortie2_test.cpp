@@ -17,32 +17,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-TEST(Sortie2StartUp, FailuresSayWhyEndNonZeroAndLeaveTheHandOverFiles) {
-  const std::vector<StartUpFailure> cases = {
-      {"too few arguments", "15 200 127", [](const fs::path&) {}, {}, "usage: "},
-      {"short pelk.cfg",
-       "15 200 127 ./",
-       [](const fs::path& d) { fs::resize_file(d / "pelk.cfg", 27); },
-       {},
-       "pelk.cfg"},
-      {"no $$i.$$$", "15 200 127 ./", [](const fs::path& d) { fs::remove(d / "$$i.$$$"); }, {}, "$$i.$$$"},
-      {"no archive", "15 200 127 ./", [](const fs::path& d) { fs::remove(d / "tavrel.res"); }, {}, "tavrel.res"},
-      {"no map",
-       "15 200 127 ./",
-       [](const fs::path& d) {
-         useArchive(d, {{"stage2.map", {}}});
-       },
-       {},
-       "stage2.map"},
-      {"mouse without a driver",
-       "15 200 127 ./",
-       [](const fs::path& d) { writeBytes(d / "pelk.cfg", config(1, 1, 1)); },
-       {{"PELK_MOUSE", "0"}},
-       "Mouse not installed..."},
-  };
-  expectStartUpFailures("sortie2", cases);
-}
-
 TEST(Sortie2StartUp, ArgumentsBeyondTheirRangesAreClampedNotWrapped) {
   // A volume of 1024 would have become 0 through the low 8 bits; here it plays at full volume.
   const fs::path dir = gameFolder();
@@ -72,34 +46,6 @@ TEST(Sortie2, WithoutShipsOrCreditsTheGameEnds200FramesAfterTheIntro) {
   const double playing = traceTime(trace, "vector 09h restored") - traceTime(trace, "vector 09h set");
   const double expected = 281 * 15 / 561.5 + 200 * 0.0083 + 2 * 0.58;
   EXPECT_NEAR(playing, expected, 0.1);
-}
-
-TEST(Sortie2, EachDeviceChoiceRunsExactlyOneTickSource) {
-  struct Devices {
-    uint8_t music, sound;
-    const char* mpu;  // PELK_MPU
-    int handlers;     // timer handlers installed, each removed before the next
-  };
-  // Sound byte 5 counts as no card. General MIDI and "professional" with an MPU-401: the set-up
-  // song's handler while start-up waits for its end, then the stage song's, which is the clock
-  // to the end; without one the mixer keeps its own timer.
-  for (const Devices d :
-       {Devices{0, 0, "330", 1}, Devices{0, 1, "330", 1}, Devices{1, 0, "330", 1}, Devices{1, 1, "330", 1},
-        Devices{2, 1, "330", 2}, Devices{3, 0, "330", 2}, Devices{2, 1, "off", 1}, Devices{0, 5, "330", 1}}) {
-    SCOPED_TRACE(std::to_string(d.music) + "/" + std::to_string(d.sound) + " MPU " + d.mpu);
-    const fs::path dir = gameFolder();
-    writeBytes(dir / "pelk.cfg", config(d.music, d.sound));
-    const ProgramRun run = play("sortie2", dir, "4 press esc\n", "15 200 127 ./", {{"PELK_MPU", d.mpu}});
-    ASSERT_EQ(run.status, 0) << run.output;
-    const std::string trace = readText(dir / "trace.txt");
-    std::string vectors, expected;
-    const std::regex vector("vector 08h (set|restored)");
-    for (std::sregex_iterator i(trace.begin(), trace.end(), vector), end; i != end; ++i) vectors += (*i)[1].str() + " ";
-    for (int h = 0; h < d.handlers; ++h) expected += "set restored ";
-    EXPECT_EQ(vectors, expected);
-    // The stage song's timer: a third of the kit's tick period.
-    EXPECT_EQ(trace.find("timer divisor 6375") != std::string::npos, d.handlers == 2);
-  }
 }
 
 // The warp takes the controls: nothing fires from the intro until the hand-back at progress
@@ -138,16 +84,6 @@ TEST(Sortie2, NothingFiresInTheWarpAndTheSameControlsFireAfterTheHandBack) {
     EXPECT_EQ(early, 0);
     EXPECT_GT(late, 0);
   }
-}
-
-// Esc in the warp: the colours fade to the red tint (entries 1-254 at 63, 10, 10), then to black.
-TEST(Sortie2, EscFadesThroughRedToBlack) {
-  const fs::path dir = gameFolder();
-  useArchive(dir, kEmptyScript);
-  const EndFades fades = endFades("sortie2", dir, "4.0 press esc\n");
-  // Entries 0 and 255 keep their own targets; everything else on the screen is the red.
-  EXPECT_GT(fades.mostRed, 256 * 200 * 9 / 10);
-  EXPECT_EQ(fades.black, 256 * 200);
 }
 
 // Two powered-up ships wait under the boss and shoot it down, bombing now and then: the stage

@@ -28,10 +28,6 @@ namespace {
 const std::map<std::string, std::vector<uint8_t>> kNoStage5Script = {{"stage51.scr", kNoRecords},
                                                                      {"stage52.scr", kNoRecords}};
 
-bool handoverLeft(const fs::path& dir) {
-  return fs::exists(dir / "$$i.$$$") || fs::exists(dir / "$$1.$$$") || fs::exists(dir / "$$2.$$$");
-}
-
 double traceTime(const std::string& trace, const std::string& event) {
   std::smatch m;
   if (!std::regex_search(trace, m, std::regex("([0-9.]+) " + event))) return -1;
@@ -50,26 +46,6 @@ std::vector<uint32_t> region(const RgbImage& image, int left, int top, int right
   for (int y = top; y < bottom; ++y)
     for (int x = left; x < right; ++x) pixels.push_back(image.rgb[static_cast<size_t>(y * image.width + x)]);
   return pixels;
-}
-
-TEST(Sortie5StartUp, FailuresSayWhyEndNonZeroAndLeaveTheHandOverFiles) {
-  const std::vector<StartUpFailure> cases = {
-      {"too few arguments", "15 200 127", [](const fs::path&) {}, {}, "usage: "},
-      {"no $$i.$$$", "15 200 127 ./", [](const fs::path& d) { fs::remove(d / "$$i.$$$"); }, {}, "$$i.$$$"},
-      {"no map",
-       "15 200 127 ./",
-       [](const fs::path& d) {
-         useArchive(d, {{"stage5.map", {}}});
-       },
-       {},
-       "stage5.map"},
-      {"mouse without a driver",
-       "15 200 127 ./",
-       [](const fs::path& d) { writeBytes(d / "pelk.cfg", config(1, 1, 1)); },
-       {{"PELK_MOUSE", "0"}},
-       "Mouse not installed..."},
-  };
-  expectStartUpFailures("sortie5", cases);
 }
 
 // With a mouse configured, stage 5 places it at the centre as soon as it is started after the
@@ -171,70 +147,34 @@ TEST(Sortie5, TheIntroFadesUpFromBlack) {
   EXPECT_NE(shot(dir / "last.png").rgb, last.rgb) << "the ship moved in the intro";
 }
 
-// Esc and game over fade through red on all 256 entries to black, each pass waiting a tick, and
-// leave no hand-over file.
-TEST(Sortie5, EscAndGameOverFadeThroughRedOnEveryEntryAndLeaveNoFiles) {
+// Esc and game over fade through red on all 256 entries to black (the stage programs' shared
+// test holds the colours), each of the 128 passes waiting a tick.
+TEST(Sortie5, TheEndFadesWaitATickEachPass) {
   for (const bool esc : {true, false}) {
     SCOPED_TRACE(esc ? "Esc" : "game over");
     const fs::path dir = esc ? gameFolder() : gameFolder(0, 0, 0);
     useArchive(dir, kNoStage5Script);
-    const std::string input = esc ? "4.0 press esc\n" : "";
-    ProgramRun run = play("sortie5", dir, input);
+    const ProgramRun run = play("sortie5", dir, esc ? "4.0 press esc\n" : "");
     ASSERT_EQ(run.status, 0) << run.output;
-    EXPECT_FALSE(handoverLeft(dir));
     const std::string trace = readText(dir / "trace.txt");
     const double end = traceTime(trace, "vector 09h restored");
-    // 128 passes, each at least a tick.
     const double fading = esc ? end - 4.0 : end - traceTime(trace, "vector 09h set") - 281 * 15 * kTick;
     EXPECT_GT(fading, 128 * kTick);
-    if (!esc) continue;
-    // The red fade's last pass, half way through the fades: every pixel red, entries 0 and 255 too.
-    newGameFiles(dir, 3, 0, 3);
-    std::string shots;
-    const double middle = (4.0 + end) / 2;
-    for (int i = 0; i < 24; ++i)
-      shots += std::to_string(middle - 0.04 + i * 0.003) + ":red" + std::to_string(i) + ".png,";
-    shots += std::to_string(end - 0.0005) + ":black.png";
-    run = play("sortie5", dir, input, "15 200 127 ./", {{"PELK_SCREENSHOTS", shots}});
-    ASSERT_EQ(run.status, 0) << run.output;
-    const uint32_t red = uint32_t{pc::dacTo8(63)} << 16 | uint32_t{pc::dacTo8(10)} << 8 | pc::dacTo8(10);
-    long mostRed = 0;
-    for (int i = 0; i < 24; ++i) {
-      const RgbImage image = shot(dir / ("red" + std::to_string(i) + ".png"));
-      mostRed = std::max(mostRed, static_cast<long>(std::count(image.rgb.begin(), image.rgb.end(), red)));
-    }
-    EXPECT_EQ(mostRed, 256 * 200);
-    const RgbImage black = shot(dir / "black.png");
-    EXPECT_EQ(std::count(black.rgb.begin(), black.rgb.end(), 0u), 256 * 200);
   }
 }
 
-// Each device choice runs exactly one tick source; the looping MIDI song is the clock at half
-// the kit's period, and the frame period follows it: 15 becomes 7, so the banner's "ready"
-// comes 20 frames of 7 MIDI ticks in.
-TEST(Sortie5, EachDeviceChoiceRunsExactlyOneTickSourceAndMidiHalvesThePeriod) {
-  struct Devices {
-    uint8_t music, sound;
-    const char* mpu;
-    int handlers;
-  };
-  for (const Devices d : {Devices{0, 0, "330", 1}, Devices{0, 1, "330", 1}, Devices{1, 1, "330", 1},
-                          Devices{2, 1, "330", 2}, Devices{3, 0, "330", 2}, Devices{2, 1, "off", 1}}) {
-    SCOPED_TRACE(std::to_string(d.music) + "/" + std::to_string(d.sound) + " MPU " + d.mpu);
+// The looping MIDI song is the clock at half the kit's period, and the frame period follows it:
+// 15 becomes 7, so the banner's "ready" comes 20 frames of 7 MIDI ticks in (with the kit's
+// timer, 20 frames of 15 ticks).
+TEST(Sortie5, MidiHalvesTheFramePeriod) {
+  for (const bool midi : {false, true}) {
+    SCOPED_TRACE(midi ? "MIDI" : "digitised");
     const fs::path dir = gameFolder();
     useArchive(dir, kNoStage5Script);
-    writeBytes(dir / "pelk.cfg", config(d.music, d.sound));
-    const ProgramRun run = play("sortie5", dir, "4 press esc\n", "15 200 127 ./", {{"PELK_MPU", d.mpu}});
+    writeBytes(dir / "pelk.cfg", config(midi ? 2 : 1, 1));
+    const ProgramRun run = play("sortie5", dir, "4 press esc\n", "15 200 127 ./", {{"PELK_MPU", "330"}});
     ASSERT_EQ(run.status, 0) << run.output;
     const std::string trace = readText(dir / "trace.txt");
-    std::string vectors, expected;
-    const std::regex vector("vector 08h (set|restored)");
-    for (std::sregex_iterator i(trace.begin(), trace.end(), vector), end; i != end; ++i) vectors += (*i)[1].str() + " ";
-    for (int h = 0; h < d.handlers; ++h) expected += "set restored ";
-    EXPECT_EQ(vectors, expected);
-    const bool midi = d.handlers == 2;
-    EXPECT_EQ(trace.find("timer divisor 4250") != std::string::npos, midi);
-    if (d.sound != 1) continue;
     const std::vector<SoundStart> sounds = soundStarts(trace);
     const auto ready = std::find_if(sounds.begin(), sounds.end(), [](const SoundStart& s) { return s.voice == 5; });
     ASSERT_NE(ready, sounds.end());

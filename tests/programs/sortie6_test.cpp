@@ -87,23 +87,10 @@ std::vector<uint8_t> smallMap() {
   return bytes;
 }
 
-TEST(Sortie6StartUp, FailuresSayWhyEndNonZeroAndLeaveTheHandOverFiles) {
+TEST(Sortie6StartUp, TwoLayerFailuresSayWhyEndNonZeroAndLeaveTheHandOverFiles) {
+  // The failures every stage program shares are held over all three (stage_programs_test.cpp);
+  // these are stage 6's two-layer playfield's own.
   const std::vector<StartUpFailure> cases = {
-      {"too few arguments", "15 200 127", [](const fs::path&) {}, {}, "usage: "},
-      {"short pelk.cfg",
-       "15 200 127 ./",
-       [](const fs::path& d) { fs::resize_file(d / "pelk.cfg", 27); },
-       {},
-       "pelk.cfg"},
-      {"no $$i.$$$", "15 200 127 ./", [](const fs::path& d) { fs::remove(d / "$$i.$$$"); }, {}, "$$i.$$$"},
-      {"no archive", "15 200 127 ./", [](const fs::path& d) { fs::remove(d / "tavrel.res"); }, {}, "tavrel.res"},
-      {"no map",
-       "15 200 127 ./",
-       [](const fs::path& d) {
-         useArchive(d, {{"sortie6.map", {}}});
-       },
-       {},
-       "sortie6.map"},
       {"no upper map",
        "15 200 127 ./",
        [](const fs::path& d) {
@@ -125,11 +112,6 @@ TEST(Sortie6StartUp, FailuresSayWhyEndNonZeroAndLeaveTheHandOverFiles) {
        },
        {},
        "sortie6.til"},
-      {"mouse without a driver",
-       "15 200 127 ./",
-       [](const fs::path& d) { writeBytes(d / "pelk.cfg", config(1, 1, 1)); },
-       {{"PELK_MOUSE", "0"}},
-       "Mouse not installed..."},
   };
   expectStartUpFailures("sortie6", cases);
 }
@@ -159,26 +141,6 @@ TEST(Sortie6StartUp, TheScreenComesBeforeTheFilesGoAndTheKeyboardLast) {
   EXPECT_LT(first, second);
   EXPECT_LT(second, game);
   EXPECT_LT(game, keyboard);
-}
-
-// Esc, and game over 200 frames after a start without ships or credits: every one of the 256
-// entries fades to the red tint, then all to black, and no hand-over file is left.
-TEST(Sortie6, EscAndGameOverFadeEveryEntryThroughRedToBlackAndLeaveNoFiles) {
-  const struct {
-    const char* name;
-    int lives;
-    const char* input;
-  } cases[] = {{"Esc", 3, "4.0 press esc\n"}, {"game over", 0, ""}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    const fs::path dir = gameFolder(c.lives, 0, 0);
-    useArchive(dir, kEmptyStage6Script);
-    const EndFades fades = endFades("sortie6", dir, c.input);
-    EXPECT_EQ(fades.mostRed, 256 * 200);
-    EXPECT_EQ(fades.black, 256 * 200);
-    EXPECT_FALSE(handoverLeft(dir));
-    EXPECT_EQ(count(readText(dir / "trace.txt"), "file written ./$$"), 0);
-  }
 }
 
 // Stage 6 has no warp: the ships handed over fly from the first frames of play. Player 1's left

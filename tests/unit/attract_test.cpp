@@ -16,12 +16,12 @@
 #include "enemies/sliding_gunner.h"
 #include "enemies/tracking_diver.h"
 #include "engine/stage_script.h"
+#include "formats/attract_vocabulary.h"
 #include "tests/unit/enemy_test_support.h"
 #include "title/attract_art.h"
 #include "title/attract_diver.h"
 #include "title/attract_ground.h"
 #include "title/attract_hatch.h"
-#include "title/attract_types.h"
 #include "title/title.h"
 #include "tools/files/output_file.h"
 #include "tools/script/script_text.h"
@@ -32,7 +32,7 @@ namespace fa = frames::attract;
 
 class AttractTest : public ObjectCoreTest {
  protected:
-  EngineProfile profile() const override { return kTitle; }
+  StageBuild profile() const override { return kTitle; }
   void SetUp() override {
     ObjectCoreTest::SetUp();
     installEnemyArt(kTitleEnemyArt);

@@ -205,8 +205,8 @@ TEST_F(BackBufferTest, SpritesAreCutAtTheEndsOfTheirOwnViewLinesOrPlacedByAddres
       {100, -100000, 50}, {100, 100, -5000}, {100, 100, 5000},
   };
   const std::vector<ImagePixel> pixels = opaquePixels(*craft.sprite);
-  for (const EngineProfile& profile : {kStage2, kStage5, kStage6, kTitle}) {
-    installEngineProfile(profile);
+  for (const StageBuild& profile : {kStage2, kStage5, kStage6, kTitle}) {
+    installStageBuild(profile);
     const bool byAddress = profile.objects.spriteRows == SpriteRows::byAddress;
     for (const auto& c : cases) {
       fillRingsWithPatterns();
@@ -233,7 +233,7 @@ TEST_F(BackBufferTest, SpritesAreCutAtTheEndsOfTheirOwnViewLinesOrPlacedByAddres
 
 // Inside the margins the placement by line and column stores what the byte address stores.
 TEST_F(BackBufferTest, SpritesInsideTheMarginsDrawAsTheirByteAddressSays) {
-  installEngineProfile(kStage6);
+  installStageBuild(kStage6);
   for (const NamedFrame& named :
        std::span(frames::playfield::frameSet.frames, frames::playfield::frameSet.frameCount)) {
     for (const auto& [x, y] : {std::pair{-40 + 32, -100 + 24}, std::pair{100, 100}, std::pair{327, 190}}) {

@@ -49,13 +49,13 @@ TEST_F(DirtyGridTest, ABoxEndingInViewRowsNineToFifteenMarksRowTwo) {
 
 struct MarkingProfile {
   const char* name;
-  EngineProfile profile;
+  StageBuild profile;
 };
 void PrintTo(const MarkingProfile& c, std::ostream* os) { *os << c.name; }
 
 class ShadowBoxTest : public PlayfieldTest, public ::testing::WithParamInterface<MarkingProfile> {
  protected:
-  EngineProfile profile() const override { return GetParam().profile; }
+  StageBuild profile() const override { return GetParam().profile; }
 };
 
 // The image box always, the shadow box of an object whose flag is set only where the profile
@@ -147,8 +147,8 @@ TEST_F(DirtyGridTest, TheRestoreCopiesTheTopRowsAndMarkedCellsUpToTheRingsLastPo
 // HUD of one or two players; scrolls of 0 to 94 lines.
 class ResidueTest : public PlayfieldTest, public ::testing::WithParamInterface<bool> {
  protected:
-  EngineProfile profile() const override {
-    EngineProfile p = kStage2;
+  StageBuild profile() const override {
+    StageBuild p = kStage2;
     p.objects.markShadowBox = GetParam();
     return p;
   }

@@ -36,7 +36,7 @@ class FlyerTest : public ObjectCoreTest {
     clearFlyers();
     ObjectCoreTest::TearDown();
   }
-  EngineProfile profile() const override { return kStage6; }
+  StageBuild profile() const override { return kStage6; }
 };
 
 // What a craft that breaks up leaves: {chunks, drift sparks, particles, ExplosionE, ExplosionB}.

@@ -45,7 +45,7 @@ class TurretWorksTest : public ObjectCoreTest {
     tileMap.scrolled = 0;
     ObjectCoreTest::TearDown();
   }
-  EngineProfile profile() const override { return kStage6; }
+  StageBuild profile() const override { return kStage6; }
 
   // Runs the list for `frames` frames.
   static void run(int32_t frames) {
@@ -393,12 +393,12 @@ TEST_F(TurretWorksTest, StageSixsScriptMakesEachTurretAtItsRecordsX) {
   EXPECT_EQ(bunkers[0]->y, -20);
 }
 
-class TurretStagesTest : public TurretWorksTest, public ::testing::WithParamInterface<EngineProfile> {
+class TurretStagesTest : public TurretWorksTest, public ::testing::WithParamInterface<StageBuild> {
  protected:
-  EngineProfile profile() const override { return GetParam(); }
+  StageBuild profile() const override { return GetParam(); }
 };
 
-std::string profileName(const ::testing::TestParamInfo<EngineProfile>& info) {
+std::string profileName(const ::testing::TestParamInfo<StageBuild>& info) {
   return info.param.objects.highTargetFirstSlot == kStage6.objects.highTargetFirstSlot ? "Stage6" : "Stage5";
 }
 

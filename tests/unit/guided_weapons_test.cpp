@@ -287,14 +287,14 @@ TEST_F(GuidedTest, AHomingLaserTurnsEverySecondFrameAtMostTwentyTimes) {
 
 class HomingLaserBurstTest : public ShipTest {
  protected:
-  EngineProfile profile() const override { return profile_; }
-  EngineProfile profile_ = kStage2;
+  StageBuild profile() const override { return profile_; }
+  StageBuild profile_ = kStage2;
 };
 
 // Three effects a burst frame in stages 2 and 6, two in stage 5.
 TEST_F(HomingLaserBurstTest, AHitScoresFiveHundredAndBurnsWithTheProgramsEffects) {
   const struct {
-    const EngineProfile* profile;
+    const StageBuild* profile;
     std::multiset<ShipEffect> perFrame;
   } cases[] = {
       {&kStage2, {ShipEffect::explosionF, ShipEffect::wobbleSpark, ShipEffect::particle}},

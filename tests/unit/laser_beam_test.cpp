@@ -78,7 +78,7 @@ TEST_F(LaserBeamTest, TheBeamFollowsItsShipDown) {
 
 struct BeamCase {
   const char* name;
-  EngineProfile profile;
+  StageBuild profile;
   int32_t segmentHeight;  // of the level-4 beam's segments
   bool everyFrame;        // every touching segment in every frame, for width + 2
 };
@@ -86,7 +86,7 @@ void PrintTo(const BeamCase& c, std::ostream* os) { *os << c.name; }
 
 class BeamProfileTest : public ShipTest, public ::testing::WithParamInterface<BeamCase> {
  protected:
-  EngineProfile profile() const override { return GetParam().profile; }
+  StageBuild profile() const override { return GetParam().profile; }
 };
 
 // A level-4 beam over a tall target. Stage 6: every touching segment in every frame, 11 and

@@ -13,7 +13,7 @@ namespace {
 
 struct ProfileCase {
   const char* name;
-  EngineProfile profile;
+  StageBuild profile;
 };
 
 const ProfileCase kStage2Case{"Stage2", kStage2};
@@ -26,7 +26,7 @@ void PrintTo(const ProfileCase& c, std::ostream* os) { *os << c.name; }
 
 class LaterEffectsTest : public EffectsTest, public ::testing::WithParamInterface<ProfileCase> {
  protected:
-  EngineProfile profile() const override { return GetParam().profile; }
+  StageBuild profile() const override { return GetParam().profile; }
   static bool later() { return GetParam().profile.effects.build == EffectsBuild::later; }
   static bool stage(const ProfileCase& c) { return std::string(GetParam().name) == c.name; }
 

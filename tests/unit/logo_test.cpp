@@ -153,7 +153,7 @@ TEST(LogoModel, AShortEntryIsRefusedAndEveryPointKept) {
 // first update, then where the projection puts it, in the layer of its bead.
 class LogoDotsTest : public ObjectCoreTest {
  protected:
-  EngineProfile profile() const override { return kTitle; }
+  StageBuild profile() const override { return kTitle; }
   void SetUp() override {
     ObjectCoreTest::SetUp();
     logo = LogoState{};

@@ -16,16 +16,8 @@ class MouseTest : public ::testing::Test {
     pc::resetForTest();
     mouse = Mouse{};
   }
-  static Registers call(uint16_t function, uint16_t cx = 0, uint16_t dx = 0) {
-    Registers r;
-    r.eax = function;
-    r.ecx = cx;
-    r.edx = dx;
-    callInterrupt(0x33, r);
-    return r;
-  }
   static std::pair<int, int> position() {
-    const Registers r = call(3);
+    const Registers r = mouseCall(3);
     return {static_cast<int16_t>(r.cx()), static_cast<int16_t>(r.dx())};
   }
 };
@@ -73,8 +65,8 @@ TEST_F(MouseTest, InitInstallsTheHandlerAndHomesThePointer) {
 }
 
 TEST_F(MouseTest, MotionMovesByRatioKeepsRemaindersAndClamps) {
-  call(0);
-  call(4, 100, 100);
+  mouseCall(0);
+  mouseCall(4, 100, 100);
   pc::mouseMove(3, 3);  // 3 × 8 / 8 = 3 across, 3 × 8 / 16 = 1.5 down
   pc::poll();
   EXPECT_EQ(position(), std::make_pair(103, 101));
@@ -84,13 +76,13 @@ TEST_F(MouseTest, MotionMovesByRatioKeepsRemaindersAndClamps) {
   pc::mouseMove(-5000, 5000);
   pc::poll();
   EXPECT_EQ(position(), std::make_pair(0, 199));
-  call(7, 10, 20);
+  mouseCall(7, 10, 20);
   EXPECT_EQ(position().first, 10);
-  call(0x0F, 16, 16);
+  mouseCall(0x0F, 16, 16);
   pc::mouseMove(32, 0);
   pc::poll();
   EXPECT_EQ(position().first, 20);
-  call(0);  // reset restores range and ratios, centres
+  mouseCall(0);  // reset restores range and ratios, centres
   EXPECT_EQ(position(), std::make_pair(320, 100));
 }
 
@@ -102,21 +94,21 @@ void countingCallback(const Registers& r) {
 }
 
 TEST_F(MouseTest, CallbackSeesOnlyMaskedEventsAndNotProgramMoves) {
-  call(0);
+  mouseCall(0);
   callbackCalls = 0;
   Registers r;
   r.eax = 0x0C;
   r.ecx = 0x02;  // left press only
   r.buffer = reinterpret_cast<void*>(&countingCallback);
   callInterrupt(0x33, r);
-  call(4, 10, 10);
+  mouseCall(4, 10, 10);
   pc::mouseMove(5, 5);
   pc::mouseButton(pc::kMouseLeft, true);
   pc::mouseButton(pc::kMouseLeft, false);
   pc::poll();
   EXPECT_EQ(callbackCalls, 1);
   EXPECT_EQ(lastEvents, 2);
-  call(0);  // reset drops the callback
+  mouseCall(0);  // reset drops the callback
   pc::mouseButton(pc::kMouseLeft, true);
   pc::poll();
   EXPECT_EQ(callbackCalls, 1);
@@ -126,7 +118,7 @@ TEST_F(MouseTest, AMissingDriverAnswersOnlyReset) {
   pc::HostOptions options;
   options.mousePresent = false;
   pc::resetForTest(options);
-  EXPECT_EQ(call(0).ax(), 0);
+  EXPECT_EQ(mouseCall(0).ax(), 0);
   Registers r;
   r.eax = 3;
   r.ebx = 0x1234;

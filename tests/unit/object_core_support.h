@@ -14,7 +14,6 @@
 #include "engine/dirty_grid.h"
 #include "engine/game_object.h"
 #include "engine/object_list.h"
-#include "engine/profile.h"
 #include "engine/sound_bank.h"
 #include "engine/target.h"
 #include "frames/objects.h"
@@ -22,6 +21,7 @@
 #include "pc/soundkit_probe.h"
 #include "player/player.h"
 #include "sortie2/stage2_art.h"
+#include "stage/stage_build.h"
 
 // A plain object: counts its updates and runs what the test asks of it.
 struct Probe : GameObject {
@@ -93,7 +93,7 @@ class ObjectCoreTest : public ::testing::Test {
     initObjectList();
     initTargetTable();
     std::memset(enemyBulletSlots, 0, sizeof enemyBulletSlots);
-    installEngineProfile(profile());
+    installStageBuild(profile());
     installEnemyArt(kStage2EnemyArt);
     initDirtyGrid(dirtyGrid);
     std::memset(viewRing, 0, sizeof viewRing);
@@ -141,10 +141,10 @@ class ObjectCoreTest : public ::testing::Test {
     player1 = player2 = nullptr;
     for (GameObject* object : left) delete object;
     // Back to stage 2's shadow flag for new objects, for tests that install no profile.
-    installEngineProfile(kStage2);
+    installStageBuild(kStage2);
   }
 
-  virtual EngineProfile profile() const { return kStage2; }
+  virtual StageBuild profile() const { return kStage2; }
 
   // The back buffer at view row y, playfield column x.
   static uint8_t viewPixel(int32_t x, int32_t y) {

@@ -123,14 +123,14 @@ TEST_F(ObjectListTest, ShipSlotsExchangeAfterEveryFrame) {
 // Which profile runs, and whether a blinking object with its shadow flag set steps its blink.
 struct BlinkCase {
   const char* name;
-  EngineProfile profile;
+  StageBuild profile;
   bool shadowedBlinks;
 };
 void PrintTo(const BlinkCase& c, std::ostream* os) { *os << c.name; }
 
 class BlinkTest : public ObjectCoreTest, public ::testing::WithParamInterface<BlinkCase> {
  protected:
-  EngineProfile profile() const override { return GetParam().profile; }
+  StageBuild profile() const override { return GetParam().profile; }
 };
 
 // Each blinking object toggles once a frame, in the second pass or while drawing, whatever its
@@ -173,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(Profiles, BlinkTest,
 
 class ShadowPassTest : public ObjectCoreTest {
  protected:
-  EngineProfile profile() const override { return kStage5; }
+  StageBuild profile() const override { return kStage5; }
   void SetUp() override {
     ObjectCoreTest::SetUp();
     pointAtScrollLine();

@@ -137,7 +137,7 @@ TEST_F(PlayerTest, VerticalSpeedMayCarryTheShipPastItsLimits) {
 
 class LaterCameraTest : public ShipTest {
  protected:
-  EngineProfile profile() const override { return kStage6; }
+  StageBuild profile() const override { return kStage6; }
 };
 
 TEST_F(LaterCameraTest, TheCameraMovesTwoAndTheWindowFollowsHalfOfIt) {
@@ -162,7 +162,7 @@ TEST_F(LaterCameraTest, TheCameraMovesTwoAndTheWindowFollowsHalfOfIt) {
 
 struct CameraCase {
   const char* name;
-  EngineProfile profile;
+  StageBuild profile;
   std::vector<int32_t> leftFromTen, rightFromSixtyTwo;
   int32_t leftmostAtZero, rightmostAtSixtyThree;  // the ship's x held to the window
 };
@@ -170,7 +170,7 @@ void PrintTo(const CameraCase& c, std::ostream* os) { *os << c.name; }
 
 class CameraProfileTest : public ShipTest, public ::testing::WithParamInterface<CameraCase> {
  protected:
-  EngineProfile profile() const override { return GetParam().profile; }
+  StageBuild profile() const override { return GetParam().profile; }
 };
 
 // The camera's step and the window the ship is held to, under each installed profile; a new

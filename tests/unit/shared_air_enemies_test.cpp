@@ -495,7 +495,7 @@ TEST_F(SharedAirEnemyTest, TheGlowingGunshipsVolleyRestsBelowItsGuns) {
 TEST_F(SharedAirEnemyTest, EachBuildsGunshipDiesItsOwnWay) {
   const struct {
     const char* build;
-    const EngineProfile& profile;
+    const StageBuild& profile;
     const EnemyArt& art;
     int32_t chunks, sparks;
     int32_t sinkPerFrame;
@@ -506,7 +506,7 @@ TEST_F(SharedAirEnemyTest, EachBuildsGunshipDiesItsOwnWay) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.build);
-    installEngineProfile(c.profile);
+    installStageBuild(c.profile);
     installEnemyArt(c.art);
     Gunship* s = spawn<Gunship>(160, 60);
     s->age = 100;

@@ -92,9 +92,9 @@ TEST_F(Stage5BuildTest, EachStageFiveEnemyShotAndBossPartIsMadeWithItsShadowFlag
 // the switch off, a list that gives every object a shadow still makes them without one.
 TEST_F(Stage5BuildTest, TheSharedFlyersKeepTheirShadowsOnlyByTheirSwitch) {
   for (const bool keep : {true, false}) {
-    EngineProfile p = kStage5;
+    StageBuild p = kStage5;
     p.enemies.flyersKeepShadows = keep;
-    installEngineProfile(p);
+    installStageBuild(p);
     BurstShooter* b = spawn<BurstShooter>(100, 50, 0);
     Gunship* s = spawn<Gunship>(200, 50);
     ASSERT_NE(b, nullptr);

@@ -48,7 +48,7 @@ class Stage5EnemyTest : public ObjectCoreTest {
     unlistOwnedMembers();
     ObjectCoreTest::TearDown();
   }
-  EngineProfile profile() const override { return kStage5; }
+  StageBuild profile() const override { return kStage5; }
 };
 
 // Every enemy bullet gone, its mark first.

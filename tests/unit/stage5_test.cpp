@@ -25,7 +25,7 @@ namespace {
 
 class Stage5Test : public PlayfieldTest {
  protected:
-  EngineProfile profile() const override { return kStage5; }
+  StageBuild profile() const override { return kStage5; }
   void SetUp() override {
     PlayfieldTest::SetUp();
     installEnemyArt(kStage5EnemyArt);

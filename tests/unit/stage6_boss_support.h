@@ -49,7 +49,7 @@ class Stage6BossTest : public ObjectCoreTest {
     stageCleared = 0;
     ObjectCoreTest::TearDown();
   }
-  EngineProfile profile() const override { return kStage6; }
+  StageBuild profile() const override { return kStage6; }
 
   static void run(int32_t frames) {
     for (int32_t n = 0; n < frames; ++n) objectList.runFrame();

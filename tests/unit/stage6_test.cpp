@@ -75,7 +75,7 @@ class Stage6ObjectsTest : public ObjectCoreTest {
     stageScript = StageScript{};
     ObjectCoreTest::TearDown();
   }
-  EngineProfile profile() const override { return kStage6; }
+  StageBuild profile() const override { return kStage6; }
 
   // Fills the target table, leaving `free` entries; the fillers, for freeing later.
   static std::vector<Dummy*> fillTable(int32_t free) {

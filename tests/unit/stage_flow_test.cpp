@@ -49,7 +49,7 @@ constinit const StageProgram kTestProgram{
                 .darkBlueFill = false,
                 .mousePlacedEarly = false},
     .sound = &kStage2Sound,
-    .profile = kStage2,
+    .build = kStage2,
     .art = {.enemies = nullptr, .signs = {}, .hud = nullptr},
     .frames = {.scroll = scrollMapFrame,
                .scrollBy = nullptr,

@@ -280,7 +280,7 @@ TEST(ScriptText, StageFiveKeepsItsOwnRules) {
   }
   std::string text;
   for (int32_t type = 0; type <= 12; ++type) {
-    const ScriptType* t = five.find(type);
+    const VocabularyType* t = five.find(type);
     ASSERT_NE(t, nullptr) << "type " << type;
     text += std::to_string(1000 + type) + " " + t->name + " " + std::to_string(20 * type - 20) + "\n";
   }

@@ -48,14 +48,14 @@ TEST_F(TargetTableTest, EachInsertionSearchesTheListFromItsOwnSlot) {
 
 struct HighSlotCase {
   const char* name;
-  EngineProfile profile;
+  StageBuild profile;
   int32_t firstSlot;
 };
 void PrintTo(const HighSlotCase& c, std::ostream* os) { *os << c.name; }
 
 class HighTargetTest : public ObjectCoreTest, public ::testing::WithParamInterface<HighSlotCase> {
  protected:
-  EngineProfile profile() const override { return GetParam().profile; }
+  StageBuild profile() const override { return GetParam().profile; }
 };
 
 // Ground targets are listed from the profile's slot; with that slot and every one above it full

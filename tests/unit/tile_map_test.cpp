@@ -164,7 +164,7 @@ TEST_F(TileMapTest, AFrameOfNoLinesStillRunsTheWholeFrame) {
 // map nor the rings, while the objects and their shadows move over them and every frame is
 // shown and restored.
 class StillStageTest : public PlayfieldTest {
-  EngineProfile profile() const override { return kStage5; }
+  StageBuild profile() const override { return kStage5; }
 };
 
 TEST_F(StillStageTest, StillFramesKeepTheRingsWhileShadowCastersMove) {

@@ -35,8 +35,8 @@ class NewBullets {
 // Each test chooses the profile and the art of the program it plays.
 class TitleBuildTest : public FlyerTest {
  protected:
-  void play(const EngineProfile& profile, const EnemyArt& art) {
-    installEngineProfile(profile);
+  void play(const StageBuild& profile, const EnemyArt& art) {
+    installStageBuild(profile);
     installEnemyArt(art);
   }
 };
@@ -84,7 +84,7 @@ TEST_F(TitleBuildTest, TheAimedShootersHeadingShadowAndShot) {
 TEST_F(TitleBuildTest, TheTimedGunFiresOrLeavesUnfired) {
   const struct {
     const char* name;
-    EngineProfile profile;
+    StageBuild profile;
     const EnemyArt* art;
     size_t shots;
   } cases[] = {{"stage 6", kStage6, &kStage6EnemyArt, 2}, {"the title", kTitle, &kTitleEnemyArt, 0}};
@@ -130,7 +130,7 @@ TEST_F(TitleBuildTest, TheGunshipPatrolsWithOrWithoutItsBursts) {
   constexpr uint32_t kBurstingSeed = 5;
   const struct {
     const char* name;
-    EngineProfile profile;
+    StageBuild profile;
     const EnemyArt* art;
     bool fires;
   } cases[] = {{"stage 2", kStage2, &kStage2EnemyArt, true}, {"the title", kTitle, &kTitleEnemyArt, false}};
@@ -171,7 +171,7 @@ TEST_F(TitleBuildTest, TheGunshipPatrolsWithOrWithoutItsBursts) {
 TEST_F(TitleBuildTest, TheTrackingDiverCurvesOrComesStraightDown) {
   const struct {
     const char* name;
-    EngineProfile profile;
+    StageBuild profile;
     const EnemyArt* art;
     int32_t dxBy30, dyBy30;
   } cases[] = {{"stage 5", kStage5, &kStage5EnemyArt, -21, 100}, {"the title", kTitle, &kTitleEnemyArt, 0, 60}};

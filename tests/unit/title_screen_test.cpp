@@ -12,7 +12,7 @@ namespace {
 
 class TitleScreenTest : public PlayfieldTest {
  protected:
-  EngineProfile profile() const override { return kTitle; }
+  StageBuild profile() const override { return kTitle; }
 
   void SetUp() override {
     PlayfieldTest::SetUp();

@@ -1,10 +1,11 @@
-// The words of one line of a build-time text file (a catalogue, the palette plan), with
-// everything from '#' on taken as a comment, and a cursor over them.
+// The build-time text files (a catalogue, the palette plan, a stage script) as lines of words:
+// everything from '#' on is a comment, and a line without words is passed over.
 #pragma once
 #include <cctype>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -50,3 +51,24 @@ class TextWords {
   std::vector<std::string> words_;
   size_t at_ = 0;
 };
+
+// The first line a reader refused: its number, counted from 1, and why; number 0 when none was.
+struct LineFault {
+  int32_t number = 0;
+  std::string why;
+  explicit operator bool() const { return number != 0; }
+};
+
+// Hands the words of every line of `text` that holds any to `read`, with the line's number,
+// until it refuses one by returning why (an empty string passes the line).
+inline LineFault readTextLines(const std::string& text,
+                               const std::function<std::string(int32_t number, TextWords& words)>& read) {
+  std::istringstream in(text);
+  std::string line;
+  for (int32_t number = 1; std::getline(in, line); ++number) {
+    TextWords words(line);
+    if (words.empty()) continue;
+    if (std::string why = read(number, words); !why.empty()) return {number, std::move(why)};
+  }
+  return {};
+}

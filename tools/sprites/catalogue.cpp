@@ -71,48 +71,42 @@ bool isIdentifier(const std::string& name) {
 }
 
 bool parseCatalogue(const std::string& text, const std::string& fileName, Catalogue& catalogue, std::string& why) {
-  std::istringstream in(text);
   std::set<std::string> names;
-  std::string line;
-  for (int number = 1; std::getline(in, line); ++number) {
-    TextWords w(line);
-    if (w.empty()) continue;
+  const LineFault fault = readTextLines(text, [&](int32_t number, TextWords& w) -> std::string {
     const std::string where = fileName + ":" + std::to_string(number);
-    auto fail = [&](const std::string& problem) {
-      why = where + ": " + problem;
-      return false;
-    };
     std::string name;
     if (w.take("frame")) {
       FrameSpec f;
       f.where = where;
       std::string problem;
-      if (!parseFrame(w, f, problem)) return fail(problem);
+      if (!parseFrame(w, f, problem)) return problem;
       name = f.name;
       catalogue.frames.push_back(f);
     } else if (w.take("animation")) {
-      if (!w.next(name) || !w.done()) return fail("expected: animation <name>");
+      if (!w.next(name) || !w.done()) return "expected: animation <name>";
       catalogue.animations.push_back({name, where, {}});
     } else if (w.take("colours")) {
-      if (!catalogue.colours.empty()) return fail("the colours are named once");
-      if (!w.next(catalogue.colours) || !w.done()) return fail("expected: colours <use>");
-      if (!isIdentifier(catalogue.colours)) return fail("\"" + catalogue.colours + "\" is not a C++ identifier");
+      if (!catalogue.colours.empty()) return "the colours are named once";
+      if (!w.next(catalogue.colours) || !w.done()) return "expected: colours <use>";
+      if (!isIdentifier(catalogue.colours)) return "\"" + catalogue.colours + "\" is not a C++ identifier";
       catalogue.coloursWhere = where;
-      continue;
+      return {};
     } else if (w.take("step")) {
       StepSpec s;
       s.where = where;
       if (!w.number(s.dx) || !w.number(s.dy) || !w.next(s.frame) || !w.number(s.shown) || !w.number(s.next) ||
           !w.done())
-        return fail("expected: step <dx> <dy> <frame> <frames shown> <next>");
-      if (catalogue.animations.empty()) return fail("a step belongs under an animation line");
+        return "expected: step <dx> <dy> <frame> <frames shown> <next>";
+      if (catalogue.animations.empty()) return "a step belongs under an animation line";
       catalogue.animations.back().steps.push_back(s);
-      continue;
+      return {};
     } else {
-      return fail("expected a frame, animation, step or colours line");
+      return "expected a frame, animation, step or colours line";
     }
-    if (!isIdentifier(name)) return fail("\"" + name + "\" is not a C++ identifier");
-    if (!names.insert(name).second) return fail("\"" + name + "\" is named twice");
-  }
-  return true;
+    if (!isIdentifier(name)) return "\"" + name + "\" is not a C++ identifier";
+    if (!names.insert(name).second) return "\"" + name + "\" is named twice";
+    return {};
+  });
+  if (fault) why = fileName + ":" + std::to_string(fault.number) + ": " + fault.why;
+  return !fault;
 }

@@ -147,17 +147,9 @@ const PlanRange* PalettePlan::range(const std::string& name) const {
 int greyOf(const Rgb6& c) { return (30 * c.r + 59 * c.g + 11 * c.b) / 100; }
 
 bool parsePalettePlan(const std::string& text, const std::string& fileName, PalettePlan& plan, std::string& why) {
-  std::istringstream in(text);
   std::set<std::string> names;
-  std::string line;
-  for (int number = 1; std::getline(in, line); ++number) {
-    TextWords w(line);
-    if (w.empty()) continue;
+  const LineFault fault = readTextLines(text, [&](int32_t number, TextWords& w) -> std::string {
     const std::string where = fileName + ":" + std::to_string(number);
-    auto fail = [&](const std::string& problem) {
-      why = where + ": " + problem;
-      return false;
-    };
     auto named = [&](const std::string& kind, const std::string& name) {
       return names.insert(kind + " " + name).second;
     };
@@ -167,7 +159,7 @@ bool parsePalettePlan(const std::string& text, const std::string& fileName, Pale
       PlanBlock block;
       block.where = where;
       std::string role;
-      if (!w.next(block.name) || !w.next(role) || !w.done()) return fail("expected: block <name> sprites|ground|title");
+      if (!w.next(block.name) || !w.next(role) || !w.done()) return "expected: block <name> sprites|ground|title";
       if (role == "sprites")
         block.role = BlockRole::sprites;
       else if (role == "ground")
@@ -175,52 +167,54 @@ bool parsePalettePlan(const std::string& text, const std::string& fileName, Pale
       else if (role == "title")
         block.role = BlockRole::title;
       else
-        return fail("a block's role is sprites, ground or title");
-      if (!named("block", block.name)) return fail("block " + block.name + " is named twice");
+        return "a block's role is sprites, ground or title";
+      if (!named("block", block.name)) return "block " + block.name + " is named twice";
       plan.blocks.push_back(block);
     } else if (keyword == "ramp" || keyword == "cycle" || keyword == "shade") {
       const RangeKind kind = keyword == "ramp"    ? RangeKind::ramp
                              : keyword == "cycle" ? RangeKind::cycle
                                                   : RangeKind::shade;
-      if (plan.blocks.empty()) return fail("a ramp, cycle or shade belongs under a block line");
+      if (plan.blocks.empty()) return "a ramp, cycle or shade belongs under a block line";
       PlanRange range;
       range.where = where;
       std::string problem;
-      if (!parseRange(w, kind, range, problem)) return fail(problem);
-      if (!named("range", range.name)) return fail(range.name + " is named twice");
+      if (!parseRange(w, kind, range, problem)) return problem;
+      if (!named("range", range.name)) return range.name + " is named twice";
       plan.blocks.back().ranges.push_back(range);
     } else if (keyword == "palette") {
       PlanPalette palette;
       palette.where = where;
-      if (!w.next(palette.file)) return fail("expected: palette <file> <block>... [shadows]");
+      if (!w.next(palette.file)) return "expected: palette <file> <block>... [shadows]";
       for (std::string word; w.next(word);) {
         if (word == "shadows") {
           palette.shadows = true;
         } else if (!isKnownBlock(plan, word)) {
-          return fail("there is no block " + word + " above this line");
+          return "there is no block " + word + " above this line";
         } else {
           palette.blocks.push_back(word);
         }
       }
-      if (palette.blocks.empty()) return fail("a palette is made of at least one block");
-      if (!named("palette", palette.file)) return fail("palette " + palette.file + " is named twice");
+      if (palette.blocks.empty()) return "a palette is made of at least one block";
+      if (!named("palette", palette.file)) return "palette " + palette.file + " is named twice";
       plan.palettes.push_back(palette);
     } else if (keyword == "use") {
       PlanUse use;
       use.where = where;
-      if (!w.next(use.name)) return fail("expected: use <name> <block>...");
+      if (!w.next(use.name)) return "expected: use <name> <block>...";
       for (std::string word; w.next(word);) {
-        if (!isKnownBlock(plan, word)) return fail("there is no block " + word + " above this line");
+        if (!isKnownBlock(plan, word)) return "there is no block " + word + " above this line";
         use.blocks.push_back(word);
       }
-      if (use.blocks.empty()) return fail("a use names at least one block");
-      if (!named("use", use.name)) return fail("use " + use.name + " is named twice");
+      if (use.blocks.empty()) return "a use names at least one block";
+      if (!named("use", use.name)) return "use " + use.name + " is named twice";
       plan.uses.push_back(use);
     } else {
-      return fail("expected a block, ramp, cycle, shade, palette or use line");
+      return "expected a block, ramp, cycle, shade, palette or use line";
     }
-  }
-  return true;
+    return {};
+  });
+  if (fault) why = fileName + ":" + std::to_string(fault.number) + ": " + fault.why;
+  return !fault;
 }
 
 bool checkPalettePlan(const PalettePlan& plan, std::string& why) {
