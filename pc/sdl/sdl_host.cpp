@@ -1,6 +1,7 @@
 // The SDL host: the stand-in PC paced to the real clock, with a window. Waits sleep (the game's
 // frame loops busy-wait on the tick counter, and on a real PC that cost nothing), the window
-// opens with the first graphics mode, and host events are looked at on the game's own thread.
+// opens black as the host starts, as a monitor stays on between programs, and host events are
+// looked at on the game's own thread.
 #include <SDL.h>
 
 #include <algorithm>
@@ -35,8 +36,17 @@ void sleepFor(int64_t ns) {
   clock_nanosleep(CLOCK_MONOTONIC, 0, &span, nullptr);
 }
 
+// The window's shape until the first picture: the standard 256-colour mode's, the monitor's 4:3.
+constexpr int kBlackWidth = 320;
+constexpr int kBlackHeight = 200;
+constexpr double kBlackPixelAspect = 1.2;
+
 class SdlHost final : public Host {
  public:
+  // The window shows black at once, before the PC boots and the program starts up: a launcher's
+  // next program takes over the screen straight away, and its first picture comes after its own
+  // start-up as before.
+  SdlHost() { openWindow(kBlackWidth, kBlackHeight, kBlackPixelAspect); }
   bool realTime() const override { return true; }
   void waitUntil(int64_t deadlineNs) override;
   // Even with no timer running, the machine comes back to `pump` this often.
@@ -68,6 +78,7 @@ class SdlHost final : public Host {
   sdl::WindowConnection connection_;
   bool sdlUp_ = true;
   bool windowFailed_ = false;
+  bool pictureShown_ = false;
   int64_t lastRead_ = 0;  // on the host's clock
   // An event ended a wait and is still queued: until `pump` takes it, waits sleep on the clock,
   // or the window system's wait would end at once each time.
@@ -185,11 +196,12 @@ void SdlHost::present(const Picture& picture) {
   // little behind and sleeps less later.
   openWindow(picture.width, picture.height, picture.pixelAspect);
   screen_.show(picture);
+  pictureShown_ = true;
 }
 
 bool SdlHost::screenshot(const std::string& path, const Picture& picture) {
-  // What the player sees is the window; before it has shown anything, it shows this picture.
-  if (!screen_.isOpen()) present(picture);
+  // What the player sees is the window; before it has shown a picture, it shows this one.
+  if (!pictureShown_) present(picture);
   return screen_.writeScreenshot(path);
 }
 
