@@ -46,7 +46,10 @@ class SdlHost final : public Host {
   // The window shows black at once, before the PC boots and the program starts up: a launcher's
   // next program takes over the screen straight away, and its first picture comes after its own
   // start-up as before.
-  SdlHost() { openWindow(kBlackWidth, kBlackHeight, kBlackPixelAspect); }
+  SdlHost() {
+    openWindow(kBlackWidth, kBlackHeight, kBlackPixelAspect);
+    input_.start();
+  }
   bool realTime() const override { return true; }
   void waitUntil(int64_t deadlineNs) override;
   // Even with no timer running, the machine comes back to `pump` this often.

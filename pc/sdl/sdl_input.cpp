@@ -47,12 +47,14 @@ MouseButton buttonOf(uint8_t sdlButton, bool& known) {
 
 }  // namespace
 
-Input::Input() { SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER); }
+void Input::start() {
+  if (!started_) started_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+}
 
 Input::~Input() {
   for (Pad& pad : pads_)
     if (pad.controller) SDL_GameControllerClose(pad.controller);
-  SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+  if (started_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 void Input::key(const SDL_KeyboardEvent& event) {

@@ -11,11 +11,14 @@ namespace pc::sdl {
 
 class Input {
  public:
-  Input();
+  Input() = default;
   ~Input();
   Input(const Input&) = delete;
   Input& operator=(const Input&) = delete;
 
+  // Starts the game controllers. The device scan it takes comes after the window has opened,
+  // so the window shows without waiting for it.
+  void start();
   void key(const SDL_KeyboardEvent& event);
   void mouse(const SDL_Event& event);
   void gamepad(const SDL_Event& event);
@@ -41,6 +44,7 @@ class Input {
   double mickeyRestX_ = 0, mickeyRestY_ = 0;
   bool focused_ = true;
   bool captured_ = false;
+  bool started_ = false;
 };
 
 }  // namespace pc::sdl
