@@ -402,8 +402,11 @@ void steer(const Player& ship, ShipState& state) {
   const bool exposed = ship.respawnTimer == 0 && ship.deathTimer == 0 && ship.shieldState == 0;
   const HudCounter& bombs = ship.playerNumber == 2 ? p2BombCounter : p1BombCounter;
   const int within = pilot().bossFightY > 0 && bossInSight() ? kHorizon : kBombWithin;
-  const bool bomb =
-      exposed && bombs.count > 0 && chosen.firstHit != 0 && chosen.firstHit <= within && !state.down[kBomb];
+  // A partner's bomb on its way or bursting clears the same shots: a second one would be wasted.
+  const Player* partner = ship.playerNumber == 2 ? player1 : player2;
+  const bool partnerBombing = partner != nullptr && partner->bomb.active != 0;
+  const bool bomb = exposed && bombs.count > 0 && chosen.firstHit != 0 && chosen.firstHit <= within &&
+                    !state.down[kBomb] && !partnerBombing;
   setKey(state, kBomb, bomb);
 }
 
