@@ -605,17 +605,13 @@ TEST(OpenerWindow, ShowsTheMenuAndTheOptions) {
 // the same file opens its window filling the screen.
 TEST(FadeDemoWindow, AltEnterCarriesFullscreenToTheNextProgram) {
   if (!PELK_HAVE_SDL_HOST) GTEST_SKIP() << "built without SDL";
-  if (std::system("command -v xvfb-run >/dev/null 2>&1 && command -v xdotool >/dev/null 2>&1") != 0)
-    GTEST_SKIP() << "xvfb-run or xdotool is not installed";
+  if (std::system("command -v Xvfb >/dev/null 2>&1 && command -v xdotool >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "Xvfb or xdotool is not installed";
   const auto dir = freshDirectory();
   const std::string typing = "xdotool search --sync --name Pelk windowfocus --sync; sleep 0.5; xdotool key alt+Return";
   const ProgramRun run =
-      runProgram("xvfb-run -a -s '-screen 0 1280x1024x24' sh -c " +
-                     shellWord(kDemo + " 2000 & " + typing + "; wait; PELK_SCREENSHOTS=1.5:next.png " + kDemo),
-                 {{"PELK_HOST", "sdl"},
-                  {"PELK_FULLSCREEN_FILE", (dir / "fullscreen").string()},
-                  {"LSAN_OPTIONS", "suppressions=" LSAN_SUPPRESSIONS}},
-                 dir);
+      runInWindow("sh -c " + shellWord(kDemo + " 2000 & " + typing + "; wait; PELK_SCREENSHOTS=1.5:next.png " + kDemo),
+                  {{"PELK_HOST", "sdl"}, {"PELK_FULLSCREEN_FILE", (dir / "fullscreen").string()}}, dir);
   ASSERT_EQ(run.status, 0) << run.output;
   EXPECT_EQ(readText(dir / "fullscreen"), "fullscreen = 1\n");
   RgbImage next;
