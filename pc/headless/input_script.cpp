@@ -123,6 +123,7 @@ std::vector<std::string> wordsOf(std::string_view line) {
 
 std::vector<InputEvent> parseInputScript(const std::string& text) {
   std::vector<InputEvent> events;
+  events.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
   int number = 0;
   int64_t last = 0;
   // Split in place: a long script is read at every start-up.
