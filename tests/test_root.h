@@ -11,6 +11,17 @@
 #include <string>
 #include <system_error>
 
+// Removes a test's folder and everything in it, whatever a test left locked inside: folders are
+// opened again first, so that everything in them can go.
+inline void removeTestFolder(const std::filesystem::path& folder) {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, error))
+    if (entry.is_directory(error) && !entry.is_symlink(error))
+      std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
+                                   error);
+  std::filesystem::remove_all(folder, error);
+}
+
 class TestRoot {
  public:
   TestRoot() : owner_(::getpid()) {
@@ -20,13 +31,7 @@ class TestRoot {
   }
   ~TestRoot() {
     // A forked child that ends through exit() runs this too; the folder is its parent's.
-    if (::getpid() != owner_) return;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(path_, error))
-      if (entry.is_directory(error) && !entry.is_symlink(error))
-        std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_all,
-                                     std::filesystem::perm_options::add, error);
-    std::filesystem::remove_all(path_, error);
+    if (::getpid() == owner_) removeTestFolder(path_);
   }
   TestRoot(const TestRoot&) = delete;
   TestRoot& operator=(const TestRoot&) = delete;

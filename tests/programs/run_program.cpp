@@ -82,14 +82,7 @@ OtherUser::OtherUser() {
 }
 
 OtherUser::~OtherUser() {
-  if (folder_.empty()) return;
-  std::error_code error;
-  // A folder the test left locked is opened again first, so that everything in it can go.
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder_, error))
-    if (entry.is_directory(error) && !entry.is_symlink(error))
-      std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
-                                   error);
-  std::filesystem::remove_all(folder_, error);
+  if (!folder_.empty()) removeTestFolder(folder_);
 }
 
 std::string OtherUser::program(const std::string& path) const {
