@@ -29,6 +29,7 @@ constexpr int64_t kLookEveryNs = 1'000'000;   // the pilot looks for a new frame
 constexpr int64_t kSameFrameNs = 15'000'000;  // changes closer than this belong to one frame
 constexpr int32_t kLinesPerRow = 500;         // the report's rows of progress
 constexpr int kHorizon = 16;                  // frames the pilot looks ahead
+constexpr int32_t kSub = kSubPixels;          // motion is read in sixteenths of a pixel a frame
 constexpr int32_t kKeepUnder = 110;           // how far under a ramming enemy the pilot keeps out
 constexpr int32_t kKeepBeside = 56;           // how far a ship keeps from a gun at its level
 constexpr int kBombWithin = 4;                // a hit this close on every course calls the bomb
@@ -68,16 +69,53 @@ Box hitBox(const GameObject& o) {
   return box;
 }
 
+// Pixels moved in `frames` at `v` sixteenths of a pixel a frame, to the nearest pixel.
+int32_t travelled(int32_t v, int32_t frames) {
+  const int32_t n = v * frames;
+  return n >= 0 ? (n + kSub / 2) / kSub : -((-n + kSub / 2) / kSub);
+}
+
 struct Tracked {
   int32_t slot;
   const GameObject* object;
   Seen seen;
   int32_t x, y;
   Box box;
-  int32_t vx = 0, vy = 0;
-  const char* kind = "";  // the object's class, for the report's details
-  int32_t after = 0;      // frames until a forecast harm is there
+  int32_t vx = 0, vy = 0;  // sixteenths of a pixel a frame
+  const char* kind = "";   // the object's class, for the report's details
+  int32_t after = 0;       // frames until a forecast harm is there
+  // Where a shot was first seen on the line it still flies, and the frames since: a player reads
+  // a shot's speed over its flight, not from its last step, which whole pixels make uneven.
+  int32_t lineX = 0, lineY = 0, lineFrames = 0;
+  // A forecast shot's thrower's motion, which carries it only until it is out (`after`).
+  int32_t carrierVx = 0, carrierVy = 0;
+
+  Box at(int32_t frames) const {
+    const int32_t carried = std::min(frames, after);
+    return box.moved(travelled(vx, frames) + travelled(carrierVx, carried),
+                     travelled(vy, frames) + travelled(carrierVy, carried));
+  }
 };
+
+// A shot's motion read over the line it flies: its last step, or, while that step keeps within a
+// pixel of the speed over its whole line so far, that speed.
+void readMotion(Tracked& t, const Tracked& before) {
+  const int32_t dx = t.x - before.x, dy = t.y - before.y;
+  t.vx = dx * kSub;
+  t.vy = dy * kSub;
+  t.lineX = before.x;
+  t.lineY = before.y;
+  t.lineFrames = 1;
+  if (t.seen != Seen::bullet || before.lineFrames == 0) return;
+  const int32_t frames = before.lineFrames + 1;
+  const int32_t vx = (t.x - before.lineX) * kSub / frames, vy = (t.y - before.lineY) * kSub / frames;
+  if (std::abs(vx - t.vx) > kSub || std::abs(vy - t.vy) > kSub) return;
+  t.vx = vx;
+  t.vy = vy;
+  t.lineX = before.lineX;
+  t.lineY = before.lineY;
+  t.lineFrames = frames;
+}
 
 bool isThreat(Seen s) {
   return s == Seen::bullet || s == Seen::body || s == Seen::rising || s == Seen::mine || s == Seen::beam ||
@@ -200,11 +238,7 @@ void lookAround() {
       t.kind = typeid(*o).name();
       for (const Tracked& before : pilot().seen) {
         if (before.slot != slot || before.object != o || before.seen != seen) continue;
-        const int32_t dx = o->x - before.x, dy = o->y - before.y;
-        if (std::abs(dx) <= 24 && std::abs(dy) <= 24) {
-          t.vx = dx;
-          t.vy = dy;
-        }
+        if (std::abs(o->x - before.x) <= 24 && std::abs(o->y - before.y) <= 24) readMotion(t, before);
         break;
       }
       now.push_back(t);
@@ -216,8 +250,14 @@ void lookAround() {
     pilot().telegraph(*o, coming);
     const Tracked carrier = now.back();
     for (const Forecast& f : coming) {
-      Tracked t{
-          slot, o, f.seen, o->x, o->y, Box{f.left, f.top, f.right, f.bottom}, carrier.vx + f.vx, carrier.vy + f.vy};
+      Tracked t{slot, o, f.seen, o->x, o->y, Box{f.left, f.top, f.right, f.bottom}, f.vx, f.vy};
+      if (f.thrown) {
+        t.carrierVx = carrier.vx;
+        t.carrierVy = carrier.vy;
+      } else {
+        t.vx += carrier.vx;
+        t.vy += carrier.vy;
+      }
       t.kind = carrier.kind;
       t.after = f.after;
       now.push_back(t);
@@ -233,9 +273,9 @@ void lookAround() {
   const std::vector<Tracked>& then = p.history.size() == static_cast<size_t>(p.reaction) ? p.history.back() : p.seen;
   const int32_t gap = p.history.size() == static_cast<size_t>(p.reaction) ? p.reaction : 0;
   for (Tracked t : then) {
-    t.x += t.vx * gap;
-    t.y += t.vy * gap;
-    t.box = t.box.moved(t.vx * gap, t.vy * gap);
+    t.x += travelled(t.vx, gap);
+    t.y += travelled(t.vy, gap);
+    t.box = t.at(gap);
     t.after = std::max(0, t.after - gap);
     p.noticed.push_back(t);
   }
@@ -273,7 +313,7 @@ Outcome fly(const Player& ship, const Course& c) {
     for (size_t i = 0; i < pilot().noticed.size(); ++i) {
       const Tracked& t = pilot().noticed[i];
       if (met[i] || !isThreat(t.seen) || f <= t.after) continue;
-      if (me.meets(t.box.moved(t.vx * f, t.vy * f))) {
+      if (me.meets(t.at(f))) {
         met[i] = true;
         if (out.firstHit == 0) out.firstHit = f;
         out.danger += 1000.0 * (kHorizon + 1 - f) * (kHorizon + 1 - f);
@@ -292,6 +332,11 @@ Outcome fly(const Player& ship, const Course& c) {
   return out;
 }
 
+bool bossInSight() {
+  return std::any_of(pilot().noticed.begin(), pilot().noticed.end(),
+                     [](const Tracked& t) { return t.seen == Seen::boss; });
+}
+
 // Where the ship would like to be: under the nearest enemy to shoot, on an item nearby, else
 // low in the middle.
 void goal(const Player& ship, const ShipState& state, int32_t& gx, int32_t& gy) {
@@ -301,9 +346,7 @@ void goal(const Player& ship, const ShipState& state, int32_t& gx, int32_t& gy) 
   const int32_t middle = shipWindowLeft() + kShipWindowWidth / 2;
   gx = middle + home;
   gy = state.preferredY;
-  if (pilot().bossFightY > 0 && std::any_of(pilot().noticed.begin(), pilot().noticed.end(),
-                                            [](const Tracked& t) { return t.seen == Seen::boss; }))
-    gy = pilot().bossFightY;
+  if (pilot().bossFightY > 0 && bossInSight()) gy = pilot().bossFightY;
   int32_t best = INT32_MAX;
   for (const Tracked& t : pilot().noticed) {
     if (t.seen == Seen::item) {
@@ -352,12 +395,18 @@ void steer(const Player& ship, ShipState& state) {
   setKey(state, kUp, bestCourse->dy < 0);
   setKey(state, kDown, bestCourse->dy > 0);
 
-  // Bombs when every course is hit within a few frames, and a hit would cost the ship.
+  // Bombs when every course is hit within a few frames, and a hit would cost the ship. A bomb
+  // bursts some twenty frames after it is thrown: in a boss fight, whose harm comes in streams, a
+  // player throws it as soon as no course it can see is clear, for the blast to take what follows.
   const Outcome chosen = fly(ship, *bestCourse);
   const bool exposed = ship.respawnTimer == 0 && ship.deathTimer == 0 && ship.shieldState == 0;
   const HudCounter& bombs = ship.playerNumber == 2 ? p2BombCounter : p1BombCounter;
-  const bool bomb =
-      exposed && bombs.count > 0 && chosen.firstHit != 0 && chosen.firstHit <= kBombWithin && !state.down[kBomb];
+  const int within = pilot().bossFightY > 0 && bossInSight() ? kHorizon : kBombWithin;
+  // A partner's bomb on its way or bursting clears the same shots: a second one would be wasted.
+  const Player* partner = ship.playerNumber == 2 ? player1 : player2;
+  const bool partnerBombing = partner != nullptr && partner->bomb.active != 0;
+  const bool bomb = exposed && bombs.count > 0 && chosen.firstHit != 0 && chosen.firstHit <= within &&
+                    !state.down[kBomb] && !partnerBombing;
   setKey(state, kBomb, bomb);
 }
 
@@ -378,7 +427,7 @@ void recordLoss(int p, const Player& ship) {
   int32_t nearest = 48;
   for (const Tracked& t : pilot().seen) {
     if (!isThreat(t.seen)) continue;
-    const int32_t g = me.gap(t.box.moved(t.vx, t.vy));
+    const int32_t g = me.gap(t.at(1));
     if (g < nearest) {
       nearest = g;
       cause = t.seen;
@@ -386,11 +435,11 @@ void recordLoss(int p, const Player& ship) {
     }
   }
   if (std::getenv("PILOT_DEBUG")) {
-    std::fprintf(stderr, "loss at %d of ship %d at %d,%d by %s\n", stageProgress, p + 1, ship.x, ship.y,
-                 by ? by->kind : "nothing seen");
+    std::fprintf(stderr, "loss at %d of ship %d at %d,%d by %s, %d bombs left\n", stageProgress, p + 1, ship.x, ship.y,
+                 by ? by->kind : "nothing seen", (p == 0 ? p1BombCounter : p2BombCounter).count);
     for (const Tracked& t : pilot().seen)
       if (std::abs(t.x - ship.x) < 80 && std::abs(t.y - ship.y) < 80)
-        std::fprintf(stderr, "  near: %s at %d,%d moving %d,%d\n", t.kind, t.x, t.y, t.vx, t.vy);
+        std::fprintf(stderr, "  near: %s at %d,%d moving %d,%d sixteenths\n", t.kind, t.x, t.y, t.vx, t.vy);
     for (int32_t slot = 0; slot < kObjectSlots; ++slot) {
       const GameObject* o = objectList.slots[slot];
       if (o != nullptr && o != &ship && std::abs(o->x - ship.x) < 60 && std::abs(o->y - ship.y) < 60)

@@ -9,6 +9,9 @@
 
 struct GameObject;
 
+// Motion in the pilot's forecasts is in sixteenths of a pixel a frame.
+constexpr int32_t kSubPixels = 16;
+
 // What a pilot makes of an object on the playfield.
 enum class Seen {
   nothing,  // effects, shots, scenery: flown through
@@ -28,13 +31,17 @@ using Classifier = Seen (*)(const GameObject& object);
 
 // Harm a player sees coming before it is there: the area it covers in this frame (playfield
 // coordinates, edges included; a shot not yet fired stands back along its course by the frames
-// it has still to wait), how far it moves each frame over and above its object's motion, and the
-// frames until it is there (a beam not yet fired): a ship may cross the area before then.
+// it has still to wait), how far it moves each frame over and above its object's motion (in
+// `kSubPixels`), and the frames until it is there (a beam or a shot not yet fired): a ship may
+// cross the area before then.
 struct Forecast {
   Seen seen = Seen::nothing;
   int32_t left = 0, top = 0, right = -1, bottom = -1;
   int32_t vx = 0, vy = 0;
   int32_t after = 0;
+  // A shot still to be thrown rides with its object until it is out (`after`), then flies on its
+  // own: its thrower's later moves do not carry it.
+  bool thrown = false;
 };
 
 // What a player reads from an object's warnings before its attacks come (a boss opening up before

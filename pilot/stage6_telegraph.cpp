@@ -22,7 +22,6 @@ constexpr int32_t kRingEvery = 5;
 constexpr int32_t kRingLookAhead = 30;  // frames a player reads the stream ahead
 constexpr int32_t kOrbSpeed = 8;
 constexpr int32_t kOrbHalf = 6;  // the 13-pixel orb about its point
-constexpr int32_t kAnchorFrames = 8;
 // The pods' guns: where they stand from a pod's point, their shots' counts and pace.
 constexpr int32_t kGunX = 27;
 constexpr int32_t kGunY = 30;
@@ -71,15 +70,14 @@ void ringComing(const FinalBossPart<Side>& pod, std::vector<Forecast>& coming) {
     const int32_t turn = (2 * count) % 360;
     const int32_t angle = Side < 0 ? turn : (360 - turn) % 360;
     // An orb leaves its thrower `wait` frames from now and stands there one frame more before it
-    // flies. The forecast moves it at its speed rounded to whole pixels and places it exactly
-    // half the pilot's horizon into its flight, where it matters most.
+    // flies straight out: it stands back along its line by those frames, and is there after them.
     const int32_t wait = count - pod.frameCount;
     const int32_t sine = sinLookup(angle), cosine = cosLookup(angle);
-    const int32_t vx = nearest(kOrbSpeed * sine, 127), vy = nearest(kOrbSpeed * cosine, 127);
-    const int32_t flown = kOrbSpeed * (kAnchorFrames - 1);
-    const int32_t x = originX + flown * sine / 127 - vx * (wait + kAnchorFrames);
-    const int32_t y = originY + flown * cosine / 127 - vy * (wait + kAnchorFrames);
-    coming.push_back({Seen::bullet, x - kOrbHalf, y - kOrbHalf, x + kOrbHalf + 1, y + kOrbHalf + 1, vx, vy});
+    const int32_t vx = nearest(kOrbSpeed * kSubPixels * sine, 127), vy = nearest(kOrbSpeed * kSubPixels * cosine, 127);
+    const int32_t x = originX - nearest(vx * (wait + 1), kSubPixels);
+    const int32_t y = originY - nearest(vy * (wait + 1), kSubPixels);
+    coming.push_back(
+        {Seen::bullet, x - kOrbHalf, y - kOrbHalf, x + kOrbHalf + 1, y + kOrbHalf + 1, vx, vy, wait, true});
   }
 }
 
@@ -106,8 +104,8 @@ void fanComing(const SpreadShooter& shooter, std::vector<Forecast>& coming) {
       const int32_t vx = side * kFanVx;
       const int32_t x = shooter.x + side * kFanOffsetX - vx * wait, top = y - kFanVy * wait;
       // The shot stands at its muzzle on the frame it is fired.
-      coming.push_back(
-          {Seen::bullet, x - kFanHalf, top - kFanHalf, x + kFanHalf, top + kFanHalf, vx, kFanVy - carrierVy, wait - 1});
+      coming.push_back({Seen::bullet, x - kFanHalf, top - kFanHalf, x + kFanHalf, top + kFanHalf, vx * kSubPixels,
+                        (kFanVy - carrierVy) * kSubPixels, wait - 1});
     }
   }
 }
@@ -130,8 +128,8 @@ void aimedComing(const FinalBossPart<Side>& pod, std::vector<Forecast>& coming) 
       const int32_t vx = 3 * heading.dx / 2, vy = 3 * heading.dy / 2;
       const int32_t x = gunX - vx * wait, y = gunY - vy * wait;
       // The shot stands at its muzzle on the frame it is fired.
-      coming.push_back(
-          {Seen::bullet, x - kShotHalf, y - kShotHalf, x + kShotHalf + 1, y + kShotHalf + 1, vx, vy, wait - 1});
+      coming.push_back({Seen::bullet, x - kShotHalf, y - kShotHalf, x + kShotHalf + 1, y + kShotHalf + 1,
+                        vx * kSubPixels, vy * kSubPixels, wait - 1, true});
     }
   }
 }

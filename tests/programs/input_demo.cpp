@@ -48,6 +48,8 @@ int programMain(int argc, char** argv) {
     mode.eax = 0x13;
     callInterrupt(0x10, mode);
   }
+  // Line by line, so that a test typing into the window can follow where the demo is.
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
   readBiosKeys("before", 3);
   readConsoleKeys(3);
 
@@ -58,7 +60,8 @@ int programMain(int argc, char** argv) {
   Mouse last = mouse;
   int lastX = joystickAxisX(), lastY = joystickAxisY(), lastButtons = joystickButtonA() | joystickButtonB();
   std::printf("joystick %d %d buttons %02X\n", lastX, lastY, lastButtons);
-  for (int frame = 0; frame < 120 && !keyPressed[1]; ++frame) {
+  // Until Esc; the bound only ends a run nobody types into (a minute of frames).
+  for (int frame = 0; frame < 4000 && !keyPressed[1]; ++frame) {
     const int32_t start = tickCount;
     printChanges(frame, down, pressed);
     for (int code = 0; code < 128; ++code) {
@@ -80,6 +83,7 @@ int programMain(int argc, char** argv) {
   }
   restoreKeyboard();
   modRemoveTickTimer();
+  std::printf("handler removed\n");
   readBiosKeys("after", 1);
   return 0;
 }

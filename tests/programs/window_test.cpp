@@ -442,12 +442,16 @@ TEST(InputDemoWindow, KeysTypedIntoTheWindowArriveAsSetOneCodes) {
   if (std::system("command -v Xvfb >/dev/null 2>&1 && command -v xdotool >/dev/null 2>&1") != 0)
     GTEST_SKIP() << "Xvfb or xdotool is not installed";
   const auto dir = freshDirectory();
+  // Each key of the game's handler waits for the demo to show the one before, so that a slow
+  // machine cannot move a key into the wrong reader.
   const std::string typing =
+      "after() { until grep -q \"$1\" output.txt || ! kill -0 $demo 2>/dev/null; do sleep 0.05; done; }; "
       "xdotool search --sync --name Pelk windowfocus --sync; sleep 0.5; "
-      "xdotool key Escape Up Down h Up; sleep 1.5; xdotool keydown p; sleep 0.3; xdotool keyup p; sleep 0.5; "
-      "xdotool key Escape; sleep 0.5; xdotool key a";
-  const ProgramRun run = runInWindow("sh -c " + shellWord(kInputDemo + " window > output.txt & " + typing + "; wait"),
-                                     {{"PELK_HOST", "sdl"}}, dir);
+      "xdotool key Escape Up Down h Up; after '^joystick'; xdotool keydown p; after 'key 19 down 1'; "
+      "xdotool keyup p; after 'key 19 down 0'; xdotool key Escape; after '^handler removed'; xdotool key a";
+  const ProgramRun run =
+      runInWindow("sh -c " + shellWord(kInputDemo + " window > output.txt & demo=$!; " + typing + "; wait"),
+                  {{"PELK_HOST", "sdl"}}, dir);
   ASSERT_EQ(run.status, 0) << run.output;
   const std::string output = readText(dir / "output.txt");
   for (const char* line : {"before int16 011B\n", "before int16 4800\n", "before int16 5000\n", "console 104\n",

@@ -30,6 +30,12 @@ class Stage6TelegraphTest : public Stage6BossTest {
   }
 };
 
+// Pixels a forecast moves in `frames` at its speed in sixteenths, to the nearest pixel.
+int32_t travel(int32_t v, int32_t frames) {
+  const int32_t n = v * frames;
+  return n >= 0 ? (n + kSubPixels / 2) / kSubPixels : -((-n + kSubPixels / 2) / kSubPixels);
+}
+
 std::vector<Forecast> forecastFor(const GameObject& o) {
   std::vector<Forecast> coming;
   stage6Telegraph(o, coming);
@@ -76,8 +82,9 @@ TEST_F(Stage6TelegraphTest, TheBeamColumnComesWithThePodsPartingAndHoldsTheBeam)
   EXPECT_TRUE(forecastFor(*boss).empty());
 }
 
-// Each forecast orb flies within a few pixels of the orb the pod then throws, over the pilot's
-// look ahead, on both sides; the pod forecasts nothing outside its ring fire.
+// Each forecast orb flies within a pixel or two of the orb the pod then throws, over the whole
+// look ahead and however far the orb has flown, on both sides, and is not there before it is
+// thrown; the pod forecasts nothing outside its ring fire.
 TEST_F(Stage6TelegraphTest, TheRingStreamsForecastEachOrbWhereItThenFlies) {
   FinalBoss* boss = bossInItsHold(FinalBoss::partsAttack);
   ASSERT_NE(boss, nullptr);
@@ -102,14 +109,13 @@ TEST_F(Stage6TelegraphTest, TheRingStreamsForecastEachOrbWhereItThenFlies) {
       for (int32_t f = 1; f <= 30; ++f) {
         run(1);
         for (const RingOrb* orb : listed<RingOrb>()) {
-          if ((orb->originX - boss->x) * side < 0 || orb->radius < 8 * 4) continue;
-          // Flown at least three frames and no more than the pilot's 16 ahead: one forecast is
-          // close by.
-          if (orb->radius > 8 * 17) continue;
+          // An orb still on its thrower stands inside the pod, where no ship flies.
+          if ((orb->originX - boss->x) * side < 0 || orb->radius <= 8) continue;
           bool close = false;
           for (const Forecast& c : coming) {
-            const int32_t cx = c.left + 6 + c.vx * f, cy = c.top + 6 + c.vy * f;
-            close = close || (std::abs(cx - orb->x) <= 4 && std::abs(cy - orb->y) <= 4);
+            if (f <= c.after) continue;
+            const int32_t cx = c.left + 6 + travel(c.vx, f), cy = c.top + 6 + travel(c.vy, f);
+            close = close || (std::abs(cx - orb->x) <= 2 && std::abs(cy - orb->y) <= 2);
           }
           ++checked;
           EXPECT_TRUE(close) << "an orb at " << orb->x << "," << orb->y << " frame " << f << " from count " << start;
@@ -153,7 +159,7 @@ TEST_F(Stage6TelegraphTest, ThePodsGunsForecastEachShotAtTheShip) {
             bool close = false;
             for (const Forecast& c : coming) {
               if (f <= c.after) continue;
-              const int32_t cx = c.left + 6 + c.vx * f, cy = c.top + 6 + c.vy * f;
+              const int32_t cx = c.left + 6 + travel(c.vx, f), cy = c.top + 6 + travel(c.vy, f);
               close = close || (std::abs(cx - shot->x) <= 2 && std::abs(cy - shot->y) <= 2);
             }
             EXPECT_TRUE(close) << "a shot at " << shot->x << "," << shot->y << " frame " << f;
@@ -197,8 +203,8 @@ TEST_F(Stage6TelegraphTest, TheSpreadShootersFanIsForecastFromItsSlowing) {
           bool close = false;
           for (const Forecast& c : coming) {
             if (f <= c.after) continue;
-            const int32_t cx = (c.left + c.right) / 2 + c.vx * f;
-            const int32_t cy = (c.top + c.bottom) / 2 + (c.vy + carrierVy) * f;
+            const int32_t cx = (c.left + c.right) / 2 + travel(c.vx, f);
+            const int32_t cy = (c.top + c.bottom) / 2 + travel(c.vy + carrierVy * kSubPixels, f);
             close = close || (std::abs(cx - shot->x) <= 4 && std::abs(cy - shot->y) <= 4);
           }
           EXPECT_TRUE(close) << "a shot at " << shot->x << "," << shot->y << " frame " << f;
