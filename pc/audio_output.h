@@ -64,6 +64,24 @@ class StreamClock {
   int64_t late_ = 0;
 };
 
+// The times the device ran dry, told from the callbacks' own moments. The device plays one
+// buffer while the callback fills the next, so after a callback it holds two buffers at most;
+// a callback that comes after all it held has played found it silent. The device then starts
+// again from the new buffer: one stall counts once, however many callbacks follow it, and a
+// callback that comes early earns no more than the two buffers the device can hold.
+class UnderrunCount {
+ public:
+  // A callback at `nowNs` that fills `bufferNs` of sound.
+  void callback(int64_t nowNs, int64_t bufferNs);
+  int64_t count() const { return count_; }
+
+ private:
+  bool started_ = false;
+  int64_t last_ = 0;    // the last callback's moment
+  int64_t queued_ = 0;  // the sound the device held after it
+  int64_t count_ = 0;
+};
+
 class AudioLock {
  public:
   AudioLock() : output_(audioOutput()) { output_.lock(); }

@@ -3,6 +3,11 @@
 #include "pc/display.h"
 
 #include <xxhash.h>
+#if defined(__x86_64__) || defined(__i386__)
+// The library's entry points that pick the widest vector unit the processor has: the same hash,
+// sooner, for the frame hash taken at every present of a traced run.
+#include <xxh_x86dispatch.h>
+#endif
 
 #include <cstdio>
 #include <string>

@@ -1,7 +1,7 @@
 #include "pc/memory.h"
 
+#include <array>
 #include <cstring>
-#include <vector>
 
 #include "pc/devices.h"
 #include "pc/machine.h"
@@ -10,14 +10,19 @@
 namespace pc {
 namespace {
 
-std::vector<uint8_t>& conventional() {
-  static auto* memory = new std::vector<uint8_t>(kConventionalSize, 0);
-  return *memory;
-}
+// Static and zero from the start, so the first power-on has nothing to clear and only the pages
+// the program uses are ever touched.
+constinit std::array<uint8_t, kConventionalSize> conventionalMemory{};
+bool memoryUsed = false;
+
+std::array<uint8_t, kConventionalSize>& conventional() { return conventionalMemory; }
 
 }  // namespace
 
-void initMemory() { std::fill(conventional().begin(), conventional().end(), 0); }
+void initMemory() {
+  if (memoryUsed) conventional().fill(0);
+  memoryUsed = true;
+}
 
 uint8_t biosByte(uint32_t offset) { return conventional()[offset]; }
 uint16_t biosWord(uint32_t offset) {

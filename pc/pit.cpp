@@ -26,14 +26,10 @@ Pit& pit() {
   return *p;
 }
 
-int64_t cycleAt(int64_t ns) { return static_cast<int64_t>(static_cast<Wide>(ns) * kPitHz / kNsPerSecond); }
+int64_t cycleAt(int64_t ns) { return mulDiv(ns, kPitHz, kNsPerSecond); }
 
-int64_t nsAtCycle(int64_t cycle) {
-  const Wide scaled = static_cast<Wide>(cycle) * kNsPerSecond;
-  int64_t ns = static_cast<int64_t>(scaled / kPitHz);
-  if (static_cast<Wide>(ns) * kPitHz < scaled) ++ns;
-  return ns;
-}
+// The first ns at which the cycle count reaches `cycle`.
+int64_t nsAtCycle(int64_t cycle) { return mulDivUp(cycle, kNsPerSecond, kPitHz); }
 
 void loadDivisor(int64_t value) {
   Pit& p = pit();

@@ -23,10 +23,11 @@ struct LastAccess {
 };
 LastAccess lastAccess;
 
-std::array<PortHandlers, 0x10000>& ports() {
-  static auto* table = new std::array<PortHandlers, 0x10000>{};
-  return *table;
-}
+// Static and zero from the start: only the pages of claimed ports are ever touched, where a
+// table cleared at start-up would write all 1.5 MB of it.
+constinit std::array<PortHandlers, 0x10000> portTable{};
+
+std::array<PortHandlers, 0x10000>& ports() { return portTable; }
 
 void (*portLog)(const PortAccess&) = nullptr;
 

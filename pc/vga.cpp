@@ -48,12 +48,12 @@ Vga& vga() {
   return *v;
 }
 
-int64_t lineCount(int64_t t) { return static_cast<int64_t>(static_cast<Wide>(t) * kLineRateHz / kNsPerSecond); }
+int64_t lineCount(int64_t t) { return mulDiv(t, kLineRateHz, kNsPerSecond); }
 
 bool inShownArea(int64_t t, const BeamTiming& b) {
-  const Wide scaled = static_cast<Wide>(t) * kLineRateHz;
-  const int64_t line = static_cast<int64_t>(scaled / kNsPerSecond) % b.totalLines;
-  const int64_t fraction = static_cast<int64_t>(scaled % kNsPerSecond);
+  // The line count's whole lines, and how far into its line the beam is (in ns × Hz).
+  const auto [lines, fraction] = mulDivMod(t, kLineRateHz, kNsPerSecond);
+  const int64_t line = lines % b.totalLines;
   if (line >= b.shownLines) return false;
   return static_cast<Wide>(fraction) * b.hTotalDots < static_cast<Wide>(kNsPerSecond) * b.hShownDots;
 }
@@ -76,12 +76,7 @@ uint8_t readStatus() {
 }
 
 // First ns at which the line count reaches `line`.
-int64_t lineStart(int64_t line) {
-  const Wide scaled = static_cast<Wide>(line) * kNsPerSecond;
-  int64_t at = static_cast<int64_t>(scaled / kLineRateHz);
-  if (static_cast<Wide>(at) * kLineRateHz < scaled) ++at;
-  return at;
-}
+int64_t lineStart(int64_t line) { return mulDivUp(line, kNsPerSecond, kLineRateHz); }
 
 // The status at the very start of a line: blanked outside the shown lines, and the retrace bit.
 uint8_t statusAtLineStart(int64_t line, const BeamTiming& b) {
@@ -92,14 +87,13 @@ uint8_t statusAtLineStart(int64_t line, const BeamTiming& b) {
 int64_t nextStatusChange(int64_t t) {
   const BeamTiming b = beamTiming();
   const uint8_t current = statusAt(t, b);
-  const Wide scaled = static_cast<Wide>(t) * kLineRateHz;
-  const auto line = static_cast<int64_t>(scaled / kNsPerSecond);
+  const int64_t line = lineCount(t);
   if ((current & 0x01) == 0) {
-    // In the shown part of a line: display enable drops where its shown dots end.
-    const Wide shownEnd = (static_cast<Wide>(kNsPerSecond) * b.hShownDots + b.hTotalDots - 1) / b.hTotalDots;
-    const Wide target = static_cast<Wide>(line) * kNsPerSecond + shownEnd;
-    auto at = static_cast<int64_t>(target / kLineRateHz);
-    if (static_cast<Wide>(at) * kLineRateHz < target) ++at;
+    // In the shown part of a line: display enable drops where its shown dots end, the first ns
+    // at which the line count times 1e9 passes line × 1e9 + shownEnd.
+    const int64_t shownEnd = mulDivUp(kNsPerSecond, b.hShownDots, b.hTotalDots);
+    const auto [whole, part] = mulDivMod(line, kNsPerSecond, kLineRateHz);
+    const int64_t at = whole + mulDivUp(part + shownEnd, 1, kLineRateHz);
     return at > t ? at : t + 1;
   }
   // Blanked: the status holds to the end of the line, and over every following line that
@@ -364,10 +358,7 @@ int64_t nextRetraceAfter(int64_t t) {
   int64_t frame = line / b.totalLines;
   int64_t start = frame * b.totalLines + b.retraceStart;
   if (start <= line) start += b.totalLines;
-  // First ns at which lineCount reaches `start`.
-  const Wide scaled = static_cast<Wide>(start) * kNsPerSecond;
-  int64_t at = static_cast<int64_t>(scaled / kLineRateHz);
-  if (static_cast<Wide>(at) * kLineRateHz < scaled) ++at;
+  const int64_t at = lineStart(start);
   return at > t ? at : t + 1;
 }
 

@@ -1,7 +1,8 @@
 #include "pc/headless/input_script.h"
 
-#include <sstream>
+#include <algorithm>
 #include <stdexcept>
+#include <string_view>
 
 #include "pc/display.h"
 #include "pc/game_port.h"
@@ -105,19 +106,33 @@ std::function<void()> closeEvent(const std::vector<std::string>& args) {
   return [] { requestClose(); };
 }
 
+// The words of `line` up to its first '#', split at white space.
+std::vector<std::string> wordsOf(std::string_view line) {
+  constexpr std::string_view kSpace = " \t\n\v\f\r";
+  line = line.substr(0, line.find('#'));
+  std::vector<std::string> words;
+  for (size_t begin = line.find_first_not_of(kSpace); begin != std::string_view::npos;) {
+    const size_t end = std::min(line.find_first_of(kSpace, begin), line.size());
+    words.emplace_back(line.substr(begin, end - begin));
+    begin = line.find_first_not_of(kSpace, end);
+  }
+  return words;
+}
+
 }  // namespace
 
 std::vector<InputEvent> parseInputScript(const std::string& text) {
   std::vector<InputEvent> events;
-  std::stringstream lines(text);
-  std::string line;
+  events.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
   int number = 0;
   int64_t last = 0;
-  while (std::getline(lines, line)) {
+  // Split in place: a long script is read at every start-up.
+  for (size_t start = 0; start < text.size();) {
+    const size_t newline = std::min(text.find('\n', start), text.size());
+    const std::string_view line = std::string_view(text).substr(start, newline - start);
+    start = newline + 1;
     ++number;
-    std::stringstream words(line.substr(0, line.find('#')));
-    std::vector<std::string> w;
-    for (std::string word; words >> word;) w.push_back(word);
+    const std::vector<std::string> w = wordsOf(line);
     if (w.empty()) continue;
     try {
       if (w.size() < 2) throw std::runtime_error("expected a time and an event");

@@ -19,6 +19,12 @@ class SdlAudio final : public AudioOutput {
   ~SdlAudio() override {
     if (device_) SDL_CloseAudioDevice(device_);  // waits for a callback in progress
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    // Heard as clicks or gaps: the one thing the player can do about it is a larger buffer.
+    if (const int64_t dry = underruns(); dry > 0) {
+      std::fprintf(stderr,
+                   "pelk: the sound ran dry %lld time%s: PELK_AUDIO_BUFFER=%d frames is short for this machine\n",
+                   static_cast<long long>(dry), dry == 1 ? "" : "s", frames_);
+    }
   }
 
   // The device as granted; its callback starts only after this, when it is unpaused.
@@ -42,9 +48,8 @@ class SdlAudio final : public AudioOutput {
     auto* audio = static_cast<SdlAudio*>(self);
     const int frames = bytes / 4;
     const int64_t first = audio->clock_.next(frames, audio->rate_, reachedNow());
-    // The buffer queued by the last callback has played out by the time this one is a buffer
-    // late: the device had nothing to play for a moment.
-    if (audio->clock_.lastLateness() > audio->bufferNs()) audio->underruns_.fetch_add(1, std::memory_order_relaxed);
+    audio->dry_.callback(hostClock(), audio->bufferNs());
+    audio->underruns_.store(audio->dry_.count(), std::memory_order_relaxed);
     renderAudio(reinterpret_cast<int16_t*>(stream), frames, audio->rate_, first);
   }
 
@@ -55,6 +60,7 @@ class SdlAudio final : public AudioOutput {
   int rate_ = 0;
   int frames_ = 0;
   StreamClock clock_;  // only the callback uses it
+  UnderrunCount dry_;  // the same
   std::atomic<int64_t> underruns_{0};
 };
 

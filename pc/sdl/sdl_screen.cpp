@@ -1,9 +1,6 @@
 #include "pc/sdl/sdl_screen.h"
 
 #include <SDL_opengl.h>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include <algorithm>
 #include <cstdio>
@@ -61,24 +58,6 @@ bool haveGpu() {
 SDL_Surface* windowImage(SDL_Window* window) {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   return SDL_GetWindowSurface(window);
-}
-
-// Copies a stretched row into the window's image. The image is only written here and read by
-// the window system, so on x86 the copy bypasses the cache: no reading of each line before
-// it is overwritten, and the game's own data stays cached.
-void copyRow(uint8_t* out, const uint32_t* row, size_t bytes) {
-#if defined(__SSE2__)
-  if (reinterpret_cast<uintptr_t>(out) % 16 == 0) {
-    const auto* in = reinterpret_cast<const uint8_t*>(row);
-    size_t i = 0;
-    for (; i + 16 <= bytes; i += 16) {
-      _mm_stream_si128(reinterpret_cast<__m128i*>(out + i), _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i)));
-    }
-    std::memcpy(out + i, in + i, bytes - i);
-    return;
-  }
-#endif
-  std::memcpy(out, row, bytes);
 }
 
 void blackOut(SDL_Surface* surface) { SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0)); }
@@ -275,38 +254,29 @@ SDL_Rect Screen::drawOnSurface(SDL_Surface* surface) {
   if (all) changedRows_ = {0, picture.height};
   if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return {};
   auto* pixels = static_cast<uint8_t*>(surface->pixels);
-  const size_t rowBytes = static_cast<size_t>(rect.width) * 4;
-  row_.resize(static_cast<size_t>(rect.width));
-  int stretchedRow = -1;
-  int firstY = rect.height;
-  int endY = 0;
-  for (int y = 0; y < rect.height; ++y) {
-    uint8_t* out = pixels + static_cast<ptrdiff_t>(rect.y + y) * surface->pitch +
-                   static_cast<ptrdiff_t>(rect.x) * format.BytesPerPixel;
-    const int sourceRow = rows_[static_cast<size_t>(y)];
-    if (sourceRow < changedRows_.first || sourceRow >= changedRows_.second) continue;
-    firstY = std::min(firstY, y);
-    endY = y + 1;
-    if (sourceRow != stretchedRow) {
-      // Each picture row is stretched once, then copied to every window row that shows it.
-      const size_t width = static_cast<size_t>(picture.width);
-      stretchRow(std::span(picture_.rgb).subspan(static_cast<size_t>(sourceRow) * width, width), row_, columns_, alpha);
-      stretchedRow = sourceRow;
-    }
-    if (direct) {
-      copyRow(out, row_.data(), rowBytes);
-    } else {
-      SDL_ConvertPixels(rect.width, 1, kPixelFormat, row_.data(), static_cast<int>(rowBytes), format.format, out,
+  uint8_t* topLeft =
+      pixels + static_cast<ptrdiff_t>(rect.y) * surface->pitch + static_cast<ptrdiff_t>(rect.x) * format.BytesPerPixel;
+  std::pair<int, int> written;
+  if (direct) {
+    written =
+        stretchPicture(picture_.rgb, picture.width, changedRows_, columns_, rows_, topLeft, surface->pitch, alpha);
+  } else {
+    // Another layout (a 16-bit desktop): stretched aside, then converted into place.
+    const int stagingPitch = rect.width * static_cast<int>(sizeof(uint32_t));
+    staging_.resize(static_cast<size_t>(rect.width) * static_cast<size_t>(rect.height));
+    written = stretchPicture(picture_.rgb, picture.width, changedRows_, columns_, rows_,
+                             reinterpret_cast<uint8_t*>(staging_.data()), stagingPitch, 0);
+    if (written.second > written.first) {
+      SDL_ConvertPixels(rect.width, written.second - written.first, kPixelFormat,
+                        &staging_[static_cast<size_t>(written.first) * static_cast<size_t>(rect.width)], stagingPitch,
+                        format.format, topLeft + static_cast<ptrdiff_t>(written.first) * surface->pitch,
                         surface->pitch);
     }
   }
-#if defined(__SSE2__)
-  _mm_sfence();
-#endif
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
   if (all) return whole;
-  if (endY <= firstY) return {};
-  return {rect.x, rect.y + firstY, rect.width, endY - firstY};
+  if (written.second <= written.first) return {};
+  return {rect.x, rect.y + written.first, rect.width, written.second - written.first};
 }
 
 void Screen::drawWithRenderer() {

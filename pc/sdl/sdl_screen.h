@@ -73,7 +73,7 @@ class Screen {
   Size mappedPicture_;
   std::vector<int> columns_;
   std::vector<int> rows_;
-  std::vector<uint32_t> row_;        // one picture row, stretched
+  std::vector<uint32_t> staging_;    // the stretched picture, for a window of another layout
   std::pair<int, int> changedRows_;  // the picture's rows to draw again: first, end
 };
 

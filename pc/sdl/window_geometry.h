@@ -2,8 +2,10 @@
 // fits the desktop, where it sits in a larger window and which picture pixel each window pixel
 // shows. No SDL here, so it can be tested on its own.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace pc::sdl {
@@ -49,5 +51,13 @@ std::vector<int> nearestMap(int source, int dest);
 // `alpha` set in each. Twice or four times the width repeats each pixel in registers instead
 // of looking each one up: the default window is a whole number of pictures wide.
 void stretchRow(std::span<const uint32_t> in, std::span<uint32_t> out, const std::vector<int>& columns, uint32_t alpha);
+
+// A picture of `width` pixels a row stretched into an image of 32-bit pixels whose top left is
+// `out`, `pitch` bytes a row: `columns` and `rows` (the `nearestMap`s) give the picture pixel
+// of each image column and row. Only the image rows that show the picture rows `changed`
+// (first, end) are written. Returns the image rows written (first, end; equal when none).
+std::pair<int, int> stretchPicture(std::span<const uint32_t> picture, int width, std::pair<int, int> changed,
+                                   const std::vector<int>& columns, const std::vector<int>& rows, uint8_t* out,
+                                   ptrdiff_t pitch, uint32_t alpha);
 
 }  // namespace pc::sdl

@@ -126,4 +126,39 @@ TEST_F(ClockTest, ARaisedIrqIsDeliveredAtTheNextPollWhateverIsRescheduled) {
   EXPECT_EQ(calls, 1);
 }
 
+// The time conversions agree with the plain 128-bit arithmetic on either side of the point
+// where the product leaves 64 bits, for either sign.
+TEST(TimeConversion, AgreesWithTheWideArithmeticEverywhere) {
+  constexpr int64_t kMax = INT64_MAX;
+  const int64_t kLastFit = kMax / pc::kPitHz;
+  struct Case {
+    int64_t a, b, c;
+  };
+  const Case cases[] = {
+      {0, pc::kPitHz, pc::kNsPerSecond},
+      {1, pc::kPitHz, pc::kNsPerSecond},
+      {kHour, pc::kPitHz, pc::kNsPerSecond},
+      {kLastFit, pc::kPitHz, pc::kNsPerSecond},
+      {kLastFit + 1, pc::kPitHz, pc::kNsPerSecond},
+      {kMax, pc::kPitHz, pc::kNsPerSecond},
+      {-kLastFit - 1, pc::kPitHz, pc::kNsPerSecond},
+      {-kHour - 7, pc::kPitHz, pc::kNsPerSecond},
+      {12345, pc::kNsPerSecond, pc::kPitHz},
+      {5'000'000'000'000'000, pc::kNsPerSecond, pc::kPitHz},
+      {-12345, pc::kNsPerSecond, pc::kPitHz},
+      {pc::kPitHz, pc::kNsPerSecond, pc::kPitHz},
+  };
+  for (const Case& k : cases) {
+    const pc::Wide product = static_cast<pc::Wide>(k.a) * k.b;
+    const auto quotient = static_cast<int64_t>(product / k.c);
+    const auto remainder = static_cast<int64_t>(product % k.c);
+    const int64_t up = static_cast<pc::Wide>(quotient) * k.c < product ? quotient + 1 : quotient;
+    const pc::Quotient q = pc::mulDivMod(k.a, k.b, k.c);
+    EXPECT_EQ(q.quotient, quotient) << k.a << " x " << k.b << " / " << k.c;
+    EXPECT_EQ(q.remainder, remainder) << k.a << " x " << k.b << " / " << k.c;
+    EXPECT_EQ(pc::mulDiv(k.a, k.b, k.c), quotient) << k.a << " x " << k.b << " / " << k.c;
+    EXPECT_EQ(pc::mulDivUp(k.a, k.b, k.c), up) << k.a << " x " << k.b << " / " << k.c;
+  }
+}
+
 }  // namespace

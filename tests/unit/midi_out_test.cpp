@@ -122,6 +122,30 @@ TEST(StreamClock, SmoothsTheAudioThreadsWakeUpsAndFollowsAStall) {
   EXPECT_EQ(clock.next(kFrames, kRate, 10 * pc::kNsPerSecond), 10 * pc::kNsPerSecond);
 }
 
+// The device holds the buffer playing and the one just filled: a callback more than a buffer late
+// found it silent, and a stall counts once.
+TEST(UnderrunCount, CountsTheCallbacksThatFoundTheDeviceSilent) {
+  constexpr int64_t kMs = 1'000'000;
+  const struct {
+    const char* what;
+    std::vector<int64_t> callbacks;  // their moments in ms, 10 ms buffers
+    int64_t underruns;
+  } cases[] = {
+      {"on time", {0, 10, 20, 30, 40}, 0},
+      {"up to a buffer late", {0, 10, 20, 39, 40, 50}, 0},
+      {"a moment more than a buffer late", {0, 10, 20, 41, 51, 61}, 1},
+      {"one long stall, then on time again", {0, 10, 200, 210, 220, 230}, 1},
+      {"late twice running", {0, 10, 25, 41, 51}, 1},  // 5 ms late left 5 ms, then 6 ms more
+      {"early callbacks earn no more than two buffers", {0, 5, 10, 15, 20, 41}, 1},
+      {"two stalls", {0, 30, 40, 70}, 2},
+  };
+  for (const auto& c : cases) {
+    pc::UnderrunCount count;
+    for (const int64_t at : c.callbacks) count.callback(at * kMs, 10 * kMs);
+    EXPECT_EQ(count.count(), c.underruns) << c.what;
+  }
+}
+
 // The recording plays back through our own player as the same messages, a millisecond apart at most.
 TEST(MidiRecorder, TheRecordingIsAStandardMidiFileOfTheSameMessages) {
   const std::vector<pc::TimedMidiMessage> messages = {{0, {0xF0, 0x7E, 0x7F, 0x09, 0x01, 0xF7}},

@@ -11,6 +11,7 @@ using pc::sdl::nearestMap;
 using pc::sdl::outputRect;
 using pc::sdl::Rect;
 using pc::sdl::Size;
+using pc::sdl::stretchPicture;
 using pc::sdl::stretchRow;
 using pc::sdl::windowScale;
 
@@ -123,6 +124,64 @@ TEST(WindowGeometry, AStretchedRowShowsTheNearestPixelWithItsAlpha) {
     for (size_t x = 0; x < out.size(); ++x) {
       ASSERT_EQ(out[x], in[static_cast<size_t>(columns[x])] | 0xFF000000u)
           << c.source << " to " << c.dest << " at " << x;
+    }
+  }
+}
+
+// The whole picture into the window's image: every pixel the nearest one, aspect correction and
+// bars included, only the rows that show the changed picture rows written, nothing outside the
+// picture's place touched.
+TEST(WindowGeometry, AStretchedPictureShowsTheNearestPixelOfEachChangedRow) {
+  const struct {
+    Size picture;
+    bool aspect;
+    Size image;
+    int firstRow, endRow;  // the picture rows that changed
+  } cases[] = {
+      {{256, 200}, true, {1024, 960}, 0, 200},    // the default window: rows of 4 and 5
+      {{320, 200}, true, {1280, 960}, 0, 200},    // the title's mode
+      {{256, 200}, true, {1100, 1000}, 0, 200},   // bars all round
+      {{256, 200}, true, {800, 740}, 37, 38},     // three times, one row changed
+      {{256, 200}, false, {512, 400}, 190, 200},  // no correction, the bottom rows
+      {{256, 200}, true, {256, 240}, 0, 1},       // scale 1, the top row
+      {{258, 100}, true, {1032, 480}, 10, 90},    // a width that is no multiple of 4
+      {{256, 200}, true, {200, 150}, 0, 200},     // a window smaller than the picture
+      {{256, 200}, true, {1024, 960}, 120, 120},  // nothing changed: nothing written
+  };
+  constexpr uint32_t kUntouched = 0xDEADBEEFu, kAlpha = 0xFF000000u;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.picture.width << "x" << c.picture.height << " into " << c.image.width << "x"
+                                    << c.image.height << ", rows " << c.firstRow << "-" << c.endRow);
+    std::vector<uint32_t> picture(static_cast<size_t>(c.picture.width * c.picture.height));
+    for (size_t i = 0; i < picture.size(); ++i) picture[i] = static_cast<uint32_t>(i * 2654435761u) & 0xFFFFFFu;
+    const Rect rect = outputRect(correctedSize(c.picture.width, c.picture.height, 1.2, c.aspect), c.image);
+    const std::vector<int> columns = nearestMap(c.picture.width, rect.width);
+    const std::vector<int> rows = nearestMap(c.picture.height, rect.height);
+    const int pitch = c.image.width + 3;  // padded rows, as a window's image may have
+    std::vector<uint32_t> image(static_cast<size_t>(pitch * c.image.height), kUntouched);
+    const auto written = stretchPicture(
+        picture, c.picture.width, {c.firstRow, c.endRow}, columns, rows,
+        reinterpret_cast<uint8_t*>(&image[static_cast<size_t>(rect.y * pitch + rect.x)]), pitch * 4, kAlpha);
+    int firstY = rect.height, endY = 0;
+    for (int y = 0; y < c.image.height; ++y) {
+      const int row = y - rect.y;
+      const bool shown = row >= 0 && row < rect.height && rows[static_cast<size_t>(row)] >= c.firstRow &&
+                         rows[static_cast<size_t>(row)] < c.endRow;
+      if (shown) firstY = std::min(firstY, row), endY = row + 1;
+      for (int x = 0; x < pitch; ++x) {
+        const int column = x - rect.x;
+        const uint32_t expected = shown && column >= 0 && column < rect.width
+                                      ? picture[static_cast<size_t>(rows[static_cast<size_t>(row)] * c.picture.width +
+                                                                    columns[static_cast<size_t>(column)])] |
+                                            kAlpha
+                                      : kUntouched;
+        ASSERT_EQ(image[static_cast<size_t>(y * pitch + x)], expected) << "at " << x << "," << y;
+      }
+    }
+    if (endY == 0) {
+      EXPECT_EQ(written.first, written.second) << "nothing written";
+    } else {
+      EXPECT_EQ(written, std::make_pair(firstY, endY));
     }
   }
 }
