@@ -12,14 +12,9 @@
 
 #include "engine/back_buffer.h"
 #include "engine/compose_frame.h"
+#include "tests/bench/bench_clock.h"
 
 namespace {
-
-double realSeconds() {
-  timespec t{};
-  clock_gettime(CLOCK_MONOTONIC, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
-}
 
 // `pictures` pictures at cameras 0 … 63 in turn; returns pictures a second.
 template <typename Draw>

@@ -12,14 +12,9 @@
 #include "engine/dirty_grid.h"
 #include "engine/object_list.h"
 #include "stage/stage_build.h"
+#include "tests/bench/bench_clock.h"
 
 namespace {
-
-double realSeconds() {
-  timespec t{};
-  clock_gettime(CLOCK_MONOTONIC, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
-}
 
 void makeBlasts(int32_t i) {
   const int32_t x = 40 + (i * 37) % 240, y = 20 + (i * 53) % 160;

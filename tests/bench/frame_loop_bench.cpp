@@ -11,14 +11,9 @@
 #include "pc/machine.h"
 #include "pc/memory.h"
 #include "pc/soundkit.h"
+#include "tests/bench/bench_clock.h"
 
 namespace {
-
-double realSeconds() {
-  timespec t{};
-  clock_gettime(CLOCK_MONOTONIC, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
-}
 
 double cpuSeconds() {
   rusage u{};

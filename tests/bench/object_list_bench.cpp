@@ -16,14 +16,9 @@
 #include "frames/objects.h"
 #include "player/player.h"
 #include "stage/stage_build.h"
+#include "tests/bench/bench_clock.h"
 
 namespace {
-
-double realSeconds() {
-  timespec t{};
-  clock_gettime(CLOCK_MONOTONIC, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
-}
 
 // Drifts down the playfield and back in at the top; never dies of its hits.
 struct Drifter : Target {

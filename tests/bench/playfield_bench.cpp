@@ -25,6 +25,7 @@
 #include "player/player.h"
 #include "player/player_tail.h"
 #include "stage/stage_build.h"
+#include "tests/bench/bench_clock.h"
 #include "tests/bench/bench_frame_sets.h"
 #include "tests/fixtures/fixture_map.h"
 
@@ -32,12 +33,6 @@ namespace {
 
 constexpr int kSprites = 100;
 constexpr int32_t kLeastArea = 32 * 32;
-
-double realSeconds() {
-  timespec t{};
-  clock_gettime(CLOCK_MONOTONIC, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
-}
 
 // Drifts down with the ground and comes back in at the top.
 struct Drifter : GameObject {

@@ -6,13 +6,13 @@
 //
 //   stretch_bench [presents] [limit]
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
 #include "pc/sdl/window_geometry.h"
+#include "tests/bench/bench_clock.h"
 
 namespace {
 
@@ -25,9 +25,9 @@ double median(std::vector<double> values) {
 
 template <typename Work>
 double milliseconds(Work work) {
-  const auto start = std::chrono::steady_clock::now();
+  const double start = realSeconds();
   work();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  return (realSeconds() - start) * 1000;
 }
 
 // Returns the stretch's time over the copy's.
