@@ -49,6 +49,9 @@ struct Vga {
   std::array<uint8_t, 4> latches{};
   VideoMode mode = VideoMode::Text03;
   uint64_t generation = 1;  // bumped by every register or DAC change
+  // The beam's timing as the CRTC registers set it, worked out again whenever they change: every
+  // read of the input status needs it.
+  BeamTiming beam{};
   uint64_t presentedGeneration = 0;
   // The picture of the last present, the layout it was read in and the stretches of memory it
   // was read from. What those stretches held is kept in `presentedScan`, or is the picture's own
@@ -60,8 +63,14 @@ struct Vga {
   std::vector<uint8_t> presentedScan;
 };
 
+void retime(Vga& v);
+
 Vga& vga() {
-  static auto* v = new Vga;
+  static Vga* v = [] {
+    auto* made = new Vga;
+    retime(*made);
+    return made;
+  }();
   return *v;
 }
 
@@ -149,9 +158,11 @@ void writeCrtc(uint8_t value) {
   if (locked && v.crtcIndex <= 0x07) {
     // With the protect bit set only the line-compare bit of the overflow register is writable.
     if (v.crtcIndex == 0x07) v.crtc[7] = static_cast<uint8_t>((v.crtc[7] & ~0x10) | (value & 0x10));
+    retime(v);
     return;
   }
   v.crtc[v.crtcIndex] = value;
+  retime(v);
   v.generation++;
 }
 
@@ -286,6 +297,7 @@ void vgaSetMode(VideoMode mode) {
   v.misc = r.misc;
   std::memcpy(v.sequencer.data(), r.sequencer, v.sequencer.size());
   std::memcpy(v.crtc.data(), r.crtc, v.crtc.size());
+  retime(v);
   std::memcpy(v.graphics.data(), r.graphics, v.graphics.size());
   std::memcpy(v.attribute.data(), r.attribute, v.attribute.size());
   std::fill(v.memory.begin(), v.memory.end(), 0);
@@ -364,8 +376,9 @@ void setDacEntry(int index, uint8_t r, uint8_t g, uint8_t b) {
 uint8_t crtcRegister(int index) { return vga().crtc[static_cast<size_t>(index)]; }
 uint8_t sequencerRegister(int index) { return vga().sequencer[static_cast<size_t>(index)]; }
 
-BeamTiming beamTiming() {
-  const Vga& v = vga();
+namespace {
+
+void retime(Vga& v) {
   BeamTiming b{};
   const int total = v.crtc[0x06] | ((v.crtc[0x07] & 0x01) << 8) | ((v.crtc[0x07] & 0x20) << 4);
   b.totalLines = total + 2 >= 100 ? total + 2 : 449;
@@ -378,8 +391,12 @@ BeamTiming beamTiming() {
   if (b.retraceStart >= b.totalLines) b.retraceStart = b.retraceEnd = b.totalLines;
   b.hTotalDots = (v.crtc[0x00] + 5) * 8;
   b.hShownDots = std::min((v.crtc[0x01] + 1) * 8, b.hTotalDots);
-  return b;
+  v.beam = b;
 }
+
+}  // namespace
+
+BeamTiming beamTiming() { return vga().beam; }
 
 int64_t statusChangeAfter(int64_t t) { return nextStatusChange(t); }
 uint8_t inputStatusAt(int64_t t) { return statusAt(t, beamTiming()); }

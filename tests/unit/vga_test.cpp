@@ -10,6 +10,7 @@
 #include "pc/memory.h"
 #include "pc/ports.h"
 #include "pc/vga_defaults.h"
+#include "pc/wide.h"
 
 namespace {
 
@@ -64,6 +65,13 @@ TEST_F(VgaTest, TimingRegistersIgnoreWritesUntilUnlocked) {
   EXPECT_EQ(pc::renderPicture().width, 256);
   outp(0x3D4, 0x01);
   EXPECT_EQ(inp(0x3D5), 0x3F);  // every register reads back
+  // The beam keeps time by the registers as they are now: 512 of 800 dots shown, then a retrace
+  // moved to line 300.
+  EXPECT_EQ(pc::beamTiming().hShownDots, 512);
+  outp(0x3D4, 0x10);
+  outp(0x3D5, 0x2C);  // 0x12C with the overflow register's bit 8
+  EXPECT_EQ(pc::beamTiming().retraceStart, 300);
+  EXPECT_EQ(pc::nextRetraceAfter(0), pc::mulDivUp(300, pc::kNsPerSecond, pc::kLineRateHz));
 }
 
 TEST_F(VgaTest, DacAutoIncrementsAndMasksTo6Bits) {
