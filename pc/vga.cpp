@@ -34,6 +34,8 @@ struct ScanOut {
 struct Vga {
   std::vector<uint8_t> memory = std::vector<uint8_t>(kVramSize, 0);
   std::array<uint8_t, 768> dac{};
+  // Each DAC entry as the monitor shows it (0xRRGGBB), kept with the entry.
+  std::array<uint32_t, 256> dacRgb{};
   std::array<uint8_t, 0x19> crtc{};
   std::array<uint8_t, 5> sequencer{};
   std::array<uint8_t, 9> graphics{};
@@ -64,6 +66,11 @@ struct Vga {
 };
 
 void retime(Vga& v);
+
+void showEntry(Vga& v, int index) {
+  const uint8_t* e = &v.dac[static_cast<size_t>(index * 3)];
+  v.dacRgb[static_cast<size_t>(index)] = (uint32_t{dacTo8(e[0])} << 16) | (uint32_t{dacTo8(e[1])} << 8) | dacTo8(e[2]);
+}
 
 Vga& vga() {
   static Vga* v = [] {
@@ -146,6 +153,7 @@ void writeDac(uint8_t value) {
   if (++v.dacWriteComponent == 3) {
     v.dacWriteComponent = 0;
     std::memcpy(&v.dac[static_cast<size_t>(v.dacWriteIndex * 3)], v.dacPending, 3);
+    showEntry(v, v.dacWriteIndex);
     v.dacWriteIndex = (v.dacWriteIndex + 1) & 0xFF;
     v.generation++;
   }
@@ -302,6 +310,7 @@ void vgaSetMode(VideoMode mode) {
   std::memcpy(v.attribute.data(), r.attribute, v.attribute.size());
   std::fill(v.memory.begin(), v.memory.end(), 0);
   defaultDac(mode, v.dac.data());
+  for (int i = 0; i < 256; ++i) showEntry(v, i);
   v.pelMask = 0xFF;
   v.latches = {};
   v.attributeFlipFlop = false;
@@ -370,6 +379,7 @@ void setDacEntry(int index, uint8_t r, uint8_t g, uint8_t b) {
   e[0] = r & 0x3F;
   e[1] = g & 0x3F;
   e[2] = b & 0x3F;
+  showEntry(v, index & 0xFF);
   v.generation++;
 }
 
@@ -460,8 +470,7 @@ void resolvedColours(uint32_t colours[256]) {
   // In the 16-colour modes the attribute controller's map picks the DAC entry of each index.
   for (int i = 0; i < 256; ++i) {
     const int entry = (colour256 ? i : v.attribute[static_cast<size_t>(i & 0x0F)] & 0x3F) & v.pelMask;
-    const uint8_t* e = &v.dac[static_cast<size_t>(entry * 3)];
-    colours[i] = (uint32_t{dacTo8(e[0])} << 16) | (uint32_t{dacTo8(e[1])} << 8) | dacTo8(e[2]);
+    colours[i] = v.dacRgb[static_cast<size_t>(entry)];
   }
 }
 

@@ -22,6 +22,12 @@ class VgaTest : public ::testing::Test {
     r.eax = mode;
     callVideoBios(r);
   }
+  // Reads the attribute controller's register `index` (resetting the flip-flop first).
+  static uint8_t attributeRegister(int index) {
+    inp(0x3DA);
+    outp(0x3C0, static_cast<uint8_t>(index));
+    return inp(0x3C1);
+  }
   static void writeCrtc(uint8_t index, uint8_t value) {
     outp(0x3D4, index);
     outp(0x3D5, value);
@@ -219,6 +225,37 @@ TEST_F(VgaTest, ADisplayChangeIsSeenExactlyWhereThePictureChanges) {
     // A register write counts as a change even when it leaves the picture as it was.
     writeCrtc(0x13, pc::crtcRegister(0x13));
     EXPECT_TRUE(pc::displayChanged());
+  }
+}
+
+// The colour each index shows as, against the DAC's bytes worked through by hand: after a mode
+// set, DAC writes through the ports and from the BIOS side, and with a pel mask, in 256 and in
+// 16 colours (where the attribute controller's map picks the entry).
+TEST_F(VgaTest, ResolvedColoursAreTheDacThroughTheMaskAndTheMap) {
+  const auto expected = [](int index, bool colour256) {
+    int entry = colour256 ? index : attributeRegister(index & 0x0F) & 0x3F;
+    entry &= inp(0x3C6);
+    const uint8_t* e = pc::dac() + entry * 3;
+    return (uint32_t{pc::dacTo8(e[0])} << 16) | (uint32_t{pc::dacTo8(e[1])} << 8) | pc::dacTo8(e[2]);
+  };
+  for (const uint16_t mode : {0x13, 0x12}) {
+    SCOPED_TRACE(mode);
+    setMode(mode);
+    uint32_t colours[256];
+    const auto check = [&](const char* after) {
+      pc::resolvedColours(colours);
+      for (int i = 0; i < 256; ++i) ASSERT_EQ(colours[i], expected(i, mode == 0x13)) << after << ", index " << i;
+    };
+    check("the mode set");
+    outp(0x3C8, 5);
+    for (int i = 0; i < 30; ++i) outp(0x3C9, static_cast<uint8_t>(i * 37 + 3));  // entries 5 to 14
+    check("port writes");
+    pc::setDacEntry(9, 63, 1, 32);
+    pc::setDacEntry(255, 7, 8, 9);
+    check("entries set");
+    outp(0x3C6, 0x0F);
+    check("a pel mask");
+    outp(0x3C6, 0xFF);
   }
 }
 
