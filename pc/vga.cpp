@@ -83,24 +83,14 @@ Vga& vga() {
 
 int64_t lineCount(int64_t t) { return mulDiv(t, kLineRateHz, kNsPerSecond); }
 
-bool inShownArea(int64_t t, const BeamTiming& b) {
+uint8_t statusAt(int64_t t, const BeamTiming& b) {
   // The line count's whole lines, and how far into its line the beam is (in ns × Hz).
   const auto [lines, fraction] = mulDivMod(t, kLineRateHz, kNsPerSecond);
   const int64_t line = lines % b.totalLines;
-  if (line >= b.shownLines) return false;
-  return static_cast<Wide>(fraction) * b.hTotalDots < static_cast<Wide>(kNsPerSecond) * b.hShownDots;
-}
-
-bool inVerticalRetrace(int64_t t, const BeamTiming& b) {
-  const int64_t line = lineCount(t) % b.totalLines;
-  return line >= b.retraceStart && line < b.retraceEnd;
-}
-
-uint8_t statusAt(int64_t t, const BeamTiming& b) {
-  uint8_t value = 0;
-  if (!inShownArea(t, b)) value |= 0x01;
-  if (inVerticalRetrace(t, b)) value |= 0x08;
-  return value;
+  const bool shown = line < b.shownLines &&
+                     static_cast<Wide>(fraction) * b.hTotalDots < static_cast<Wide>(kNsPerSecond) * b.hShownDots;
+  const bool retrace = line >= b.retraceStart && line < b.retraceEnd;
+  return static_cast<uint8_t>((shown ? 0 : 0x01) | (retrace ? 0x08 : 0));
 }
 
 uint8_t readStatus() {
