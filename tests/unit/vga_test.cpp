@@ -238,7 +238,7 @@ TEST_F(VgaTest, ResolvedColoursAreTheDacThroughTheMaskAndTheMap) {
     const uint8_t* e = pc::dac() + entry * 3;
     return (uint32_t{pc::dacTo8(e[0])} << 16) | (uint32_t{pc::dacTo8(e[1])} << 8) | pc::dacTo8(e[2]);
   };
-  for (const uint16_t mode : {0x13, 0x12}) {
+  for (const uint16_t mode : {uint16_t{0x13}, uint16_t{0x12}}) {
     SCOPED_TRACE(mode);
     setMode(mode);
     uint32_t colours[256];
