@@ -13,8 +13,11 @@ void copyFixed(uint8_t* out, const uint8_t* in) {
 // A run's pixels, in fixed-size moves the compiler keeps inline: runs are short, and a call per
 // run cost more than its bytes. The last move may overlap the one before, storing the same bytes.
 void copyRun(uint8_t* out, const uint8_t* in, size_t length) {
-  if (length >= 8) {
-    for (size_t i = 0; i + 8 <= length; i += 8) copyFixed<8>(out + i, in + i);
+  if (length >= 16) {
+    for (size_t i = 0; i + 16 <= length; i += 16) copyFixed<16>(out + i, in + i);
+    copyFixed<16>(out + length - 16, in + length - 16);
+  } else if (length >= 8) {
+    copyFixed<8>(out, in);
     copyFixed<8>(out + length - 8, in + length - 8);
   } else if (length >= 4) {
     copyFixed<4>(out, in);
@@ -42,11 +45,17 @@ void replaySprite(const CompiledSprite& sprite, const SpriteTarget& target, int6
 }
 
 void replaySpriteAt(const CompiledSprite& sprite, const SpriteTarget& target, int64_t line, int64_t column) {
+  const auto lines = static_cast<uint64_t>(target.lines);
   for (int32_t r = 0; r < sprite.runCount; ++r) {
     const SpriteRun& run = sprite.runs[r];
     const int64_t runLine = line + run.row;
-    if (runLine < 0 || runLine >= target.lines) continue;
+    if (static_cast<uint64_t>(runLine) >= lines) continue;  // above the first line as well as past the last
     const int64_t first = column + run.column;
+    if (first >= 0 && run.length > 0 && first + run.length <= kSpriteLineBytes) {  // the whole run on its line
+      copyRun(target.pixels + runLine * kSpriteLineBytes + first, sprite.pixels + run.first,
+              static_cast<size_t>(run.length));
+      continue;
+    }
     const int64_t begin = std::max<int64_t>(first, 0);
     const int64_t end = std::min<int64_t>(first + run.length, kSpriteLineBytes);
     if (begin >= end) continue;

@@ -52,4 +52,37 @@ TEST(SpriteReplay, AnEmptySpriteStoresNothing) {
   EXPECT_EQ(buffer, std::vector<uint8_t>(kSpriteLineBytes, 0xEE));
 }
 
+// Runs of every length from 1 to 40 (one a row, each a little further right), placed by line and
+// column: every pixel of a run lands once at its place, cut where its line or the target ends,
+// and nothing around it changes, whichever width of moves the run is copied in.
+TEST(SpriteReplay, RunsOfEveryLengthStoreExactlyTheirPixels) {
+  constexpr int kRows = 40;
+  std::vector<SpriteRun> runs;
+  std::vector<uint8_t> pixels;
+  for (int r = 0; r < kRows; ++r) {
+    runs.push_back({r, r % 3, r + 1, static_cast<int32_t>(pixels.size())});
+    for (int j = 0; j <= r; ++j) pixels.push_back(static_cast<uint8_t>(1 + (r * 7 + j) % 250));
+  }
+  const CompiledSprite sprite = {kRows, runs.data(), pixels.data()};
+  constexpr int32_t kLines = 50;
+  const struct {
+    int64_t line, column;
+  } corners[] = {{0, 0}, {5, 200}, {10, 360}, {10, 390}, {-20, 0}, {30, 7}, {0, -17}, {2, -45}, {-39, 399}, {49, 100}};
+  for (const auto& c : corners) {
+    std::vector<uint8_t> buffer((kLines + 2) * kSpriteLineBytes, 0xEE);
+    uint8_t* target = buffer.data() + kSpriteLineBytes;  // a guard line on either side
+    replaySpriteAt(sprite, {target, kLines}, c.line, c.column);
+    std::vector<uint8_t> expected(buffer.size(), 0xEE);
+    for (const SpriteRun& run : runs) {
+      for (int j = 0; j < run.length; ++j) {
+        const int64_t line = c.line + run.row, column = c.column + run.column + j;
+        if (line >= 0 && line < kLines && column >= 0 && column < kSpriteLineBytes)
+          expected[static_cast<size_t>((line + 1) * kSpriteLineBytes + column)] =
+              pixels[static_cast<size_t>(run.first + j)];
+      }
+    }
+    EXPECT_EQ(buffer, expected) << "corner " << c.line << ", " << c.column;
+  }
+}
+
 }  // namespace
