@@ -99,17 +99,9 @@ int64_t StreamClock::next(int frames, int rate, int64_t nowNs) {
 }
 
 void UnderrunCount::callback(int64_t nowNs, int64_t bufferNs) {
-  int64_t left = bufferNs;  // the one playing while this callback fills the next
-  if (started_) {
-    left = queued_ - (nowNs - last_);
-    if (left < 0) {
-      ++count_;
-      left = bufferNs;
-    }
-  }
+  if (started_ && nowNs - last_ > 2 * bufferNs) ++count_;
   started_ = true;
   last_ = nowNs;
-  queued_ = std::min(left + bufferNs, 2 * bufferNs);
 }
 
 }  // namespace pc

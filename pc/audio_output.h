@@ -65,10 +65,11 @@ class StreamClock {
 };
 
 // The times the device ran dry, told from the callbacks' own moments. The device plays one
-// buffer while the callback fills the next, so after a callback it holds two buffers at most;
-// a callback that comes after all it held has played found it silent. The device then starts
-// again from the new buffer: one stall counts once, however many callbacks follow it, and a
-// callback that comes early earns no more than the two buffers the device can hold.
+// buffer while the callback fills the next, and asks for another as soon as one has played, so
+// it holds two buffers after each callback and a callback that comes more than a buffer after
+// it was asked for (two buffers after the last one) found it silent. One stall counts once,
+// however many callbacks follow it, and callbacks that come early earn no slack: the device
+// holds no more than its two buffers.
 class UnderrunCount {
  public:
   // A callback at `nowNs` that fills `bufferNs` of sound.
@@ -77,8 +78,7 @@ class UnderrunCount {
 
  private:
   bool started_ = false;
-  int64_t last_ = 0;    // the last callback's moment
-  int64_t queued_ = 0;  // the sound the device held after it
+  int64_t last_ = 0;  // the last callback's moment
   int64_t count_ = 0;
 };
 

@@ -122,8 +122,8 @@ TEST(StreamClock, SmoothsTheAudioThreadsWakeUpsAndFollowsAStall) {
   EXPECT_EQ(clock.next(kFrames, kRate, 10 * pc::kNsPerSecond), 10 * pc::kNsPerSecond);
 }
 
-// The device holds the buffer playing and the one just filled: a callback more than a buffer late
-// found it silent, and a stall counts once.
+// The device holds the buffer playing and the one just filled, and asks again as soon as one has
+// played: a callback more than a buffer later than that found it silent, and a stall counts once.
 TEST(UnderrunCount, CountsTheCallbacksThatFoundTheDeviceSilent) {
   constexpr int64_t kMs = 1'000'000;
   const struct {
@@ -135,7 +135,9 @@ TEST(UnderrunCount, CountsTheCallbacksThatFoundTheDeviceSilent) {
       {"up to a buffer late", {0, 10, 20, 39, 40, 50}, 0},
       {"a moment more than a buffer late", {0, 10, 20, 41, 51, 61}, 1},
       {"one long stall, then on time again", {0, 10, 200, 210, 220, 230}, 1},
-      {"late twice running", {0, 10, 25, 41, 51}, 1},  // 5 ms late left 5 ms, then 6 ms more
+      // Each late by less than a buffer: the device had asked again at once after the first.
+      {"late twice running, each within a buffer", {0, 10, 25, 41, 51}, 0},
+      {"late twice running, the second by more than a buffer", {0, 10, 25, 46, 56}, 1},
       {"early callbacks earn no more than two buffers", {0, 5, 10, 15, 20, 41}, 1},
       {"two stalls", {0, 30, 40, 70}, 2},
   };
