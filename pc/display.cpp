@@ -28,7 +28,7 @@ struct Display {
   int64_t nextRetrace = kNever;
   size_t nextScreenshot = 0;
   std::vector<std::string> atKeyWait;
-  // The frame being presented; kept so each retrace reuses the buffers.
+  // The buffers each present and screenshot reuse.
   IndexImage image;
   uint32_t colours[256]{};
   Picture picture;
@@ -100,17 +100,16 @@ std::string indexImageHash(const IndexImage& image) {
 
 void presentIfChanged() {
   if (!vgaGraphics() || !displayChanged()) return;
-  markPresented();
+  const IndexImage& image = markPresented();
   Display& d = display();
-  renderIndexImage(d.image);
   resolvedColours(d.colours);
   if (tracing()) {
-    traceLine("frame " + std::to_string(d.image.width) + "x" + std::to_string(d.image.height) + " " +
-              frameHash(d.image, d.colours));
+    traceLine("frame " + std::to_string(image.width) + "x" + std::to_string(image.height) + " " +
+              frameHash(image, d.colours));
   }
   // The RGB picture only for a host that shows it.
   if (host().showsPictures()) {
-    pictureOf(d.image, d.colours, d.picture);
+    pictureOf(image, d.colours, d.picture);
     waitForPictureMoment();
     host().present(d.picture);
   }

@@ -19,6 +19,18 @@ struct Span {
   uint32_t length;
 };
 
+// Where the CRTC and the attribute controller take the shown picture from.
+struct ScanOut {
+  bool operator==(const ScanOut&) const = default;
+
+  int columns = 0;
+  int rows = 0;
+  double pixelAspect = 1.0;
+  bool colour256 = false;
+  uint32_t start = 0;   // CRTC start address
+  uint32_t offset = 0;  // CRTC offset register: half the distance between lines, in words
+};
+
 struct Vga {
   std::vector<uint8_t> memory = std::vector<uint8_t>(kVramSize, 0);
   std::array<uint8_t, 768> dac{};
@@ -38,8 +50,13 @@ struct Vga {
   VideoMode mode = VideoMode::Text03;
   uint64_t generation = 1;  // bumped by every register or DAC change
   uint64_t presentedGeneration = 0;
-  // What the scan-out read at the last present: where (`presentedSpans`) and what.
+  // The picture of the last present, the layout it was read in and the stretches of memory it
+  // was read from. What those stretches held is kept in `presentedScan`, or is the picture's own
+  // bytes when the picture is them in one piece (a 256-colour picture whose lines follow on).
+  IndexImage presented;
+  ScanOut presentedLayout;
   std::vector<Span> presentedSpans;
+  bool presentedIsScan = false;
   std::vector<uint8_t> presentedScan;
 };
 
@@ -235,6 +252,21 @@ int verticalDisplayEnd(const Vga& v) {
   return v.crtc[0x12] | ((v.crtc[0x07] & 0x02) << 7) | ((v.crtc[0x07] & 0x40) << 3);
 }
 
+ScanOut scanOut(const Vga& v) {
+  ScanOut s;
+  s.colour256 = (v.attribute[0x10] & 0x40) != 0;
+  const int maxScan = (v.crtc[0x09] & 0x1F) + 1;
+  const int doubleScan = (v.crtc[0x09] & 0x80) ? 2 : 1;
+  const int shownScanLines = verticalDisplayEnd(v) + 1;
+  const int dotsPerPixel = s.colour256 ? 2 : 1;
+  s.rows = shownScanLines / (maxScan * doubleScan);
+  s.columns = (v.crtc[0x01] + 1) * 8 / dotsPerPixel;
+  s.pixelAspect = static_cast<double>(maxScan * doubleScan) / dotsPerPixel * 480.0 / shownScanLines;
+  s.start = static_cast<uint32_t>((v.crtc[0x0C] << 8) | v.crtc[0x0D]);
+  s.offset = v.crtc[0x13];
+  return s;
+}
+
 }  // namespace
 
 void initVga() {
@@ -362,35 +394,6 @@ int64_t nextRetraceAfter(int64_t t) {
   return at > t ? at : t + 1;
 }
 
-namespace {
-
-// Where the CRTC and the attribute controller take the shown picture from.
-struct ScanOut {
-  int columns = 0;
-  int rows = 0;
-  double pixelAspect = 1.0;
-  bool colour256 = false;
-  uint32_t start = 0;   // CRTC start address
-  uint32_t offset = 0;  // CRTC offset register: half the distance between lines, in words
-};
-
-ScanOut scanOut(const Vga& v) {
-  ScanOut s;
-  s.colour256 = (v.attribute[0x10] & 0x40) != 0;
-  const int maxScan = (v.crtc[0x09] & 0x1F) + 1;
-  const int doubleScan = (v.crtc[0x09] & 0x80) ? 2 : 1;
-  const int shownScanLines = verticalDisplayEnd(v) + 1;
-  const int dotsPerPixel = s.colour256 ? 2 : 1;
-  s.rows = shownScanLines / (maxScan * doubleScan);
-  s.columns = (v.crtc[0x01] + 1) * 8 / dotsPerPixel;
-  s.pixelAspect = static_cast<double>(maxScan * doubleScan) / dotsPerPixel * 480.0 / shownScanLines;
-  s.start = static_cast<uint32_t>((v.crtc[0x0C] << 8) | v.crtc[0x0D]);
-  s.offset = v.crtc[0x13];
-  return s;
-}
-
-}  // namespace
-
 void renderIndexImage(IndexImage& image) {
   const Vga& v = vga();
   if (!vgaGraphics()) {
@@ -469,9 +472,8 @@ namespace {
 
 // The stretches of video memory the scan-out reads, in the order it reads them (neighbouring
 // lines merged): all that a change must be looked for in.
-void scannedSpans(const Vga& v, std::vector<Span>& spans) {
+void scannedSpans(const ScanOut& s, std::vector<Span>& spans) {
   spans.clear();
-  const ScanOut s = scanOut(v);
   const auto add = [&spans](uint32_t first, uint32_t length) {
     while (length > 0) {
       first %= kVramSize;
@@ -505,7 +507,7 @@ bool displayChanged() {
   Vga& v = vga();
   if (v.generation != v.presentedGeneration) return true;
   // The registers are as presented, so the scan-out reads the same stretches as then.
-  const uint8_t* kept = v.presentedScan.data();
+  const uint8_t* kept = v.presentedIsScan ? v.presented.pixels.data() : v.presentedScan.data();
   for (const Span& span : v.presentedSpans) {
     if (std::memcmp(v.memory.data() + span.first, kept, span.length) != 0) return true;
     kept += span.length;
@@ -513,18 +515,32 @@ bool displayChanged() {
   return false;
 }
 
-void markPresented() {
+const IndexImage& markPresented() {
   Vga& v = vga();
   v.presentedGeneration = v.generation;
-  scannedSpans(v, v.presentedSpans);
+  renderIndexImage(v.presented);
+  // The stretches change only with the layout, which most presents keep.
+  const ScanOut layout = scanOut(v);
+  if (v.presentedSpans.empty() || !(layout == v.presentedLayout)) {
+    scannedSpans(layout, v.presentedSpans);
+    v.presentedLayout = layout;
+  }
   size_t total = 0;
   for (const Span& span : v.presentedSpans) total += span.length;
+  // One stretch as long as the picture in 256 colours: the lines follow on without a wrap or a
+  // repeat, so the picture holds the very bytes read and needs no copy of its own.
+  v.presentedIsScan = layout.colour256 && v.presentedSpans.size() == 1 && total == v.presented.pixels.size();
+  if (v.presentedIsScan) {
+    v.presentedScan.clear();
+    return v.presented;
+  }
   v.presentedScan.resize(total);
   uint8_t* kept = v.presentedScan.data();
   for (const Span& span : v.presentedSpans) {
     std::memcpy(kept, v.memory.data() + span.first, span.length);
     kept += span.length;
   }
+  return v.presented;
 }
 
 }  // namespace pc

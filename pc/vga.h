@@ -73,6 +73,8 @@ Picture renderPicture();
 // True when the DAC or registers may have changed since the last `markPresented`, or a byte of
 // video memory that the scan-out reads.
 bool displayChanged();
-void markPresented();
+// The picture shown now as `renderIndexImage` gives it, remembered for `displayChanged`; valid
+// until the next call.
+const IndexImage& markPresented();
 
 }  // namespace pc

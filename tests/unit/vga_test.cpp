@@ -21,6 +21,10 @@ class VgaTest : public ::testing::Test {
     r.eax = mode;
     callVideoBios(r);
   }
+  static void writeCrtc(uint8_t index, uint8_t value) {
+    outp(0x3D4, index);
+    outp(0x3D5, value);
+  }
 };
 
 TEST_F(VgaTest, GameModeShows256By200From256ByteLines) {
@@ -163,6 +167,50 @@ TEST_F(VgaTest, WaitVerticalRetraceEndsAtTheStartOfRetrace) {
     waitVerticalRetrace();
     const int64_t line = pc::now() * 31469 / pc::kNsPerSecond % 449;
     EXPECT_EQ(line, 412);
+  }
+}
+
+// A present remembers the picture and what it was read from, and a later change counts as one
+// exactly when it changes what the monitor shows: poked byte by byte against a fresh picture, in
+// layouts whose lines follow on, leave gaps, repeat, wrap round the memory, and in planes.
+TEST_F(VgaTest, ADisplayChangeIsSeenExactlyWhereThePictureChanges) {
+  struct Layout {
+    const char* name;
+    void (*set)();
+    uint32_t stride;  // between the bytes poked
+  };
+  const Layout layouts[] = {
+      {"mode 13h", [] { setMode(0x13); }, 257},
+      {"256-byte lines", [] { setMode(0x13), setMode256(), setLineWidth(256); }, 257},
+      {"320-byte lines of 256", [] { setMode(0x13), setMode256(), setLineWidth(320); }, 257},
+      {"one line repeated", [] { setMode(0x13), setMode256(), setLineWidth(0); }, 257},
+      {"wrapping round", [] { setMode(0x13), writeCrtc(0x0C, 0xFC), writeCrtc(0x0D, 0x00); }, 257},
+      {"mode 12h", [] { setMode(0x12); }, 4099},
+  };
+  for (const Layout& layout : layouts) {
+    SCOPED_TRACE(layout.name);
+    // One machine for all, so each layout follows another's present.
+    layout.set();
+    uint8_t* memory = pc::vram();
+    for (uint32_t i = 0; i < pc::kVramSize; ++i) memory[i] = static_cast<uint8_t>(i * 7 + (i >> 9));
+    EXPECT_TRUE(pc::displayChanged());
+    const pc::IndexImage presented = pc::markPresented();
+    EXPECT_EQ(presented.pixels, pc::renderIndexImage().pixels);
+    EXPECT_FALSE(pc::displayChanged());
+    int seen = 0;
+    for (uint32_t at = 0; at < pc::kVramSize; at += layout.stride) {
+      const uint8_t kept = memory[at];
+      memory[at] = static_cast<uint8_t>(kept ^ 0x0F);
+      const bool shows = pc::renderIndexImage().pixels != presented.pixels;
+      ASSERT_EQ(pc::displayChanged(), shows) << "byte " << at;
+      seen += shows;
+      memory[at] = kept;
+      ASSERT_FALSE(pc::displayChanged()) << "byte " << at << " put back";
+    }
+    EXPECT_GT(seen, 0);
+    // A register write counts as a change even when it leaves the picture as it was.
+    writeCrtc(0x13, pc::crtcRegister(0x13));
+    EXPECT_TRUE(pc::displayChanged());
   }
 }
 
