@@ -33,6 +33,11 @@ constexpr int32_t kSub = kSubPixels;          // motion is read in sixteenths of
 constexpr int32_t kKeepUnder = 110;           // how far under a ramming enemy the pilot keeps out
 constexpr int32_t kKeepBeside = 56;           // how far a ship keeps from a gun at its level
 constexpr int kBombWithin = 4;                // a hit this close on every course calls the bomb
+// Against a boss whose streams it reads ahead the pilot plans further, in two legs (a move, then
+// another), to meet the next sweep where it can slip through, along a path it can fly; and it
+// bombs a hit it sees that far off, for the blast to be out when the sweep comes.
+constexpr int kStreamHorizon = 36;
+constexpr int kStreamBombWithin = 24;
 // A player new to the game takes the items that come down to it: it does not climb after one into
 // the lane where the flyers come down and turn, which its slower eye cannot watch.
 constexpr int32_t kNoviceItemTop = 120;
@@ -89,6 +94,7 @@ struct Tracked {
   int32_t lineX = 0, lineY = 0, lineFrames = 0;
   // A forecast shot's thrower's motion, which carries it only until it is out (`after`).
   int32_t carrierVx = 0, carrierVy = 0;
+  bool thrown = false;  // a forecast shot still to be thrown by its object
 
   Box at(int32_t frames) const {
     const int32_t carried = std::min(frames, after);
@@ -251,6 +257,7 @@ void lookAround() {
     const Tracked carrier = now.back();
     for (const Forecast& f : coming) {
       Tracked t{slot, o, f.seen, o->x, o->y, Box{f.left, f.top, f.right, f.bottom}, f.vx, f.vy};
+      t.thrown = f.thrown;
       if (f.thrown) {
         t.carrierVx = carrier.vx;
         t.carrierVy = carrier.vy;
@@ -283,9 +290,29 @@ void lookAround() {
 
 int32_t towardZero(int32_t v) { return v > 0 ? v - 1 : v < 0 ? v + 1 : 0; }
 
+// Steer (dx, dy) for `holdFrames`, then (thenDx, thenDy) to the end of the look ahead.
 struct Course {
   int dx, dy, holdFrames;
+  int thenDx = 0, thenDy = 0;
 };
+
+// Where each threat the pilot steers by will be, frame by frame over the look ahead (empty before
+// a forecast harm is there): read once a frame and ship, flown through by every course.
+struct ThreatPath {
+  const Tracked* threat;
+  std::vector<Box> at;  // [f] for f = 1 … horizon; [0] unused
+};
+
+std::vector<ThreatPath> threatPaths(int horizon) {
+  std::vector<ThreatPath> paths;
+  for (const Tracked& t : pilot().noticed) {
+    if (!isThreat(t.seen)) continue;
+    ThreatPath path{&t, std::vector<Box>(horizon + 1)};
+    for (int f = t.after + 1; f <= horizon; ++f) path.at[f] = t.at(f);
+    paths.push_back(std::move(path));
+  }
+  return paths;
+}
 
 // The first frame (1 …) at which the ship on this course meets a threat, or 0; the danger adds
 // up every threat met, the earlier the worse.
@@ -295,29 +322,27 @@ struct Outcome {
   int32_t endX = 0, endY = 0;
 };
 
-Outcome fly(const Player& ship, const Course& c) {
+Outcome fly(const Player& ship, const Course& c, const std::vector<ThreatPath>& paths, int horizon) {
   Outcome out;
   const Box shipBox = hitBox(ship);
   int32_t x = ship.x, y = ship.y, vx = ship.vx, vy = ship.vy;
-  std::vector<bool> met(pilot().noticed.size(), false);
+  std::vector<bool> met(paths.size(), false);
   const int32_t left = shipWindowLeft();
-  for (int f = 1; f <= kHorizon; ++f) {
-    const bool steering = f <= c.holdFrames;
-    if (steering && c.dx != 0 && vx * c.dx < ship.maxSpeed) vx += 2 * c.dx;
-    if (!steering || c.dx == 0) vx = towardZero(vx);
-    if (steering && c.dy != 0 && vy * c.dy < ship.maxSpeed) vy += 2 * c.dy;
-    if (!steering || c.dy == 0) vy = towardZero(vy);
+  for (int f = 1; f <= horizon; ++f) {
+    const bool first = f <= c.holdFrames;
+    const int dx = first ? c.dx : c.thenDx, dy = first ? c.dy : c.thenDy;
+    if (dx != 0 && vx * dx < ship.maxSpeed) vx += 2 * dx;
+    if (dx == 0) vx = towardZero(vx);
+    if (dy != 0 && vy * dy < ship.maxSpeed) vy += 2 * dy;
+    if (dy == 0) vy = towardZero(vy);
     x = std::clamp(x + vx, left, left + kShipWindowWidth);
     y = std::clamp(y + vy, 12, 188);
     const Box me = shipBox.moved(x - ship.x, y - ship.y).grown(f <= 3 ? 2 : 4);
-    for (size_t i = 0; i < pilot().noticed.size(); ++i) {
-      const Tracked& t = pilot().noticed[i];
-      if (met[i] || !isThreat(t.seen) || f <= t.after) continue;
-      if (me.meets(t.at(f))) {
-        met[i] = true;
-        if (out.firstHit == 0) out.firstHit = f;
-        out.danger += 1000.0 * (kHorizon + 1 - f) * (kHorizon + 1 - f);
-      }
+    for (size_t i = 0; i < paths.size(); ++i) {
+      if (met[i] || !me.meets(paths[i].at[f])) continue;
+      met[i] = true;
+      if (out.firstHit == 0) out.firstHit = f;
+      out.danger += 1000.0 * (horizon + 1 - f) * (horizon + 1 - f);
     }
   }
   out.endX = x;
@@ -369,25 +394,48 @@ void goal(const Player& ship, const ShipState& state, int32_t& gx, int32_t& gy) 
   }
 }
 
-void steer(const Player& ship, ShipState& state) {
-  static constexpr Course kCourses[] = {
+// A boss throwing streams of shots the pilot reads ahead (forecast shots still to be thrown).
+bool streamsReadAhead() {
+  return pilot().bossFightY > 0 && bossInSight() &&
+         std::any_of(pilot().noticed.begin(), pilot().noticed.end(),
+                     [](const Tracked& t) { return t.thrown && t.seen == Seen::bullet; });
+}
+
+// The courses a ship weighs: each way for the whole look ahead or for four frames. Against a boss
+// whose streams are read ahead, also each way for a while and then each way again.
+const std::vector<Course>& courses(bool longPlan) {
+  static const std::vector<Course> near = {
       {0, 0, kHorizon},  {-1, 0, kHorizon}, {1, 0, kHorizon}, {0, -1, kHorizon}, {0, 1, kHorizon}, {-1, -1, kHorizon},
       {1, -1, kHorizon}, {-1, 1, kHorizon}, {1, 1, kHorizon}, {-1, 0, 4},        {1, 0, 4},        {0, -1, 4},
       {0, 1, 4},         {-1, -1, 4},       {1, -1, 4},       {-1, 1, 4},        {1, 1, 4}};
+  static const std::vector<Course> far = [] {
+    std::vector<Course> c = near;
+    for (const int hold : {4, 8, 12, 16, 24})
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+          for (int thenDy = -1; thenDy <= 1; ++thenDy)
+            for (int thenDx = -1; thenDx <= 1; ++thenDx)
+              if (thenDx != dx || thenDy != dy) c.push_back({dx, dy, hold, thenDx, thenDy});
+    return c;
+  }();
+  return longPlan ? far : near;
+}
+
+void steer(const Player& ship, ShipState& state) {
   int32_t gx = 0, gy = 0;
   goal(ship, state, gx, gy);
-  const Course* bestCourse = &kCourses[0];
+  const bool longPlan = streamsReadAhead();
+  const int horizon = longPlan ? kStreamHorizon : kHorizon;
+  const std::vector<ThreatPath> paths = threatPaths(horizon);
+  const Course* bestCourse = &courses(longPlan)[0];
   double bestCost = 1e300;
-  int earliestEverywhere = kHorizon + 1;
-  for (const Course& c : kCourses) {
-    const Outcome o = fly(ship, c);
-    earliestEverywhere = std::min(earliestEverywhere, o.firstHit == 0 ? kHorizon + 1 : o.firstHit);
+  for (const Course& c : courses(longPlan)) {
+    const Outcome o = fly(ship, c, paths, horizon);
     const double cost = o.danger + std::abs(o.endX - gx) * 3.0 + std::abs(o.endY - gy) * 1.0;
     if (cost < bestCost) {
       bestCost = cost;
       bestCourse = &c;
     }
-    if (o.firstHit == 0) earliestEverywhere = kHorizon + 1;
   }
   // The best course's first frame decides the keys of this frame.
   setKey(state, kLeft, bestCourse->dx < 0);
@@ -398,10 +446,10 @@ void steer(const Player& ship, ShipState& state) {
   // Bombs when every course is hit within a few frames, and a hit would cost the ship. A bomb
   // bursts some twenty frames after it is thrown: in a boss fight, whose harm comes in streams, a
   // player throws it as soon as no course it can see is clear, for the blast to take what follows.
-  const Outcome chosen = fly(ship, *bestCourse);
+  const Outcome chosen = fly(ship, *bestCourse, paths, horizon);
   const bool exposed = ship.respawnTimer == 0 && ship.deathTimer == 0 && ship.shieldState == 0;
   const HudCounter& bombs = ship.playerNumber == 2 ? p2BombCounter : p1BombCounter;
-  const int within = pilot().bossFightY > 0 && bossInSight() ? kHorizon : kBombWithin;
+  const int within = longPlan ? kStreamBombWithin : pilot().bossFightY > 0 && bossInSight() ? kHorizon : kBombWithin;
   // A partner's bomb on its way or bursting clears the same shots: a second one would be wasted.
   const Player* partner = ship.playerNumber == 2 ? player1 : player2;
   const bool partnerBombing = partner != nullptr && partner->bomb.active != 0;

@@ -19,7 +19,6 @@ constexpr int32_t kRingOriginY = 25;
 constexpr int32_t kRingFirst = 100;  // the stream runs at counts above this
 constexpr int32_t kRingLast = 280;
 constexpr int32_t kRingEvery = 5;
-constexpr int32_t kRingLookAhead = 30;  // frames a player reads the stream ahead
 constexpr int32_t kOrbSpeed = 8;
 constexpr int32_t kOrbHalf = 6;  // the 13-pixel orb about its point
 // The pods' guns: where they stand from a pod's point, their shots' counts and pace.

@@ -100,13 +100,14 @@ TEST_F(Stage6TelegraphTest, TheRingStreamsForecastEachOrbWhereItThenFlies) {
         delete orb;
       }
       const std::vector<Forecast> coming = forecastFor(*pod);
-      // The orbs the next 30 frames throw: one at every count that is a multiple of 5, to 280.
+      // The orbs the look ahead's frames throw: one at every count that is a multiple of 5, to 280.
       int32_t expected = 0;
-      for (int32_t count = start + 1; count <= std::min(start + 30, 280); ++count) expected += count % 5 == 0;
+      for (int32_t count = start + 1; count <= std::min(start + kRingLookAhead, 280); ++count)
+        expected += count % 5 == 0;
       ASSERT_EQ(static_cast<int32_t>(coming.size()), expected) << "from count " << start;
       const int32_t side = pod == &boss->leftPart ? -1 : 1;
       int32_t checked = 0;
-      for (int32_t f = 1; f <= 30; ++f) {
+      for (int32_t f = 1; f <= kRingLookAhead; ++f) {
         run(1);
         for (const RingOrb* orb : listed<RingOrb>()) {
           // An orb still on its thrower stands inside the pod, where no ship flies.
