@@ -12,7 +12,7 @@ void copyFixed(uint8_t* out, const uint8_t* in) {
 
 // A run's pixels, in fixed-size moves the compiler keeps inline: runs are short, and a call per
 // run cost more than its bytes. The last move may overlap the one before, storing the same bytes.
-void copyRun(uint8_t* out, const uint8_t* in, size_t length) {
+[[gnu::always_inline]] inline void copyRun(uint8_t* out, const uint8_t* in, size_t length) {
   if (length >= 16) {
     for (size_t i = 0; i + 16 <= length; i += 16) copyFixed<16>(out + i, in + i);
     copyFixed<16>(out + length - 16, in + length - 16);
