@@ -1,5 +1,7 @@
 #include "engine/object_list.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "engine/dirty_grid.h"
@@ -23,12 +25,9 @@ int32_t ObjectList::addFrom(int32_t first, GameObject* object) {
 }
 
 void ObjectList::remove(const GameObject* object) {
-  for (GameObject*& slot : slots) {
-    if (slot == object) {
-      slot = nullptr;
-      return;
-    }
-  }
+  // The first slot that holds it: std::find looks at several slots a step.
+  GameObject** slot = std::find(std::begin(slots), std::end(slots), object);
+  if (slot != std::end(slots)) *slot = nullptr;
 }
 
 bool ObjectList::empty() const {
