@@ -233,22 +233,30 @@ TEST_F(TwoLayerMapTest, TheComposerMatchesThePixelRuleAndStaysOnTheScreen) {
     }
   }
   uint8_t* screen = linear(kScreenAddress);
-  for (int32_t camera : {0, 1, 32, 62, 63})
-    for (int32_t top : {0, 1, 2, 3, 100, 207})
-      for (int32_t viewTop : {0, 13, 207}) {
-        std::memset(screen, 0xEE, 51200 + 64);
-        const uint8_t* upperTop = &upper[size_t(top) * kPlayfieldWidth];
-        const uint8_t* view = viewRing + ptrdiff_t{viewTop} * kViewLineBytes;
-        composeFrame(view, upperTop, camera);
-        for (int32_t y = 0; y < kViewRows; ++y)
-          for (int32_t x = 0; x < kScreenWidth; ++x) {
-            const uint8_t u = upperTop[y * kPlayfieldWidth + camera + x];
-            const uint8_t expected = u ? u : view[kViewCorner + y * kViewLineBytes + 16 + camera / 2 + x];
-            ASSERT_EQ(screen[y * kScreenWidth + x], expected) << camera << " " << top << " at " << x << ", " << y;
-          }
-        for (int32_t i = 51200; i < 51200 + 64; ++i)
-          ASSERT_EQ(screen[i], 0xEE) << "byte " << i << ", cameraX " << camera;
-      }
+  // The game's own choice, then each width of moves the processor has.
+  for (int moves = -1; moves <= 1; ++moves) {
+    if (moves >= 0 && !composeMovesAvailable(static_cast<ComposeMoves>(moves))) continue;
+    for (int32_t camera : {0, 1, 32, 62, 63})
+      for (int32_t top : {0, 1, 2, 3, 100, 207})
+        for (int32_t viewTop : {0, 13, 207}) {
+          std::memset(screen, 0xEE, 51200 + 64);
+          const uint8_t* upperTop = &upper[size_t(top) * kPlayfieldWidth];
+          const uint8_t* view = viewRing + ptrdiff_t{viewTop} * kViewLineBytes;
+          if (moves < 0)
+            composeFrame(view, upperTop, camera);
+          else
+            composeFrameWith(static_cast<ComposeMoves>(moves), view, upperTop, camera);
+          for (int32_t y = 0; y < kViewRows; ++y)
+            for (int32_t x = 0; x < kScreenWidth; ++x) {
+              const uint8_t u = upperTop[y * kPlayfieldWidth + camera + x];
+              const uint8_t expected = u ? u : view[kViewCorner + y * kViewLineBytes + 16 + camera / 2 + x];
+              ASSERT_EQ(screen[y * kScreenWidth + x], expected)
+                  << "moves " << moves << ", " << camera << " " << top << " at " << x << ", " << y;
+            }
+          for (int32_t i = 51200; i < 51200 + 64; ++i)
+            ASSERT_EQ(screen[i], 0xEE) << "byte " << i << ", cameraX " << camera;
+        }
+  }
 }
 
 // The tile lookup reads the ground, never the upper map, also below the ground's loop point.
